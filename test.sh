@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs the whole test suite through ctest:
+# once with g++, then once more under address + undefined-behaviour sanitizers (clang),
+# then every fuzz target for a short bounded time.
+#   --quick      only the g++ build and its tests (skip sanitizers and fuzzing)
+#   --fuzz-time  seconds per fuzz target (default 20)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+quick=0
+fuzz_time=20
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --quick) quick=1 ;;
+    --fuzz-time) fuzz_time="$2"; shift ;;
+    -h|--help) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "test.sh: unknown option $1 (try --help)" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+scripts/install-deps.sh
+jobs=$(nproc)
+
+step() { printf '\n== %s\n' "$*"; }
+
+step "build (g++)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+step "tests (g++)"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+[ "$quick" -eq 1 ] && exit 0
+
+step "build (clang, address + undefined sanitizers, fuzz targets)"
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSUDOKU_SANITIZE=ON -DSUDOKU_FUZZ=ON -DSUDOKU_BENCH=OFF >/dev/null
+cmake --build build-asan -j "$jobs"
+step "tests (sanitizers)"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+step "fuzzing (${fuzz_time}s per target)"
+shopt -s nullglob
+for target in build-asan/bin/fuzz_*; do
+  name=$(basename "$target")
+  work=$(mktemp -d)
+  seeds="fuzz/corpus/${name#fuzz_}"
+  [ -d "$seeds" ] && cp -r "$seeds"/. "$work"/
+  echo "-- $name"
+  "$target" "$work" -max_total_time="$fuzz_time" -print_final_stats=0 2>&1 | tail -n 3
+  rm -rf "$work"
+done
+step "all green"
