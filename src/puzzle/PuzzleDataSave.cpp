@@ -1,0 +1,239 @@
+// The save record of a puzzle in progress: PuzzleData::Save and PuzzleData::FromSave.
+
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+#include "core/Format.h"
+#include "core/Log.h"
+#include "puzzle/BoardLimits.h"
+#include "puzzle/PuzzleData.h"
+
+namespace {
+
+SaveMap CellRecord(int defaultValue, int solvedValue, const CellData& cell)
+{
+    SaveMap record;
+    record.Add("defaultState", defaultValue);
+    record.Add("solvedState", solvedValue);
+    record.Add("placedNumber", cell.placedNumber);
+    record.Add("isHint", cell.isHint);
+    record.Add("notes", ToSaveList(cell.notes));
+    return record;
+}
+
+SaveMap UndoItemRecord(const UndoItem& item)
+{
+    SaveMap record;
+    record.Add("action", static_cast<int>(item.action));
+    record.Add("row", item.row);
+    record.Add("col", item.col);
+    record.Add("number", item.number);
+    return record;
+}
+
+using Problem = std::optional<std::string>;
+
+bool InRange(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+// The checks below hold for every record the game writes; a record that breaks one was
+// edited or damaged and would break the board (out-of-range indexing, numbers with no
+// button), so it is refused as a whole.
+
+Problem CheckNotes(const JsonNode& notes, int boardSize, const std::string& where)
+{
+    if (!notes.IsNone() && !notes.IsArray()) {
+        return where + ": \"notes\" is not an array";
+    }
+    std::unordered_set<int> seen;
+    for (const JsonNode note : notes) {
+        const int number = note.AsInt();
+        if (!InRange(number, 1, boardSize)) {
+            return Utilities::Format("{0}: the note {1} is not a board number", where, number);
+        }
+        if (!seen.insert(number).second) {
+            return Utilities::Format("{0}: the note {1} is there twice", where, number);
+        }
+    }
+    return std::nullopt;
+}
+
+Problem CheckCellValues(int defaultValue, int solvedValue, int placedNumber, bool isHint, int correctNumber,
+                        bool hasNotes, int boardSize, const std::string& where)
+{
+    if (solvedValue < 0) {
+        return Utilities::Format("{0}: the solution value {1} is negative", where, solvedValue);
+    }
+    if (defaultValue != -1 && defaultValue != solvedValue) {
+        return Utilities::Format("{0}: the given {1} differs from the solution value {2}", where, defaultValue,
+                                 solvedValue);
+    }
+    if (placedNumber != -1 && !InRange(placedNumber, 1, boardSize)) {
+        return Utilities::Format("{0}: the placed number {1} is not a board number", where, placedNumber);
+    }
+    const bool given = defaultValue != -1;
+    if (given && (placedNumber != -1 || isHint || hasNotes)) {
+        return where + ": a given cell holds a placed number, a hint or notes";
+    }
+    if (isHint && placedNumber != correctNumber) {
+        return Utilities::Format("{0}: the hint {1} is not the cell's correct number {2}", where, placedNumber,
+                                 correctNumber);
+    }
+    return std::nullopt;
+}
+
+Problem CheckUndoItem(const JsonNode& item, int boardSize, const std::string& where)
+{
+    if (!item.IsObject()) {
+        return where + " is not an object";
+    }
+    const int action = item["action"].AsInt();
+    const int row = item["row"].AsInt();
+    const int col = item["col"].AsInt();
+    const int number = item["number"].AsInt();
+    if (action != static_cast<int>(UndoItem::Action::NumberChanged) &&
+        action != static_cast<int>(UndoItem::Action::NoteToggled)) {
+        return Utilities::Format("{0}: the action {1} is unknown", where, action);
+    }
+    if (!InRange(row, 0, boardSize - 1) || !InRange(col, 0, boardSize - 1)) {
+        return Utilities::Format("{0}: the cell ({1}, {2}) is outside the board", where, row, col);
+    }
+    const bool noneAllowed = action == static_cast<int>(UndoItem::Action::NumberChanged);
+    if (!InRange(number, 1, boardSize) && !(noneAllowed && number == -1)) {
+        return Utilities::Format("{0}: the number {1} is not a board number", where, number);
+    }
+    return std::nullopt;
+}
+
+Result<PuzzleData> Refuse(const std::string& why)
+{
+    const std::string message = "[PuzzleData] LoadSave : The saved puzzle is refused: " + why;
+    Log::Error(message);
+    return Result<PuzzleData>::Fail(message);
+}
+
+} // namespace
+
+SaveMap PuzzleData::Save() const
+{
+    SaveMap record;
+    record.Add("seed", seedValue);
+    record.Add("boxRows", boxRowsValue);
+    record.Add("boxCols", boxColsValue);
+    record.Add("shiftAmount", shiftAmountValue);
+    record.Add("elapsedTime", elapsedTimeValue);
+    record.Add("defaultState", ToSaveList(defaultStateGrid));
+    record.Add("solvedState", ToSaveList(solvedStateGrid));
+    record.Add("groupId", groupIdValue);
+
+    SaveList savedCells;
+    for (int r = 0; r < boardSizeValue; ++r) {
+        for (int c = 0; c < boardSizeValue; ++c) {
+            const auto row = static_cast<std::size_t>(r);
+            const auto col = static_cast<std::size_t>(c);
+            savedCells.Add(CellRecord(defaultStateGrid[row][col], solvedStateGrid[row][col], cells[row][col]));
+        }
+    }
+    SaveList savedUndoStack;
+    for (const UndoGroup& group : undoGroups) {
+        SaveList items;
+        for (const UndoItem& item : group) {
+            items.Add(UndoItemRecord(item));
+        }
+        savedUndoStack.Add(std::move(items));
+    }
+    record.Add("savedCells", std::move(savedCells));
+    record.Add("savedUndoStack", std::move(savedUndoStack));
+    return record;
+}
+
+Result<PuzzleData> PuzzleData::FromSave(const JsonNode& saveData)
+{
+    if (!saveData.IsObject()) {
+        return Refuse("the record is not a JSON object");
+    }
+    PuzzleData puzzle;
+    puzzle.seedValue = saveData["seed"].AsInt();
+    puzzle.boxRowsValue = saveData["boxRows"].AsInt();
+    puzzle.boxColsValue = saveData["boxCols"].AsInt();
+    if (!IsValidBoxSide(puzzle.boxRowsValue) || !IsValidBoxSide(puzzle.boxColsValue)) {
+        return Refuse(Utilities::Format("the box shape {0} x {1} is outside {2}..{3} per side", puzzle.boxRowsValue,
+                                        puzzle.boxColsValue, minBoxSide, maxBoxSide));
+    }
+    const int boardSize = puzzle.boxRowsValue * puzzle.boxColsValue;
+    puzzle.boardSizeValue = boardSize;
+    puzzle.shiftAmountValue = saveData["shiftAmount"].AsInt();
+    if (puzzle.shiftAmountValue < 0) {
+        return Refuse(Utilities::Format("the shift amount {0} is negative", puzzle.shiftAmountValue));
+    }
+    puzzle.elapsedTimeValue = saveData["elapsedTime"].AsFloat();
+    puzzle.groupIdValue = saveData["groupId"].AsString();
+
+    // The whole grids under "defaultState" and "solvedState" are a second copy; the cells
+    // are the one that is read.
+    const JsonNode savedCells = saveData["savedCells"];
+    if (!savedCells.IsArray() || savedCells.Count() != boardSize * boardSize) {
+        return Refuse(Utilities::Format("\"savedCells\" holds {0} cells, a {1} x {1} board has {2}", savedCells.Count(),
+                                        boardSize, boardSize * boardSize));
+    }
+    int k = 0;
+    for (int r = 0; r < boardSize; ++r) {
+        puzzle.defaultStateGrid.emplace_back();
+        puzzle.solvedStateGrid.emplace_back();
+        puzzle.cells.emplace_back();
+        for (int c = 0; c < boardSize; ++c, ++k) {
+            const JsonNode record = savedCells[k];
+            const std::string where = Utilities::Format("cell {0} (row {1}, column {2})", k, r, c);
+            if (!record.IsObject()) {
+                return Refuse(where + " is not an object");
+            }
+            CellData cell;
+            cell.placedNumber = record["placedNumber"].AsInt();
+            cell.isHint = record["isHint"].AsBool();
+            const JsonNode notes = record["notes"];
+            if (auto problem = CheckNotes(notes, boardSize, where)) {
+                return Refuse(*problem);
+            }
+            for (const JsonNode note : notes) {
+                cell.notes.push_back(note.AsInt());
+            }
+            const int defaultValue = record["defaultState"].AsInt();
+            const int solvedValue = record["solvedState"].AsInt();
+            puzzle.defaultStateGrid.back().push_back(defaultValue);
+            puzzle.solvedStateGrid.back().push_back(solvedValue);
+            const int correct = solvedValue >= 0 ? puzzle.GetBoardNumber(solvedValue) : -1;
+            if (auto problem = CheckCellValues(defaultValue, solvedValue, cell.placedNumber, cell.isHint, correct,
+                                               !cell.notes.empty(), boardSize, where)) {
+                return Refuse(*problem);
+            }
+            puzzle.cells.back().push_back(std::move(cell));
+        }
+    }
+
+    const JsonNode savedUndoStack = saveData["savedUndoStack"];
+    if (!savedUndoStack.IsNone() && !savedUndoStack.IsArray()) {
+        return Refuse("\"savedUndoStack\" is not an array");
+    }
+    int groupIndex = 0;
+    for (const JsonNode group : savedUndoStack) {
+        if (!group.IsArray()) {
+            return Refuse(Utilities::Format("undo group {0} is not an array", groupIndex));
+        }
+        UndoGroup items;
+        int itemIndex = 0;
+        for (const JsonNode item : group) {
+            const std::string where = Utilities::Format("undo group {0} item {1}", groupIndex, itemIndex++);
+            if (auto problem = CheckUndoItem(item, boardSize, where)) {
+                return Refuse(*problem);
+            }
+            items.push_back({static_cast<UndoItem::Action>(item["action"].AsInt()), item["row"].AsInt(),
+                             item["col"].AsInt(), item["number"].AsInt()});
+        }
+        puzzle.undoGroups.push_back(std::move(items));
+        ++groupIndex;
+    }
+    return Result<PuzzleData>::Ok(std::move(puzzle));
+}

@@ -1,0 +1,112 @@
+#include "puzzle/PuzzleGroupData.h"
+
+#include <limits>
+#include <utility>
+
+#include "core/Log.h"
+#include "puzzle/StdRandomDraw.h"
+
+PuzzleGroupData::PuzzleGroupData(std::string groupId, std::string displayName, std::vector<std::string> puzzleFiles,
+                                 IRandomDraw* randomDraw)
+    : groupIdValue(std::move(groupId)),
+      displayNameValue(std::move(displayName)),
+      puzzleFilesValue(std::move(puzzleFiles)),
+      random(randomDraw != nullptr ? randomDraw : &StdRandomDraw::Shared())
+{
+}
+
+void PuzzleGroupData::SetRandomDraw(IRandomDraw* randomDraw)
+{
+    random = randomDraw != nullptr ? randomDraw : &StdRandomDraw::Shared();
+}
+
+bool PuzzleGroupData::IsPlayed(int index) const
+{
+    return playedSet.count(index) != 0;
+}
+
+void PuzzleGroupData::MarkPlayed(int index)
+{
+    if (playedSet.insert(index).second) {
+        playedOrder.push_back(index);
+    }
+}
+
+void PuzzleGroupData::StartNewPass()
+{
+    // Only a damaged save can bring the shift this high; start over rather than overflow.
+    shiftAmountValue = shiftAmountValue == std::numeric_limits<int>::max() ? 0 : shiftAmountValue + 1;
+    playedSet.clear();
+    playedOrder.clear();
+}
+
+int PuzzleGroupData::DrawIndex(int minInclusive, int count)
+{
+    const int index = random->Range(minInclusive, count);
+    if (index < minInclusive || index >= count) {
+        Log::Error("[PuzzleGroupData] GetPuzzle() : The random draw gave {0} outside [{1}, {2})", index,
+                   minInclusive, count);
+        return minInclusive;
+    }
+    return index;
+}
+
+std::unique_ptr<PuzzleData> PuzzleGroupData::GetPuzzle()
+{
+    const int count = static_cast<int>(puzzleFilesValue.size());
+    if (count == 0) {
+        return nullptr;
+    }
+    // A pass ends with a puzzle or with a new pass; in a new pass the first draw is always
+    // unplayed, so this loop runs at most twice.
+    while (true) {
+        for (int attempt = 0; attempt < count; ++attempt) {
+            const int index = DrawIndex(attempt, count);
+            if (IsPlayed(index)) {
+                continue;
+            }
+            MarkPlayed(index);
+            Result<PuzzleData> puzzle =
+                PuzzleData::FromText(puzzleFilesValue[static_cast<std::size_t>(index)], shiftAmountValue, groupIdValue);
+            if (!puzzle) {
+                Log::Error("[PuzzleGroupData] GetPuzzle() : Puzzle {0} of group \"{1}\" cannot be read: {2}", index,
+                           groupIdValue, puzzle.Error());
+                return nullptr;
+            }
+            return std::make_unique<PuzzleData>(std::move(puzzle).Value());
+        }
+        StartNewPass();
+    }
+}
+
+SaveMap PuzzleGroupData::Save() const
+{
+    SaveMap record;
+    record.Add("played", ToSaveList(playedOrder));
+    record.Add("shift_amount", shiftAmountValue);
+    record.Add("puzzles_completed", puzzlesCompleted);
+    record.Add("min_time", minTime);
+    record.Add("total_time", totalTime);
+    return record;
+}
+
+void PuzzleGroupData::Load(const JsonNode& groupSaveData)
+{
+    playedSet.clear();
+    playedOrder.clear();
+    if (groupSaveData.IsNone()) {
+        return;
+    }
+    for (const JsonNode index : groupSaveData["played"]) {
+        MarkPlayed(index.AsInt());
+    }
+    shiftAmountValue = groupSaveData["shift_amount"].AsInt();
+    if (shiftAmountValue < 0) {
+        Log::Warning("[PuzzleGroupData] Load : Group \"{0}\" has the negative shift {1}; reading it as 0",
+                     groupIdValue, shiftAmountValue);
+        shiftAmountValue = 0;
+    }
+    puzzlesCompleted = groupSaveData["puzzles_completed"].AsInt();
+    minTime = groupSaveData["min_time"].AsFloat();
+    totalTime = groupSaveData["total_time"].AsFloat();
+}
