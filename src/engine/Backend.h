@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/LogLevel.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioVoice.h"
+#include "engine/Clock.h"
+#include "engine/Color.h"
+#include "engine/DrawCommands.h"
+#include "engine/Event.h"
+#include "engine/PcmBuffer.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+
+// The platform under the engine: window, events, drawing, text measuring, audio, clock,
+// data folder and log. The SDL backend (engine/sdl) is the real one; NullBackend runs tests
+// without a window. Everything is called on the main thread except Wake and WriteLog.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // --- window
+    // Drawable size in pixels. Pointer events are in the same pixels.
+    virtual Vec2 WindowSize() const = 0;
+    // The part of the window not covered by system bars or cut-outs, in pixels (top-left
+    // origin). The whole window on desktop.
+    virtual Rect SafeArea() const { const Vec2 s = WindowSize(); return {0, 0, s.x, s.y}; }
+
+    // --- events
+    // Appends the events waiting now; never blocks.
+    virtual void PollEvents(std::vector<Event>& out) = 0;
+    // Like PollEvents, but when nothing is waiting blocks until an event arrives, Wake is
+    // called, or `timeoutSeconds` pass.
+    virtual void WaitEvents(std::vector<Event>& out, double timeoutSeconds) = 0;
+    // Any thread: makes a blocked WaitEvents return soon.
+    virtual void Wake() = 0;
+
+    // --- drawing: one frame is BeginFrame, draw calls in back-to-front order, EndFrame.
+    virtual void BeginFrame(Color clearColor) = 0;
+    virtual void FillRect(const FillRectCommand& command) = 0;
+    virtual void OutlineRect(const OutlineRectCommand& command) = 0;
+    virtual void DrawText(const TextCommand& command) = 0;
+    // Clips later draw calls to the intersection of every pushed rect (window pixels).
+    virtual void PushClip(const Rect& rect) = 0;
+    virtual void PopClip() = 0;
+    // Shows the frame.
+    virtual void EndFrame() = 0;
+
+    // Size in pixels of one line of text as DrawText would lay it out (no wrapping).
+    virtual Vec2 MeasureText(std::string_view text, float pixelSize, bool bold) = 0;
+
+    // --- audio
+    virtual std::shared_ptr<AudioClip> CreateClip(const PcmBuffer& pcm, std::string name) = 0;
+    virtual std::unique_ptr<AudioVoice> CreateVoice() = 0;
+
+    // --- time, files, log
+    virtual const Clock& GetClock() const = 0;
+    virtual std::filesystem::path PersistentDataPath() const = 0;
+    // Any thread. Where core's Log ends up (see BackendLogSink).
+    virtual void WriteLog(LogLevel level, std::string_view message) = 0;
+};
+
+}  // namespace engine

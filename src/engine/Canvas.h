@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Rect.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+
+class SceneObject;
+
+// The root of a user interface: its object's rectangle is the reference resolution (default
+// 1080×1920, portrait) in canvas units, scaled uniformly to fit the window and centred, with
+// bars (the scene's clear colour) on the two sides that do not fit. Put it on a top-level
+// object; a Canvas below another canvas is placed like any rectangle and only answers
+// ScaleFactor for the root above it. The object's own rect values are ignored on a root.
+class Canvas : public Component {
+public:
+    static constexpr Vec2 DefaultReferenceSize{1080.0f, 1920.0f};
+
+    Vec2 ReferenceSize() const { return referenceSize; }
+    void SetReferenceSize(Vec2 size);
+
+    // Window pixels per canvas unit: min(window w / ref w, window h / ref h).
+    float ScaleFactor() const;
+    // Where the reference rect lands in the window, pixels.
+    Rect Viewport() const;
+    // Canvas units (origin bottom-left of the reference rect, y up) <-> window pixels.
+    Vec2 CanvasToWindow(Vec2 canvasPoint) const;
+    Vec2 WindowToCanvas(Vec2 windowPixel) const;
+
+    bool IsRoot() const;
+    // The root canvas above (or at) the object: the one whose mapping applies.
+    static Canvas* RootOf(const SceneObject& object);
+    // The nearest canvas on the object or its ancestors (what "the nearest canvas" means).
+    static Canvas* NearestOf(const SceneObject& object);
+
+private:
+    Canvas* Root() const;
+    Vec2 referenceSize = DefaultReferenceSize;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Alignment.h"
+#include "engine/Component.h"
+
+namespace engine {
+
+// Inner margins of a container, canvas units.
+struct Padding {
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+};
+
+// Base of containers that place their active children. The scene runs Layout() on every
+// active, enabled layout group (parents first) before it routes input, draws, or answers a
+// rect query, whenever something changed since the last pass. The rect values the pass
+// gives a child (each subclass says which) are overwritten by every pass.
+class LayoutGroup : public Component {
+public:
+    const Padding& GetPadding() const { return padding; }
+    void SetPadding(Padding value);
+    Alignment ChildAlignment() const { return childAlignment; }
+    void SetChildAlignment(Alignment value);
+
+    virtual void Layout() = 0;
+
+protected:
+    void Changed() const;
+
+private:
+    Padding padding;
+    Alignment childAlignment = Alignment::UpperLeft;
+};
+
+}  // namespace engine

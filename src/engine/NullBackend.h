@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+
+namespace engine {
+
+// A backend without window or device, for tests and tools. Records every draw call of the
+// current frame (and keeps the last finished frame), measures text approximately
+// (0.55 × pixel size per character, 1.2 × pixel size per line), plays audio silently on its
+// FakeClock (a voice is playing until its clip's length has passed on that clock), and
+// returns the events queued with QueueEvent.
+class NullBackend final : public Backend {
+public:
+    struct DrawCall {
+        enum class Kind { Fill, Outline, Text, PushClip, PopClip };
+        Kind kind = Kind::Fill;
+        Rect rect;
+        Color color;
+        float cornerRadius = 0.0f;
+        float thickness = 0.0f;
+        std::string text;
+        float pixelSize = 0.0f;
+        Alignment alignment = Alignment::MiddleCenter;
+        bool bold = false;
+        float rotation = 0.0f;
+    };
+    struct PlayRecord {
+        std::string clipName;
+        bool loop = false;
+        float volume = 0.0f;
+        double startSeconds = 0.0;
+        double atClock = 0.0;
+    };
+
+    explicit NullBackend(Vec2 windowSize = {1080.0f, 1920.0f}, std::filesystem::path dataPath = {});
+    ~NullBackend() override;
+
+    void SetWindowSize(Vec2 size) { windowSize = size; }
+    FakeClock& Clock() { return clock; }
+    void QueueEvent(const Event& event) { queued.push_back(event); }
+
+    // Frames ended (EndFrame calls) so far.
+    std::size_t FramesDrawn() const { return framesDrawn; }
+    const std::vector<DrawCall>& LastFrame() const { return lastFrame; }
+    std::size_t CountInLastFrame(DrawCall::Kind kind) const;
+    // Text calls of the last frame with exactly this text.
+    std::vector<DrawCall> TextsInLastFrame(std::string_view text) const;
+    const std::vector<PlayRecord>& Plays() const { return plays; }
+    std::size_t ActiveVoices() const;
+    std::size_t WakeCount() const { return wakes; }
+    std::vector<std::string> LogLines() const;
+
+    // Backend
+    Vec2 WindowSize() const override { return windowSize; }
+    void PollEvents(std::vector<Event>& out) override;
+    void WaitEvents(std::vector<Event>& out, double timeoutSeconds) override;
+    void Wake() override;
+    void BeginFrame(Color clearColor) override;
+    void FillRect(const FillRectCommand& command) override;
+    void OutlineRect(const OutlineRectCommand& command) override;
+    void DrawText(const TextCommand& command) override;
+    void PushClip(const Rect& rect) override;
+    void PopClip() override;
+    void EndFrame() override;
+    Vec2 MeasureText(std::string_view text, float pixelSize, bool bold) override;
+    std::shared_ptr<AudioClip> CreateClip(const PcmBuffer& pcm, std::string name) override;
+    std::unique_ptr<AudioVoice> CreateVoice() override;
+    const engine::Clock& GetClock() const override { return clock; }
+    std::filesystem::path PersistentDataPath() const override { return dataPath; }
+    void WriteLog(LogLevel level, std::string_view message) override;
+
+private:
+    class Voice;
+    friend class Voice;
+
+    Vec2 windowSize;
+    std::filesystem::path dataPath;
+    FakeClock clock;
+    std::vector<Event> queued;
+    std::vector<DrawCall> currentFrame;
+    std::vector<DrawCall> lastFrame;
+    std::size_t framesDrawn = 0;
+    std::vector<PlayRecord> plays;
+    std::vector<const Voice*> voices;
+    std::size_t wakes = 0;
+    mutable std::mutex logMutex;
+    std::vector<std::string> logLines;
+};
+
+}  // namespace engine
