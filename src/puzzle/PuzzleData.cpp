@@ -186,6 +186,12 @@ bool PuzzleData::SetPlacedNumber(int row, int col, int number)
     if (IsGiven(row, col) || Cell(row, col).placedNumber == number) {
         return false;
     }
+    if (Cell(row, col).isHint) {
+        // A hint keeps its correct number for good; the board never offers to overwrite it
+        // and undo never replays onto it (ShowHint erases the cell's records).
+        Log::Error("[PuzzleData] {0} : The cell ({1}, {2}) holds a hint", operation, row, col);
+        return false;
+    }
     RemoveAllNotes(row, col);
     AddUndoItem(UndoItem::Action::NumberChanged, row, col, Cell(row, col).placedNumber);
     Cell(row, col).placedNumber = number;

@@ -67,7 +67,7 @@ public:
 
     // Moves. Recorded in the open undo group, if any.
     // Places number (or -1 to clear) in a non-given cell, dropping its notes first; true
-    // when the cell changed.
+    // when the cell changed. A hint cell is a caller error (logged, nothing changes).
     bool SetPlacedNumber(int row, int col, int number);
     // Adds the note when absent (true; a placed number is cleared first), removes it when
     // present (false). Clue and hint cells: false, nothing recorded.

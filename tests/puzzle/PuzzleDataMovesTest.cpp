@@ -116,6 +116,13 @@ TEST_F(PuzzleMoves, ClueAndHintCellsTakeNoNotesNumbersOrErase)
     EXPECT_TRUE(puzzle.undoStack().empty());
     EXPECT_EQ(puzzle.GetCellType(0, 1), CellType::Hint);
     EXPECT_EQ(puzzle.GetNumber(0, 1), 2);
+
+    // The board never places over a hint; a caller that tries is told and changes nothing.
+    CapturingLogSink log;
+    Move([&] { EXPECT_FALSE(puzzle.SetPlacedNumber(0, 1, 5)); });
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The cell (0, 1) holds a hint")) << log.Text();
+    EXPECT_EQ(puzzle.GetNumber(0, 1), 2);
+    EXPECT_TRUE(puzzle.undoStack().empty());
     EXPECT_EQ(puzzle.GetCellType(0, 0), CellType::Clue);
 }
 

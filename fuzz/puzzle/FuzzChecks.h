@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "puzzle/PuzzleData.h"
+
+namespace FuzzChecks {
+
+// Sends log lines nowhere (the fuzzers make many on purpose).
+void SilenceLog();
+
+// Dies when the board hands out a number outside its spaces.
+void CheckNumbersInRange(const PuzzleData& puzzle);
+
+// Plays moves read from bytes (4 bytes a move) on the puzzle, with checks after each.
+void PlayMoves(PuzzleData& puzzle, const std::uint8_t* data, std::size_t size);
+
+// A record the game wrote must load, and load back to the same bytes.
+void CheckSaveRoundTrip(const PuzzleData& puzzle);
+
+} // namespace FuzzChecks
