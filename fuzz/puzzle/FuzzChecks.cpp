@@ -80,12 +80,14 @@ void PlayMoves(PuzzleData& puzzle, const std::uint8_t* data, std::size_t size)
         case 6: puzzle.UndoLastMove(changed); break;
         default: puzzle.ShowHint(row, col); break;
         }
-        CheckNumbersInRange(puzzle);
+        // Whole-board checks are costly on 25 x 25 boards; a marked move asks for them.
         if (data[i] >= 0xF0) {
+            CheckNumbersInRange(puzzle);
             CheckSaveRoundTrip(puzzle);
         }
     }
     puzzle.EndUndo();
+    CheckNumbersInRange(puzzle);
 }
 
 void CheckSaveRoundTrip(const PuzzleData& puzzle)

@@ -43,52 +43,52 @@ bool InRange(int value, int low, int high)
 // edited or damaged and would break the board (out-of-range indexing, numbers with no
 // button), so it is refused as a whole.
 
-Problem CheckNotes(const JsonNode& notes, int boardSize, const std::string& where)
+Problem CheckNotes(const JsonNode& notes, int boardSize)
 {
     if (!notes.IsNone() && !notes.IsArray()) {
-        return where + ": \"notes\" is not an array";
+        return "\"notes\" is not an array";
     }
     std::unordered_set<int> seen;
     for (const JsonNode note : notes) {
         const int number = note.AsInt();
         if (!InRange(number, 1, boardSize)) {
-            return Utilities::Format("{0}: the note {1} is not a board number", where, number);
+            return Utilities::Format("the note {0} is not a board number", number);
         }
         if (!seen.insert(number).second) {
-            return Utilities::Format("{0}: the note {1} is there twice", where, number);
+            return Utilities::Format("the note {0} is there twice", number);
         }
     }
     return std::nullopt;
 }
 
 Problem CheckCellValues(int defaultValue, int solvedValue, int placedNumber, bool isHint, int correctNumber,
-                        bool hasNotes, int boardSize, const std::string& where)
+                        bool hasNotes, int boardSize)
 {
     if (solvedValue < 0) {
-        return Utilities::Format("{0}: the solution value {1} is negative", where, solvedValue);
+        return Utilities::Format("the solution value {0} is negative", solvedValue);
     }
     if (defaultValue != -1 && defaultValue != solvedValue) {
-        return Utilities::Format("{0}: the given {1} differs from the solution value {2}", where, defaultValue,
+        return Utilities::Format("the given {0} differs from the solution value {1}", defaultValue,
                                  solvedValue);
     }
     if (placedNumber != -1 && !InRange(placedNumber, 1, boardSize)) {
-        return Utilities::Format("{0}: the placed number {1} is not a board number", where, placedNumber);
+        return Utilities::Format("the placed number {0} is not a board number", placedNumber);
     }
     const bool given = defaultValue != -1;
     if (given && (placedNumber != -1 || isHint || hasNotes)) {
-        return where + ": a given cell holds a placed number, a hint or notes";
+        return "a given cell holds a placed number, a hint or notes";
     }
     if (isHint && placedNumber != correctNumber) {
-        return Utilities::Format("{0}: the hint {1} is not the cell's correct number {2}", where, placedNumber,
+        return Utilities::Format("the hint {0} is not the cell's correct number {1}", placedNumber,
                                  correctNumber);
     }
     return std::nullopt;
 }
 
-Problem CheckUndoItem(const JsonNode& item, int boardSize, const std::string& where)
+Problem CheckUndoItem(const JsonNode& item, int boardSize)
 {
     if (!item.IsObject()) {
-        return where + " is not an object";
+        return "it is not an object";
     }
     const int action = item["action"].AsInt();
     const int row = item["row"].AsInt();
@@ -96,14 +96,14 @@ Problem CheckUndoItem(const JsonNode& item, int boardSize, const std::string& wh
     const int number = item["number"].AsInt();
     if (action != static_cast<int>(UndoItem::Action::NumberChanged) &&
         action != static_cast<int>(UndoItem::Action::NoteToggled)) {
-        return Utilities::Format("{0}: the action {1} is unknown", where, action);
+        return Utilities::Format("the action {0} is unknown", action);
     }
     if (!InRange(row, 0, boardSize - 1) || !InRange(col, 0, boardSize - 1)) {
-        return Utilities::Format("{0}: the cell ({1}, {2}) is outside the board", where, row, col);
+        return Utilities::Format("the cell ({0}, {1}) is outside the board", row, col);
     }
     const bool noneAllowed = action == static_cast<int>(UndoItem::Action::NumberChanged);
     if (!InRange(number, 1, boardSize) && !(noneAllowed && number == -1)) {
-        return Utilities::Format("{0}: the number {1} is not a board number", where, number);
+        return Utilities::Format("the number {0} is not a board number", number);
     }
     return std::nullopt;
 }
@@ -186,16 +186,16 @@ Result<PuzzleData> PuzzleData::FromSave(const JsonNode& saveData)
         puzzle.cells.emplace_back();
         for (int c = 0; c < boardSize; ++c, ++k) {
             const JsonNode record = savedCells[k];
-            const std::string where = Utilities::Format("cell {0} (row {1}, column {2})", k, r, c);
+            const auto where = [&] { return Utilities::Format("cell {0} (row {1}, column {2}): ", k, r, c); };
             if (!record.IsObject()) {
-                return Refuse(where + " is not an object");
+                return Refuse(where() + "it is not an object");
             }
             CellData cell;
             cell.placedNumber = record["placedNumber"].AsInt();
             cell.isHint = record["isHint"].AsBool();
             const JsonNode notes = record["notes"];
-            if (auto problem = CheckNotes(notes, boardSize, where)) {
-                return Refuse(*problem);
+            if (auto problem = CheckNotes(notes, boardSize)) {
+                return Refuse(where() + *problem);
             }
             for (const JsonNode note : notes) {
                 cell.notes.push_back(note.AsInt());
@@ -206,8 +206,8 @@ Result<PuzzleData> PuzzleData::FromSave(const JsonNode& saveData)
             puzzle.solvedStateGrid.back().push_back(solvedValue);
             const int correct = solvedValue >= 0 ? puzzle.GetBoardNumber(solvedValue) : -1;
             if (auto problem = CheckCellValues(defaultValue, solvedValue, cell.placedNumber, cell.isHint, correct,
-                                               !cell.notes.empty(), boardSize, where)) {
-                return Refuse(*problem);
+                                               !cell.notes.empty(), boardSize)) {
+                return Refuse(where() + *problem);
             }
             puzzle.cells.back().push_back(std::move(cell));
         }
@@ -220,15 +220,15 @@ Result<PuzzleData> PuzzleData::FromSave(const JsonNode& saveData)
     int groupIndex = 0;
     for (const JsonNode group : savedUndoStack) {
         if (!group.IsArray()) {
-            return Refuse(Utilities::Format("undo group {0} is not an array", groupIndex));
+            return Refuse(Utilities::Format("undo group {0}: it is not an array", groupIndex));
         }
         UndoGroup items;
         int itemIndex = 0;
         for (const JsonNode item : group) {
-            const std::string where = Utilities::Format("undo group {0} item {1}", groupIndex, itemIndex++);
-            if (auto problem = CheckUndoItem(item, boardSize, where)) {
-                return Refuse(*problem);
+            if (auto problem = CheckUndoItem(item, boardSize)) {
+                return Refuse(Utilities::Format("undo group {0} item {1}: {2}", groupIndex, itemIndex, *problem));
             }
+            ++itemIndex;
             items.push_back({static_cast<UndoItem::Action>(item["action"].AsInt()), item["row"].AsInt(),
                              item["col"].AsInt(), item["number"].AsInt()});
         }

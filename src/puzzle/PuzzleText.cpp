@@ -148,17 +148,17 @@ Result<PuzzleText> PuzzleText::Parse(std::string_view text)
             if (given) {
                 field.remove_prefix(1);
             }
-            const auto where = Utilities::Format("field {0} (row {1}, column {2})", k, r, c);
+            const auto where = [&] { return Utilities::Format("field {0} (row {1}, column {2})", k, r, c); };
             if (given && field.empty()) {
-                return Result<PuzzleText>::Fail(Fail(where + " is a t without a number"));
+                return Result<PuzzleText>::Fail(Fail(where() + " is a t without a number"));
             }
             int value = 0;
             if (auto error = ParseInteger(field, value)) {
-                return Result<PuzzleText>::Fail(Fail(where + " " + *error));
+                return Result<PuzzleText>::Fail(Fail(where() + " " + *error));
             }
             if (value < 0) {
                 return Result<PuzzleText>::Fail(
-                    Fail(Utilities::Format("{0} holds {1}; stored values cannot be negative", where, value)));
+                    Fail(Utilities::Format("{0} holds {1}; stored values cannot be negative", where(), value)));
             }
             puzzle.solvedState.back().push_back(value);
             puzzle.defaultState.back().push_back(given ? value : -1);

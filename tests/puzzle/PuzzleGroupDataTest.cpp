@@ -144,7 +144,7 @@ TEST(PuzzleGroupData, ANewGroupWritesAnEmptyRecord)
 
 TEST(PuzzleGroupData, SaveAndLoadKeepPlayedOrderShiftAndStatistics)
 {
-    ScriptedDraw draw({2, 2, 0});
+    ScriptedDraw draw({2, 2, 1});
     PuzzleGroupData group("easy", "Easy", Texts(3), &draw);
     group.GetPuzzle();
     group.GetPuzzle();
