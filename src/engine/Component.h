@@ -91,6 +91,7 @@ private:
     bool destroyPending = false;
     // Whether OnEnable has run without a matching OnDisable.
     bool enabledNotified = false;
+    bool destroyNotified = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -19,6 +20,9 @@ public:
     void StopAllOf(const Component& owner);
     bool IsRunning(RoutineHandle handle) const;
     std::size_t RunningCount() const;
+    // Marks the start of a frame: routines started from now until Advance began inside this
+    // frame, so its step does not count towards their first wait.
+    void BeginFrame() { frameOpen = true; }
     // One frame: advances waits by dt and runs what follows them.
     void Advance(float dt);
 
@@ -30,13 +34,20 @@ private:
         std::size_t next = 0;
         double waited = 0.0;
         bool waitBegun = false;
+        // Started outside Advance this frame: its first wait counts from the next frame.
+        bool fresh = false;
         bool stopped = false;
     };
-    // Runs steps from `next` until a wait that has not ended; true when the routine is done.
-    bool RunSteps(Running& running, float dt);
+    // Runs steps from `next` until a wait that has not ended; marks the routine stopped when
+    // it is done or its owner is gone or inactive.
+    void RunSteps(Running& routine, float dt);
+    bool OwnerCanRun(const Running& routine) const;
 
-    std::vector<Running> running;
+    // unique_ptr: actions start routines while another one's steps are running.
+    std::vector<std::unique_ptr<Running>> running;
     std::uint64_t nextId = 1;
+    bool advancing = false;
+    bool frameOpen = false;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 namespace engine {
 
 class Backend;
+class LayoutGroup;
 class RoutineRunner;
 class PointerRouter;
 
@@ -86,7 +87,11 @@ public:
     bool Draw();
     void DrawNow();
     bool NeedsRedraw() const { return redrawNeeded; }
-    void MarkRedraw() { redrawNeeded = true; }
+    void MarkRedraw()
+    {
+        redrawNeeded = true;
+        ++visualVersion;
+    }
     // Whether the frame loop should keep ticking instead of sleeping until input: redraw
     // pending, routines running, or a frame requested during the last Tick.
     bool WantsFrames() const;
@@ -134,7 +139,12 @@ private:
     friend class SceneObject;
     friend class Component;
 
-    void OnTreeChanged() { structureVersion++; layoutDirty = true; redrawNeeded = true; }
+    void OnTreeChanged()
+    {
+        structureVersion++;
+        layoutDirty = true;
+        MarkRedraw();
+    }
     void AttachTree(SceneObject& top);
     void AwakeTree(SceneObject& top);
     void AwakeComponent(Component& component);
@@ -146,6 +156,8 @@ private:
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
     void CallOnDestroy(SceneObject& object);
+    void CallOnDestroy(Component& component);
+    void DestroyEverything();
     const std::vector<Component*>& ComponentsInOrder();
     void DrawTree();
 
@@ -163,6 +175,13 @@ private:
     std::uint64_t structureVersion = 1;
     std::uint64_t orderedVersion = 0;
     std::uint64_t drawCount = 0;
+    // Counts visible changes; a Tick that changed something asks for one more frame, which
+    // keeps tweens running without each having to ask.
+    std::uint64_t visualVersion = 0;
+    bool lastTickChanged = false;
+    bool insideTick = false;
+    std::vector<Component*> walkSnapshot;
+    std::vector<LayoutGroup*> orderedLayoutGroups;
     Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     Scene* previousCurrent = nullptr;
     bool redrawNeeded = true;

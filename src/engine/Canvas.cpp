@@ -1,0 +1,89 @@
+#include "engine/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+void Canvas::SetReferenceSize(Vec2 size)
+{
+    if (size.x <= 0.0f || size.y <= 0.0f || size == referenceSize) {
+        return;
+    }
+    referenceSize = size;
+    if (Scene* scene = GetScene()) {
+        scene->MarkLayoutChanged();
+        scene->MarkRedraw();
+    }
+}
+
+Canvas* Canvas::Root() const
+{
+    return RootOf(Owner());
+}
+
+float Canvas::ScaleFactor() const
+{
+    const Canvas* root = Root();
+    const Scene* scene = GetScene();
+    if (root == nullptr || scene == nullptr) {
+        return 1.0f;
+    }
+    const Vec2 window = scene->WindowSize();
+    const Vec2 ref = root->referenceSize;
+    return std::min(window.x / ref.x, window.y / ref.y);
+}
+
+Rect Canvas::Viewport() const
+{
+    const Canvas* root = Root();
+    const Scene* scene = GetScene();
+    if (root == nullptr || scene == nullptr) {
+        return {0.0f, 0.0f, referenceSize.x, referenceSize.y};
+    }
+    const Vec2 window = scene->WindowSize();
+    const float s = ScaleFactor();
+    const Vec2 size = root->referenceSize * s;
+    return {(window.x - size.x) * 0.5f, (window.y - size.y) * 0.5f, size.x, size.y};
+}
+
+Vec2 Canvas::CanvasToWindow(Vec2 canvasPoint) const
+{
+    const Rect view = Viewport();
+    const float s = ScaleFactor();
+    return {view.x + canvasPoint.x * s, view.YMax() - canvasPoint.y * s};
+}
+
+Vec2 Canvas::WindowToCanvas(Vec2 windowPixel) const
+{
+    const Rect view = Viewport();
+    const float s = ScaleFactor();
+    if (s <= 0.0f) {
+        return {};
+    }
+    return {(windowPixel.x - view.x) / s, (view.YMax() - windowPixel.y) / s};
+}
+
+bool Canvas::IsRoot() const
+{
+    return Root() == this;
+}
+
+Canvas* Canvas::RootOf(const SceneObject& object)
+{
+    const SceneObject* top = &object;
+    while (top->Parent() != nullptr) {
+        top = top->Parent();
+    }
+    Canvas* canvas = top->GetComponent<Canvas>();
+    return canvas && canvas->Enabled() ? canvas : nullptr;
+}
+
+Canvas* Canvas::NearestOf(const SceneObject& object)
+{
+    return object.GetComponentInParent<Canvas>();
+}
+
+}  // namespace engine

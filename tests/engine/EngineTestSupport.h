@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/NullBackend.h"
+#include "engine/Scene.h"
+
+namespace enginetest {
+
+// A null backend with a scene over it, a 1080×1920 window (canvas scale 1) unless given.
+struct World {
+    explicit World(engine::Vec2 window = {1080.0f, 1920.0f}) : backend(window), scene(backend) {}
+
+    // One frame of `dt` game seconds: the fake clock moves with it, then Tick and Draw.
+    void Step(float dt = 1.0f / 60.0f)
+    {
+        backend.Clock().Advance(dt);
+        scene.Tick(dt);
+        scene.Draw();
+    }
+
+    // A top-level canvas filling the reference rect.
+    engine::SceneObject* Canvas()
+    {
+        engine::SceneObject* canvas = scene.CreateObject("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        return canvas;
+    }
+
+    // A child with an image, fixed size at a position relative to the parent's centre.
+    static engine::SceneObject* Box(engine::SceneObject* parent, const std::string& name, engine::Vec2 size,
+                                    engine::Vec2 position = {})
+    {
+        engine::SceneObject* box = parent->CreateChild(name);
+        box->Transform().SetFixed({0.5f, 0.5f}, size, position);
+        box->AddComponent<engine::Image>();
+        return box;
+    }
+
+    // Press and release at a window pixel, handled in the next frame.
+    void TapAt(engine::Vec2 pixel)
+    {
+        scene.PushEvent(engine::Event::PointerDown(pixel));
+        scene.PushEvent(engine::Event::PointerUp(pixel));
+        Step();
+    }
+    void Tap(const engine::SceneObject* object) { TapAt(object->Transform().WindowRect().Center()); }
+
+    engine::NullBackend backend;
+    engine::Scene scene;
+};
+
+}  // namespace enginetest

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "core/CapturingLogSink.h"
+#include "engine/Files.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempFolder {
+    TempFolder() : path(fs::temp_directory_path() / ("engine-files-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        fs::remove_all(path);
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
+}  // namespace
+
+TEST(Files, CreatesTheDataFolderAndRoundTripsText)
+{
+    TempFolder temp;
+    Files files(temp.path / "data");
+    EXPECT_TRUE(fs::is_directory(temp.path / "data"));
+    const fs::path save = files.InData("save.json");
+    EXPECT_FALSE(Files::Exists(save));
+    EXPECT_FALSE(Files::ReadText(save));
+
+    using namespace std::string_literals;
+    const std::string text = "{\"a\":1}\r\n\xC3\xA9 and a NUL \0 too"s;
+    ASSERT_TRUE(Files::WriteTextAtomic(save, text));
+    ASSERT_TRUE(Files::Exists(save));
+    EXPECT_EQ(Files::ReadText(save).Value(), text) << "bytes as written, no newline translation";
+}
+
+TEST(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary)
+{
+    TempFolder temp;
+    Files files(temp.path);
+    const fs::path save = files.InData("save.json");
+    ASSERT_TRUE(Files::WriteTextAtomic(save, std::string(100000, 'x')));
+    ASSERT_TRUE(Files::WriteTextAtomic(save, "short"));
+    EXPECT_EQ(Files::ReadText(save).Value(), "short");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(temp.path)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1) << "the temporary file is gone";
+}
+
+TEST(Files, AFailedWriteKeepsThePreviousContent)
+{
+    TempFolder temp;
+    Files files(temp.path);
+    const fs::path save = files.InData("save.json");
+    ASSERT_TRUE(Files::WriteTextAtomic(save, "previous"));
+    // A folder where the temporary file must go: the write fails (also for root).
+    fs::create_directory(files.InData("save.json.tmp"));
+
+    CapturingLogSink log;
+    EXPECT_FALSE(Files::WriteTextAtomic(save, "new"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "WriteTextAtomic"));
+    EXPECT_EQ(Files::ReadText(save).Value(), "previous");
+}
+
+TEST(Files, RenameKeepsADamagedFileAside)
+{
+    TempFolder temp;
+    Files files(temp.path);
+    const fs::path save = files.InData("save.json");
+    ASSERT_TRUE(Files::WriteTextAtomic(save, "{not json"));
+    ASSERT_TRUE(Files::WriteTextAtomic(files.InData("save.json.bad"), "older damage"));
+    EXPECT_TRUE(Files::Rename(save, files.InData("save.json.bad")));
+    EXPECT_FALSE(Files::Exists(save));
+    EXPECT_EQ(Files::ReadText(files.InData("save.json.bad")).Value(), "{not json");
+
+    CapturingLogSink log;
+    EXPECT_FALSE(Files::Rename(save, files.InData("other")));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "EngineTestSupport.h"
+#include "engine/GridLayoutGroup.h"
+
+using namespace engine;
+using enginetest::World;
+using Grid = GridLayoutGroup;
+
+namespace {
+
+struct Cell {
+    float x;  // from the container's left edge, pixels (scale 1)
+    float y;  // from its top edge, downwards
+    bool operator==(const Cell&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Cell& c)
+{
+    return out << "(" << c.x << ", " << c.y << ")";
+}
+
+struct GridWorld : World {
+    GridWorld(Vec2 containerSize, int children)
+    {
+        container = Canvas()->CreateChild("grid");
+        container->Transform().SetFixed({0.5f, 0.5f}, containerSize);
+        grid = container->AddComponent<Grid>();
+        for (int i = 0; i < children; ++i) {
+            container->CreateChild("cell" + std::to_string(i))->AddComponent<Image>();
+        }
+    }
+    std::vector<Cell> Cells() const
+    {
+        const Rect box = container->Transform().WindowRect();
+        std::vector<Cell> cells;
+        for (std::size_t i = 0; i < container->ChildCount(); ++i) {
+            const SceneObject* child = container->Child(i);
+            if (child->ActiveSelf()) {
+                const Rect r = child->Transform().WindowRect();
+                cells.push_back({r.x - box.x, r.y - box.y});
+            }
+        }
+        return cells;
+    }
+    SceneObject* container = nullptr;
+    Grid* grid = nullptr;
+};
+
+}  // namespace
+
+TEST(GridLayout, FillsFromTheStartCornerAlongTheStartAxis)
+{
+    struct Case {
+        const char* name;
+        Grid::Corner corner;
+        Grid::Axis axis;
+        std::vector<Cell> expected;
+    };
+    const Case cases[] = {
+        {"upper left, rows", Grid::Corner::UpperLeft, Grid::Axis::Horizontal,
+         {{0, 0}, {100, 0}, {200, 0}, {0, 100}, {100, 100}}},
+        {"upper right, rows", Grid::Corner::UpperRight, Grid::Axis::Horizontal,
+         {{200, 0}, {100, 0}, {0, 0}, {200, 100}, {100, 100}}},
+        {"lower left, rows", Grid::Corner::LowerLeft, Grid::Axis::Horizontal,
+         {{0, 100}, {100, 100}, {200, 100}, {0, 0}, {100, 0}}},
+        {"upper left, columns", Grid::Corner::UpperLeft, Grid::Axis::Vertical,
+         {{0, 0}, {0, 100}, {100, 0}, {100, 100}, {200, 0}}},
+    };
+    for (const Case& c : cases) {
+        GridWorld world({300, 300}, 5);
+        world.grid->SetCellSize({100, 100});
+        world.grid->SetConstraint(Grid::Constraint::FixedColumnCount, 3);
+        world.grid->SetStartCorner(c.corner);
+        world.grid->SetStartAxis(c.axis);
+        EXPECT_EQ(world.Cells(), c.expected) << c.name;
+    }
+}
+
+TEST(GridLayout, ANineByNineBoardLaysOutRowMajorFromTheTopLeft)
+{
+    GridWorld world({900, 900}, 81);
+    world.grid->SetCellSize({100, 100});
+    world.grid->SetConstraint(Grid::Constraint::FixedColumnCount, 9);
+    const std::vector<Cell> cells = world.Cells();
+    ASSERT_EQ(cells.size(), 81u);
+    EXPECT_EQ(cells[0], (Cell{0, 0}));
+    EXPECT_EQ(cells[8], (Cell{800, 0}));
+    EXPECT_EQ(cells[9], (Cell{0, 100}));
+    EXPECT_EQ(cells[80], (Cell{800, 800}));
+    EXPECT_EQ(world.container->Child(40)->Transform().SizeDelta(), (Vec2{100, 100}));
+}
+
+TEST(GridLayout, PaddingSpacingAndAlignmentPlaceTheBlock)
+{
+    GridWorld world({400, 400}, 3);
+    world.grid->SetCellSize({100, 100});
+    world.grid->SetSpacing({5, 5});
+    world.grid->SetPadding({10, 0, 20, 0});
+    world.grid->SetConstraint(Grid::Constraint::FixedColumnCount, 2);
+    EXPECT_EQ(world.Cells(), (std::vector<Cell>{{10, 20}, {115, 20}, {10, 125}}));
+
+    world.grid->SetChildAlignment(Alignment::MiddleCenter);
+    // Block 205×205 inside 390 × 380 of padded room: centred.
+    EXPECT_EQ(world.Cells(), (std::vector<Cell>{{102.5f, 107.5f}, {207.5f, 107.5f}, {102.5f, 212.5f}}));
+}
+
+TEST(GridLayout, FlexibleFitsAsManyColumnsAsTheWidthTakes)
+{
+    GridWorld world({350, 400}, 4);
+    world.grid->SetCellSize({100, 100});
+    world.grid->SetSpacing({10, 10});
+    EXPECT_EQ(world.Cells(), (std::vector<Cell>{{0, 0}, {110, 0}, {220, 0}, {0, 110}}));
+}
+
+TEST(GridLayout, SkipsInactiveChildrenAndPlacesNewOnesBeforeTheyAreRead)
+{
+    GridWorld world({300, 300}, 3);
+    world.grid->SetCellSize({100, 100});
+    world.grid->SetConstraint(Grid::Constraint::FixedColumnCount, 3);
+    world.Step();
+    world.container->Child(0)->SetActive(false);
+    EXPECT_EQ(world.Cells(), (std::vector<Cell>{{0, 0}, {100, 0}}));
+
+    // As a pool take does: a child added and activated is placed when its rect is read.
+    world.container->CreateChild("late")->AddComponent<Image>();
+    EXPECT_EQ(world.Cells(), (std::vector<Cell>{{0, 0}, {100, 0}, {200, 0}}));
+}
