@@ -1,0 +1,88 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 16384;
+
+// "540x960" -> width, height; empty text on success, else what is wrong.
+std::string ParseSize(const std::string& text, int& width, int& height)
+{
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return "expected WxH, e.g. 540x960";
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    const auto w = std::from_chars(begin, begin + x, width);
+    const auto h = std::from_chars(begin + x + 1, end, height);
+    if (w.ec != std::errc() || w.ptr != begin + x || h.ec != std::errc() || h.ptr != end) {
+        return "expected WxH, e.g. 540x960";
+    }
+    if (width < kMinSide || height < kMinSide || width > kMaxSide || height > kMaxSide) {
+        return "each side must be between 64 and 16384";
+    }
+    return "";
+}
+
+std::string FromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+}  // namespace
+
+ParsedOptions ParseAppOptions(int argc, char** argv)
+{
+    AppOptions options;
+    options.fontPath = FromEnvironment("SUDOKU_FONT");
+    options.boldFontPath = FromEnvironment("SUDOKU_FONT_BOLD");
+    std::string size;
+    long frames = 0;
+    double dt = 0.0;
+
+    CLI::App cli{"Sudoku: a single-player Sudoku game.", "sudoku"};
+    cli.add_option("--data-dir", options.dataDir,
+                   "Folder for the save file (default: the per-user preference folder)");
+    cli.add_flag("--headless", options.headless,
+                 "No window on screen and no audio device (SDL_AUDIODRIVER may name one)");
+    cli.add_option("--size", size, "Window size WxH in screen units (default 540x960)");
+    auto* framesOption = cli.add_option("--frames", frames, "Quit after N frames")
+                             ->check(CLI::Range(1L, 1000000000L));
+    auto* dtOption = cli.add_option("--dt", dt, "Fixed time step in seconds instead of the clock")
+                         ->check(CLI::Range(1e-6, 1.0));
+    cli.add_option("--script", options.scriptPath, "Input script: one command per line");
+    cli.add_option("--screenshot", options.screenshotPath, "PNG of the last frame, at exit");
+    cli.add_option("--dump-scene", options.dumpScenePath, "JSON of the scene tree, at exit");
+    cli.add_option("--font", options.fontPath, "Regular font file (or SUDOKU_FONT)");
+    cli.add_option("--bold-font", options.boldFontPath, "Bold font file (or SUDOKU_FONT_BOLD)");
+    cli.add_flag("--showcase", options.showcase,
+                 "Show the developer's showcase scene instead of the game");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = cli.exit(e);
+        return ParsedOptions{std::nullopt, code == 0 ? 0 : kUsageError};
+    }
+    if (!size.empty()) {
+        const std::string problem = ParseSize(size, options.width, options.height);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "--size %s: %s\n", size.c_str(), problem.c_str());
+            return ParsedOptions{std::nullopt, kUsageError};
+        }
+    }
+    if (framesOption->count() > 0) options.frames = frames;
+    if (dtOption->count() > 0) options.dt = dt;
+    return ParsedOptions{options, 0};
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#include "app/QuitSignals.h"
+
+#include <csignal>
+
+namespace app {
+
+namespace {
+
+volatile std::sig_atomic_t quitRequested = 0;
+
+void OnQuitSignal(int)
+{
+    quitRequested = 1;
+}
+
+}  // namespace
+
+void QuitSignals::Install()
+{
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART: a blocking wait returns early, so the quit is seen at once.
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool QuitSignals::QuitRequested()
+{
+    return quitRequested != 0;
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace app {
+
+// SIGINT and SIGTERM ask the frame loop to quit the orderly way (exit save, scene
+// teardown) instead of killing the process mid-frame. The handler only sets a flag;
+// the loop polls QuitRequested at least every few hundred milliseconds, even when idle.
+class QuitSignals {
+public:
+    static void Install();
+    static bool QuitRequested();
+};
+
+}  // namespace app

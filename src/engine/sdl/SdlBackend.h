@@ -1,0 +1,106 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/sdl/RoundedRectPainter.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlEventInjector.h"
+#include "engine/sdl/SdlEventTranslator.h"
+#include "engine/sdl/SdlSession.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/TextPainter.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::sdl {
+
+struct SdlBackendSettings {
+    // Offscreen video and software renderer; no audio device unless SDL_AUDIODRIVER names one.
+    bool headless = false;
+    // Window size in screen units; the drawable may have more pixels (HiDPI).
+    int width = 540;
+    int height = 960;
+    std::string title = "Sudoku";
+    FontFiles fonts;
+    // Empty: SDL's per-user preference folder for "sudoku".
+    std::filesystem::path dataDir;
+    // Non-owning; must outlive the backend. nullptr: the system clock. Runs with a fixed
+    // time step pass a clock they advance per frame, so voices without a device keep game
+    // time.
+    const Clock* clock = nullptr;
+};
+
+// The engine on SDL2: a window and renderer, anti-aliased rounded rectangles, SDL2_ttf text
+// cached per string and size, SDL2_mixer voices, SDL events, the per-user data folder and
+// SDL's log.
+class SdlBackend final : public Backend {
+public:
+    explicit SdlBackend(const SdlBackendSettings& settings);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // False when the window, renderer or font could not be made; Error() says why.
+    bool Ok() const { return error.empty(); }
+    const std::string& Error() const { return error; }
+
+    // Draws the scene now and writes that frame as a PNG before showing it.
+    bool Screenshot(Scene& scene, const std::string& path);
+    // Pushes scripted player actions into SDL's queue.
+    SdlEventInjector& Injector() { return *injector; }
+    const SdlWindow& Window() const { return *window; }
+    bool HasAudioDevice() const { return audio != nullptr && audio->HasDevice(); }
+    // Text rasterisations so far (the benchmark checks idle frames make none).
+    std::uint64_t TextRasterisations() const { return text ? text->RasterisedCount() : 0; }
+
+    // Backend
+    Vec2 WindowSize() const override;
+    void PollEvents(std::vector<Event>& out) override;
+    void WaitEvents(std::vector<Event>& out, double timeoutSeconds) override;
+    void Wake() override;
+    void BeginFrame(Color clearColor) override;
+    void FillRect(const FillRectCommand& command) override;
+    void OutlineRect(const OutlineRectCommand& command) override;
+    void DrawText(const TextCommand& command) override;
+    void PushClip(const Rect& rect) override;
+    void PopClip() override;
+    void EndFrame() override;
+    Vec2 MeasureText(std::string_view text, float pixelSize, bool bold) override;
+    std::shared_ptr<AudioClip> CreateClip(const PcmBuffer& pcm, std::string name) override;
+    std::unique_ptr<AudioVoice> CreateVoice() override;
+    const Clock& GetClock() const override { return *clock; }
+    std::filesystem::path PersistentDataPath() const override { return dataPath; }
+    void WriteLog(LogLevel level, std::string_view message) override;
+
+private:
+    void TranslateQueued(std::vector<Event>& out);
+    void Translate(const SDL_Event& event, std::vector<Event>& out);
+    void ApplyClip();
+
+    SystemClock systemClock;
+    const Clock* clock;
+    std::string error;
+    std::unique_ptr<SdlSession> session;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<RoundedRectPainter> shapes;
+    std::unique_ptr<TextPainter> text;
+    std::unique_ptr<SdlAudio> audio;
+    std::unique_ptr<SdlEventTranslator> translator;
+    std::unique_ptr<SdlEventInjector> injector;
+    std::filesystem::path dataPath;
+    Uint32 wakeEvent = 0;
+    std::vector<SDL_Rect> clips;
+    std::optional<std::string> screenshotPath;
+    bool screenshotSaved = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,209 @@
+#include "engine/sdl/TextPainter.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "core/Log.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr std::size_t kMaxOpenFonts = 24;
+// Past this many cached texts, those not drawn in the last frame are dropped.
+constexpr std::size_t kTextCacheBudget = 512;
+constexpr int kMinPixelSize = 1;
+constexpr int kMaxPixelSize = 1024;
+
+std::vector<char> ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int AlignFlag(float alignX)
+{
+    if (alignX < 0.25F) return TTF_WRAPPED_ALIGN_LEFT;
+    if (alignX > 0.75F) return TTF_WRAPPED_ALIGN_RIGHT;
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer, const FontFiles& files)
+    : renderer(renderer),
+      regularData(ReadWholeFile(files.regular)),
+      boldData(ReadWholeFile(files.bold))
+{
+    if (regularData.empty()) {
+        error = "Cannot read font " + files.regular;
+        return;
+    }
+    if (boldData.empty()) {
+        Log::Warning("[TextPainter] Cannot read bold font {0}; using regular", files.bold);
+    }
+}
+
+TextPainter::~TextPainter()
+{
+    ReleaseTextures();
+    for (auto& [key, open] : fonts) TTF_CloseFont(open.font);
+}
+
+void TextPainter::ReleaseTextures()
+{
+    for (auto& [key, entry] : entries) SDL_DestroyTexture(entry.texture);
+    entries.clear();
+}
+
+void TextPainter::EndFrame()
+{
+    const bool overBudget = entries.size() > kTextCacheBudget;
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (overBudget && !it->second.usedThisFrame) {
+            SDL_DestroyTexture(it->second.texture);
+            it = entries.erase(it);
+        } else {
+            it->second.usedThisFrame = false;
+            ++it;
+        }
+    }
+}
+
+TTF_Font* TextPainter::FontFor(int pixelSize, bool bold)
+{
+    if (!Ok()) return nullptr;
+    const bool useBold = bold && !boldData.empty();
+    const int size = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    const int key = useBold ? -size : size;
+    if (auto found = fonts.find(key); found != fonts.end()) {
+        fontAges.splice(fontAges.end(), fontAges, found->second.age);
+        return found->second.font;
+    }
+    if (fonts.size() >= kMaxOpenFonts) {
+        const int oldest = fontAges.front();
+        TTF_CloseFont(fonts[oldest].font);
+        fonts.erase(oldest);
+        fontAges.pop_front();
+    }
+    const std::vector<char>& data = useBold ? boldData : regularData;
+    SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    TTF_Font* font = TTF_OpenFontRW(stream, 1, size);
+    if (font == nullptr) {
+        Log::Error("[TextPainter] TTF_OpenFontRW({0}): {1}", size, TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    fontAges.push_back(key);
+    fonts.emplace(key, OpenFont{font, std::prev(fontAges.end())});
+    return font;
+}
+
+int TextPainter::LineHeight(int pixelSize, bool bold)
+{
+    TTF_Font* font = FontFor(pixelSize, bold);
+    return font == nullptr ? 0 : TTF_FontLineSkip(font);
+}
+
+SDL_Point TextPainter::Measure(std::string_view text, int pixelSize, bool bold, int wrapWidth)
+{
+    if (text.empty()) return {0, LineHeight(pixelSize, bold)};
+    // Measuring through the cache means a label measured for layout and then drawn
+    // is rasterised once.
+    const Entry* entry = EntryFor(text, pixelSize, bold, wrapWidth, 0.0F);
+    if (entry == nullptr) return {0, 0};
+    return {entry->width, entry->height};
+}
+
+std::string TextPainter::KeyFor(std::string_view text, int pixelSize, bool bold, int wrapWidth,
+                                float alignX)
+{
+    std::string key;
+    key.reserve(text.size() + 24);
+    key += std::to_string(pixelSize);
+    key += bold ? 'b' : 'r';
+    key += std::to_string(wrapWidth);
+    // Alignment only changes the rasterisation of wrapped, multi-line text.
+    if (wrapWidth > 0 || text.find('\n') != std::string_view::npos) {
+        key += static_cast<char>('0' + AlignFlag(alignX));
+    }
+    key += '|';
+    key += text;
+    return key;
+}
+
+const TextPainter::Entry* TextPainter::EntryFor(std::string_view text, int pixelSize, bool bold,
+                                                int wrapWidth, float alignX)
+{
+    const std::string key = KeyFor(text, pixelSize, bold, wrapWidth, alignX);
+    if (auto found = entries.find(key); found != entries.end()) {
+        found->second.usedThisFrame = true;
+        return &found->second;
+    }
+    TTF_Font* font = FontFor(pixelSize, bold);
+    if (font == nullptr) return nullptr;
+    const std::string utf8(text);
+    const SDL_Color white{255, 255, 255, 255};
+    const bool multiLine = wrapWidth > 0 || utf8.find('\n') != std::string::npos;
+    SDL_Surface* surface = nullptr;
+    if (multiLine) {
+        TTF_SetFontWrappedAlign(font, AlignFlag(alignX));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white,
+                                                 static_cast<Uint32>(std::max(wrapWidth, 0)));
+    } else {
+        surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), white);
+    }
+    if (surface == nullptr) {
+        Log::Error("[TextPainter] Text \"{0}\": {1}", utf8, TTF_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    Entry entry{texture, surface->w, surface->h, true};
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++rasterised;
+    return &entries.emplace(key, entry).first->second;
+}
+
+SDL_FRect TextPainter::Place(const Entry& entry, const SDL_FRect& box, const TextPlacement& p) const
+{
+    const auto w = static_cast<float>(entry.width);
+    const auto h = static_cast<float>(entry.height);
+    // Whole pixels keep glyph edges as crisp as they were rasterised.
+    const float x = std::round(box.x + (box.w - w) * p.alignX);
+    const float y = std::round(box.y + (box.h - h) * p.alignY);
+    return SDL_FRect{x, y, w, h};
+}
+
+void TextPainter::Draw(std::string_view text, int pixelSize, bool bold, const SDL_FRect& box,
+                       const TextPlacement& placement, SDL_Color colour)
+{
+    DrawRotated(text, pixelSize, bold, box, placement, colour, 0.0, SDL_FPoint{0, 0});
+}
+
+void TextPainter::DrawRotated(std::string_view text, int pixelSize, bool bold, const SDL_FRect& box,
+                              const TextPlacement& placement, SDL_Color colour, double angleDegrees,
+                              SDL_FPoint pivot)
+{
+    if (text.empty() || colour.a == 0 || pixelSize < kMinPixelSize) return;
+    const Entry* entry = EntryFor(text, pixelSize, bold, placement.wrapWidth, placement.alignX);
+    if (entry == nullptr) return;
+    SDL_SetTextureColorMod(entry->texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(entry->texture, colour.a);
+    const SDL_FRect target = Place(*entry, box, placement);
+    if (angleDegrees == 0.0) {
+        SDL_RenderCopyF(renderer, entry->texture, nullptr, &target);
+        return;
+    }
+    const SDL_FPoint centre{pivot.x - target.x, pivot.y - target.y};
+    SDL_RenderCopyExF(renderer, entry->texture, nullptr, &target, angleDegrees, &centre,
+                      SDL_FLIP_NONE);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::sdl {
+
+struct FontFiles {
+    std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+// How a block of text sits in its box: 0 = left/top, 0.5 = centre, 1 = right/bottom.
+struct TextPlacement {
+    float alignX = 0.5F;
+    float alignY = 0.5F;
+    // Lines longer than this many pixels wrap at spaces; 0 keeps each line whole.
+    int wrapWidth = 0;
+};
+
+// Text through SDL2_ttf, rasterised at exactly the pixel size it is shown and kept in
+// a texture until the string, size, weight or wrapping changes; colour and alpha are a
+// tint on a white rasterisation, so colour tweens cost no rasterising. Fonts are read
+// once into memory and opened per pixel size (a few sizes are kept open).
+class TextPainter {
+public:
+    TextPainter(SDL_Renderer* renderer, const FontFiles& files);
+    ~TextPainter();
+    TextPainter(const TextPainter&) = delete;
+    TextPainter& operator=(const TextPainter&) = delete;
+
+    // False when the regular font could not be read; Error() names the file.
+    bool Ok() const { return !regularData.empty(); }
+    const std::string& Error() const { return error; }
+
+    // Pixel size of the rasterised text (width of the widest line, height of all lines).
+    SDL_Point Measure(std::string_view text, int pixelSize, bool bold, int wrapWidth = 0);
+    // Height of one line at that size, including line gap.
+    int LineHeight(int pixelSize, bool bold);
+
+    void Draw(std::string_view text, int pixelSize, bool bold, const SDL_FRect& box,
+              const TextPlacement& placement, SDL_Color colour);
+    // The same turned by angleDegrees (clockwise on screen) around pivot, in window pixels.
+    void DrawRotated(std::string_view text, int pixelSize, bool bold, const SDL_FRect& box,
+                     const TextPlacement& placement, SDL_Color colour, double angleDegrees,
+                     SDL_FPoint pivot);
+
+    // Drops text textures not drawn since the previous call, once the cache is large.
+    void EndFrame();
+    void ReleaseTextures();
+    // Number of rasterisations so far: the benchmark shows that idle frames make none.
+    std::uint64_t RasterisedCount() const { return rasterised; }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        bool usedThisFrame = true;
+    };
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        std::list<int>::iterator age;
+    };
+
+    TTF_Font* FontFor(int pixelSize, bool bold);
+    const Entry* EntryFor(std::string_view text, int pixelSize, bool bold, int wrapWidth,
+                          float alignX);
+    static std::string KeyFor(std::string_view text, int pixelSize, bool bold, int wrapWidth,
+                              float alignX);
+    SDL_FRect Place(const Entry& entry, const SDL_FRect& box, const TextPlacement& p) const;
+
+    SDL_Renderer* renderer;
+    std::vector<char> regularData;
+    std::vector<char> boldData;
+    std::string error;
+    // Key: pixel size, negative for bold. Oldest at the front of fontAges.
+    std::map<int, OpenFont> fonts;
+    std::list<int> fontAges;
+    std::unordered_map<std::string, Entry> entries;
+    std::uint64_t rasterised = 0;
+};
+
+}  // namespace engine::sdl
