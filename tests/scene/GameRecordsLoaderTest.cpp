@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/GameRecordsLoader.h"
+#include "core/JsonNode.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 4×4 puzzle text (2×2 boxes, a valid solution, the diagonal given).
+constexpr const char* kSmallPuzzle = "7,2,2,t0,1,2,3,2,t3,0,1,1,0,t3,2,3,2,1,t0";
+
+// A scene folder in the temporary directory with puzzle folders to point groups at.
+class SceneFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("records_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        WritePuzzle("puzzles/small/0002.txt", kSmallPuzzle);
+        WritePuzzle("puzzles/small/0001.txt", kSmallPuzzle);
+        WritePuzzle("puzzles/small/readme.md", "not a puzzle");
+        fs::create_directories(folder / "puzzles/empty");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void WritePuzzle(const std::string& relative, const std::string& text)
+    {
+        fs::create_directories((folder / relative).parent_path());
+        std::ofstream(folder / relative) << text;
+    }
+
+    Result<app::GameRecords> Load(const std::string& json) { return app::LoadGameRecords(JsonNode::Parse(json), folder); }
+
+    fs::path folder;
+};
+
+const std::string kScreens = R"("screens": {"home": "main", "list": [
+    {"id": "main", "kind": "main", "show": {"type": "Fade"}, "hide": {}},
+    {"id": "game", "kind": "game", "show": {}, "hide": {}},
+    {"id": "stats", "kind": "stats", "show": {"animate": false}, "hide": {"duration": 0.5, "style": "Linear"}}]})";
+
+const std::string kGroup = R"("groups": [{"id": "small", "displayName": "Small", "puzzles": "puzzles/small"}])";
+
+TEST_F(SceneFolder, ReadsEveryRecordWithDefaultsForOptionalOnes)
+{
+    const Result<app::GameRecords> records =
+        Load("{" + kGroup + "," + kScreens + R"(, "settings": {"notes": false}, "game": {"hintsPerCompletedPuzzle": 2}})");
+    ASSERT_TRUE(records) << records.Error();
+    ASSERT_EQ(records->groups.size(), 1u);
+    EXPECT_EQ(records->groups[0].displayName, "Small");
+    // Only *.txt files, in file-name order.
+    EXPECT_EQ(records->groups[0].puzzleTexts.size(), 2u);
+    EXPECT_EQ(records->homeScreenId, "main");
+    ASSERT_NE(records->FindScreen(app::ScreenKind::Stats), nullptr);
+    EXPECT_FALSE(records->FindScreen(app::ScreenKind::Stats)->show.animate);
+    EXPECT_EQ(records->FindScreen(app::ScreenKind::Stats)->hide.style, app::EasingStyle::Linear);
+    EXPECT_FLOAT_EQ(records->FindScreen(app::ScreenKind::Stats)->hide.duration, 0.5f);
+    EXPECT_EQ(records->FindScreen(app::ScreenKind::Main)->show.kind, app::TransitionKind::Fade);
+    EXPECT_TRUE(records->settings.mistakes);
+    EXPECT_FALSE(records->settings.notes);
+    EXPECT_EQ(records->game.hintsPerCompletedPuzzle, 2);
+    EXPECT_EQ(records->game.numLevelsBetweenAds, 3);
+    EXPECT_FLOAT_EQ(records->durations.backButtonFade, 0.5f);
+}
+
+TEST_F(SceneFolder, TheShippedSceneFileLoads)
+{
+    const fs::path shipped = fs::path(SUDOKU_DATA_DIR) / "scene.json";
+    if (!fs::exists(fs::path(SUDOKU_DATA_DIR) / "puzzles")) GTEST_SKIP() << "the shipped puzzles have not landed yet";
+    std::ifstream in(shipped);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Result<app::GameRecords> records = app::LoadGameRecords(JsonNode::Parse(text), SUDOKU_DATA_DIR);
+    ASSERT_TRUE(records) << records.Error();
+    std::vector<std::string> names;
+    for (const app::GroupRecord& group : records->groups) {
+        names.push_back(group.displayName);
+        EXPECT_FALSE(group.puzzleTexts.empty()) << group.id;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Easy", "Medium", "Hard", "Expert", "6×6"}));
+}
+
+struct BrokenCase {
+    const char* what;
+    std::string json;
+    const char* expected;  // a fragment of the one message
+};
+
+TEST_F(SceneFolder, InconsistentRecordsNameTheRecordAndTheProblem)
+{
+    const std::string group = kGroup + ",";
+    const BrokenCase cases[] = {
+        {"no groups", "{" + kScreens + "}", "groups: expected a non-empty list"},
+        {"empty group list", R"({"groups": [], )" + kScreens + "}", "groups: expected a non-empty list"},
+        {"group without puzzles",
+         R"({"groups": [{"id": "e", "displayName": "E", "puzzles": "puzzles/empty"}], )" + kScreens + "}",
+         "groups[0] (\"e\"): the puzzle folder \"puzzles/empty\" holds no puzzle texts"},
+        {"missing folder",
+         R"({"groups": [{"id": "m", "displayName": "M", "puzzles": "puzzles/none"}], )" + kScreens + "}",
+         "groups[0] (\"m\"): the puzzle folder \"puzzles/none\" does not exist"},
+        {"misspelt key",
+         R"({"groups": [{"id": "s", "displayname": "S", "puzzles": "puzzles/small"}], )" + kScreens + "}",
+         "groups[0] (\"s\"): unknown key \"displayname\""},
+        {"duplicate group",
+         R"({"groups": [{"id": "s", "displayName": "S", "puzzles": "puzzles/small"},
+                        {"id": "s", "displayName": "T", "puzzles": "puzzles/small"}], )" + kScreens + "}",
+         "groups[1] (\"s\"): a second group with this id"},
+        {"unknown home", "{" + group + R"("screens": {"home": "start", "list": [
+             {"id": "main", "kind": "main", "show": {}, "hide": {}}, {"id": "game", "kind": "game", "show": {}, "hide": {}},
+             {"id": "stats", "kind": "stats", "show": {}, "hide": {}}]}})",
+         "screens: \"home\" names no screen of the list: \"start\""},
+        {"missing kind", "{" + group + R"("screens": {"home": "main", "list": [
+             {"id": "main", "kind": "main", "show": {}, "hide": {}}, {"id": "game", "kind": "game", "show": {}, "hide": {}}]}})",
+         "screens.list: needs one screen of each kind"},
+        {"renamed game screen", "{" + group + R"("screens": {"home": "main", "list": [
+             {"id": "main", "kind": "main", "show": {}, "hide": {}}, {"id": "play", "kind": "game", "show": {}, "hide": {}},
+             {"id": "stats", "kind": "stats", "show": {}, "hide": {}}]}})",
+         "screens.list[1] (\"play\"): a screen of this kind must have the id \"game\""},
+        {"unknown transition type", "{" + group + R"("screens": {"home": "main", "list": [
+             {"id": "main", "kind": "main", "show": {"type": "Zoom"}, "hide": {}}]}})",
+         "screens.list[0] (\"main\").show: \"type\" must be one of \"Fade\", \"Swipe\""},
+        {"negative duration", "{" + group + kScreens + R"(, "durations": {"backButtonFade": -1}})",
+         "durations: \"backButtonFade\" must be a number of seconds"},
+        {"setting as text", "{" + group + kScreens + R"(, "settings": {"mistakes": "yes"}})",
+         "settings: \"mistakes\" must be true or false"},
+        {"fractional hints", "{" + group + kScreens + R"(, "game": {"hintsPerCompletedPuzzle": 1.5}})",
+         "game: \"hintsPerCompletedPuzzle\" must be a whole number"},
+    };
+    for (const BrokenCase& c : cases) {
+        const Result<app::GameRecords> records = Load(c.json);
+        ASSERT_FALSE(records) << c.what;
+        EXPECT_NE(records.Error().find(c.expected), std::string::npos) << c.what << ": " << records.Error();
+    }
+}
+
+TEST_F(SceneFolder, APuzzleTextThatDoesNotParseIsNamed)
+{
+    WritePuzzle("puzzles/small/0003.txt", "7,2,2,t0,1");
+    const Result<app::GameRecords> records = Load("{" + kGroup + "," + kScreens + "}");
+    ASSERT_FALSE(records);
+    EXPECT_NE(records.Error().find("groups[0] (\"small\"): puzzles/small/0003.txt is not a puzzle text"),
+              std::string::npos)
+        << records.Error();
+}
+
+}  // namespace
