@@ -1,0 +1,70 @@
+#include "creator/BoardSolver.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "creator/CreatorRun.h"
+#include "creator/WorkingBoard.h"
+
+BoardSolver::BoardSolver(WorkingBoard& board, CreatorRun& run)
+    : board(board), run(run), strategies(board, nullptr, false)
+{
+}
+
+SolveBoardResult BoardSolver::SolveBoard(bool canTimeout, bool onlyOneSolution)
+{
+    if (run.StopRequested() || (canTimeout && run.TimedOut())) {
+        return SolveBoardResult::FailAll;
+    }
+
+    // The empty cells with the fewest candidates, in board order; an empty cell without any
+    // candidate means this position has no solution.
+    std::array<uint8_t, WorkingBoard::MaxCells> fewest;
+    int fewestCount = 0;
+    int fewestCandidates = WorkingBoard::MaxSize + 1;
+    const WorkingBoard::CellBits& empty = board.EmptyCells();
+    for (int word = 0; word < board.EmptyWords(); ++word) {
+        for (uint64_t bits = empty[word]; bits != 0; bits &= bits - 1) {
+            const int cell = word * 64 + std::countr_zero(bits);
+            const int candidates = board.CandidateCount(cell);
+            if (candidates < fewestCandidates) {
+                if (candidates == 0) {
+                    return SolveBoardResult::Fail;
+                }
+                fewestCandidates = candidates;
+                fewestCount = 0;
+            }
+            fewest[fewestCount] = static_cast<uint8_t>(cell);
+            fewestCount += candidates == fewestCandidates ? 1 : 0;
+        }
+    }
+    if (fewestCount == 0) {
+        return SolveBoardResult::Success;
+    }
+
+    const int target = fewest[run.Draw(0, fewestCount)];
+    bool found = false;
+    for (WorkingBoard::Mask tries = board.Candidates(target); tries != 0;
+         tries = CandidateMask::WithoutLowest(tries)) {
+        board.BeginUndo();
+        board.SetNumberAt(target, CandidateMask::Lowest(tries));
+        strategies.FindNakedSingles(false);
+        const SolveBoardResult result = SolveBoard(canTimeout, onlyOneSolution);
+        if (result == SolveBoardResult::Success && !onlyOneSolution) {
+            return SolveBoardResult::Success;
+        }
+        board.EndUndo();
+        if (result == SolveBoardResult::FailAll) {
+            return SolveBoardResult::FailAll;
+        }
+        if (result == SolveBoardResult::Success) {
+            if (found) {
+                return SolveBoardResult::FailAll; // a second solution
+            }
+            found = true;
+        }
+    }
+    return found ? SolveBoardResult::Success : SolveBoardResult::Fail;
+}
+

@@ -1,0 +1,16 @@
+#include "creator/DiagnosticLog.h"
+
+#include <utility>
+
+#include "core/Log.h"
+
+DiagnosticLog::DiagnosticLog(Sink sink) : sink(std::move(sink)) {}
+
+void DiagnosticLog::Write(std::string_view entry) const
+{
+    if (sink) {
+        sink(entry);
+    } else {
+        Log::Info(entry);
+    }
+}
