@@ -45,6 +45,13 @@ void ShowcaseTheme::Awake()
     Repaint();
 }
 
+void ShowcaseTheme::Update(float deltaSeconds)
+{
+    (void)deltaSeconds;
+    engine::Scene* scene = GetScene();
+    if (scene != nullptr && scene->GetInput().WasPressed(engine::Key::T)) Toggle();
+}
+
 Color ShowcaseTheme::ColourOf(Role role) const
 {
     return dark ? DarkColour(role) : LightColour(role);

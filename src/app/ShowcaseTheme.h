@@ -15,7 +15,8 @@ namespace app {
 
 // The showcase's two palettes and the graphics painted from them. Toggle() switches
 // between light and dark and repaints every registered graphic (and the scene's clear
-// colour) from the new palette.
+// colour) from the new palette. The T key toggles too (a desktop shortcut, and a way for
+// scripts to check that keys reach the game).
 class ShowcaseTheme : public engine::Component {
 public:
     enum class Role { Background, Panel, PanelText, Accent, AccentText, Cell, CellText };
@@ -28,6 +29,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update(float deltaSeconds) override;
 
 private:
     struct Painted {

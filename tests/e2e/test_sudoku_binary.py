@@ -1,0 +1,166 @@
+"""End-to-end checks of the real `sudoku` binary, run headless (SDL's offscreen video
+driver, software renderer) with input scripts, as a player's input would arrive.
+
+    python3 test_sudoku_binary.py PATH/TO/sudoku [unittest arguments]
+"""
+
+import json
+import os
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from png_image import read_png  # noqa: E402
+
+BINARY = None
+SIZE = (270, 480)  # small, so reading the PNG back stays quick
+TIMEOUT = 30
+
+
+def run(args, script=None, env=None, workdir=None):
+    """Runs the binary headless on the showcase scene; returns the CompletedProcess."""
+    command = [BINARY, "--headless", "--showcase", "--size", "%dx%d" % SIZE,
+               "--data-dir", workdir] + args
+    if script is not None:
+        path = os.path.join(workdir, "script.txt")
+        with open(path, "w") as f:
+            f.write(script)
+        command += ["--script", path]
+    full_env = dict(os.environ)
+    full_env.pop("SDL_AUDIODRIVER", None)
+    full_env.update(env or {})
+    return subprocess.run(command, capture_output=True, text=True, env=full_env,
+                          timeout=TIMEOUT)
+
+
+def objects_by_path(dump_path):
+    with open(dump_path) as f:
+        dump = json.load(f)
+    return dump, {entry["path"]: entry for entry in dump["objects"]}
+
+
+def colour_census(png_path):
+    width, height, rows = read_png(png_path)
+    counts = {}
+    for row in rows:
+        for pixel in row:
+            counts[pixel] = counts.get(pixel, 0) + 1
+    return width, height, counts
+
+
+class HeadlessRun(unittest.TestCase):
+    def setUp(self):
+        self.workdir = tempfile.mkdtemp(prefix="sudoku-e2e-")
+
+    def file(self, name):
+        return os.path.join(self.workdir, name)
+
+    def assert_ran(self, result, code=0):
+        self.assertEqual(result.returncode, code,
+                         "exit %d\nstdout:\n%s\nstderr:\n%s"
+                         % (result.returncode, result.stdout, result.stderr))
+
+
+class ScriptedPlay(HeadlessRun):
+    def test_taps_and_keys_reach_the_scene_and_the_files_show_it(self):
+        script = "\n".join([
+            "# the chime button, then the theme button through its label (bubbling)",
+            "tap Canvas/Panel/PlayButton",
+            "wait 0.2",
+            "screenshot " + self.file("during.png"),
+            "tap Canvas/Panel/ThemeButton/Label",
+            "wait 0.1",
+            "dump " + self.file("dark.json"),
+            "key t",
+            "key ctrl+z",
+            "",
+        ])
+        result = run(["--dt", "0.02", "--screenshot", self.file("exit.png"),
+                      "--dump-scene", self.file("exit.json")],
+                     script=script, workdir=self.workdir)
+        self.assert_ran(result)
+
+        for name in ("during.png", "exit.png"):
+            width, height, counts = colour_census(self.file(name))
+            self.assertEqual((width, height), SIZE, name)
+            dominant = max(counts.values()) / float(width * height)
+            self.assertGreater(len(counts), 16, name + ": too few colours to show a scene")
+            self.assertLess(dominant, 0.9, name + ": one colour covers almost everything")
+
+        _, dark = objects_by_path(self.file("dark.json"))
+        self.assertEqual(dark["Canvas/Panel/ThemeButton/Label"]["text"], "Light theme")
+
+        dump, objects = objects_by_path(self.file("exit.json"))
+        self.assertEqual((dump["window"]["width"], dump["window"]["height"]), SIZE)
+        for path in ("Canvas", "Canvas/Panel", "Canvas/Panel/Title/Label",
+                     "Canvas/Panel/Grid/Cell1/Label", "Canvas/Panel/Grid/Cell9/Label",
+                     "Canvas/Panel/PlayButton", "Canvas/Panel/Badge"):
+            self.assertIn(path, objects)
+            self.assertTrue(objects[path]["activeInHierarchy"], path)
+        self.assertEqual(objects["Canvas/Panel/Title/Label"]["text"], "Sudoku")
+        self.assertEqual(objects["Canvas/Panel/Grid/Cell5/Label"]["text"], "5")
+        # The T key toggled the palette back.
+        self.assertEqual(objects["Canvas/Panel/ThemeButton/Label"]["text"], "Dark theme")
+        canvas = objects["Canvas"]["rect"]
+        self.assertEqual((canvas["width"], canvas["height"]), SIZE)
+
+
+class BadScripts(HeadlessRun):
+    CASES = [
+        # (script, line named in the message, words in the message)
+        ("wait 0\n# fine so far\nwiat 1\n", 3, "unknown command"),
+        ("tap-at 10\n", 1, "tap-at"),
+        ("key ctrl+NoSuchKey\n", 1, "unknown key"),
+        ("wait 0\ntap Canvas/NoSuchObject\nquit\n", 2, "no object"),
+    ]
+
+    def test_a_bad_line_stops_the_run_with_its_number_and_exit_code_2(self):
+        for script, line, words in self.CASES:
+            with self.subTest(script=script):
+                result = run(["--dt", "0.02"], script=script, workdir=self.workdir)
+                self.assert_ran(result, code=2)
+                self.assertIn("line %d:" % line, result.stderr)
+                self.assertIn(words, result.stderr)
+
+
+class Sound(HeadlessRun):
+    def test_a_played_sound_reaches_the_disk_audio_output(self):
+        output = self.file("audio.raw")
+        # Real clock: the disk driver writes at the device's pace.
+        result = run([], script="wait 0.1\ntap Canvas/Panel/PlayButton\nwait 0.5\n",
+                     env={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": output},
+                     workdir=self.workdir)
+        self.assert_ran(result)
+        with open(output, "rb") as f:
+            data = f.read()
+        samples = struct.unpack("<%dh" % (len(data) // 2), data[:len(data) // 2 * 2])
+        self.assertGreater(len(samples), 0, "nothing was written to the audio output")
+        loud = sum(1 for s in samples if abs(s) > 1000)
+        self.assertGreater(loud, 1000, "the chime did not reach the audio output")
+
+
+class OrderlyQuit(HeadlessRun):
+    def test_sigterm_quits_through_the_exit_path(self):
+        dump = self.file("exit.json")
+        command = [BINARY, "--headless", "--showcase", "--size", "%dx%d" % SIZE,
+                   "--data-dir", self.workdir, "--dump-scene", dump]
+        env = dict(os.environ)
+        env.pop("SDL_AUDIODRIVER", None)
+        process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   env=env)
+        time.sleep(0.5)
+        process.send_signal(signal.SIGTERM)
+        _, stderr = process.communicate(timeout=TIMEOUT)
+        self.assertEqual(process.returncode, 0, stderr.decode())
+        _, objects = objects_by_path(dump)
+        self.assertIn("Canvas/Panel", objects)
+
+
+if __name__ == "__main__":
+    BINARY = os.path.abspath(sys.argv.pop(1))
+    unittest.main()
