@@ -13,6 +13,7 @@ class SceneObject;
 // bars (the scene's clear colour) on the two sides that do not fit. Put it on a top-level
 // object; a Canvas below another canvas is placed like any rectangle and only answers
 // ScaleFactor for the root above it. The object's own rect values are ignored on a root.
+// Drawing under a root canvas is clipped to its viewport.
 class Canvas : public Component {
 public:
     static constexpr Vec2 DefaultReferenceSize{1080.0f, 1920.0f};

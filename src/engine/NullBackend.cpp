@@ -75,6 +75,17 @@ std::size_t NullBackend::CountInLastFrame(DrawCall::Kind kind) const
         std::count_if(lastFrame.begin(), lastFrame.end(), [&](const DrawCall& call) { return call.kind == kind; }));
 }
 
+std::vector<NullBackend::DrawCall> NullBackend::ShapesInLastFrame() const
+{
+    std::vector<DrawCall> shapes;
+    for (const DrawCall& call : lastFrame) {
+        if (call.kind != DrawCall::Kind::PushClip && call.kind != DrawCall::Kind::PopClip) {
+            shapes.push_back(call);
+        }
+    }
+    return shapes;
+}
+
 std::vector<NullBackend::DrawCall> NullBackend::TextsInLastFrame(std::string_view text) const
 {
     std::vector<DrawCall> found;

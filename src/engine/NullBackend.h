@@ -49,6 +49,8 @@ public:
     // Frames ended (EndFrame calls) so far.
     std::size_t FramesDrawn() const { return framesDrawn; }
     const std::vector<DrawCall>& LastFrame() const { return lastFrame; }
+    // The last frame's fills, outlines and texts (clip calls left out).
+    std::vector<DrawCall> ShapesInLastFrame() const;
     std::size_t CountInLastFrame(DrawCall::Kind kind) const;
     // Text calls of the last frame with exactly this text.
     std::vector<DrawCall> TextsInLastFrame(std::string_view text) const;

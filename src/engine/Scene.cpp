@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "engine/Backend.h"
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/DrawContext.h"
 #include "engine/Graphic.h"
@@ -228,19 +229,30 @@ void Scene::Tick(float deltaSeconds)
     insideTick = true;
     const std::uint64_t versionAtStart = visualVersion;
     frameRequested = false;
-    time.BeginFrame(deltaSeconds);
+    std::vector<Event> events;
+    events.swap(pendingEvents);
+    // Pause and resume apply to the whole frame they arrive in, before anything runs.
+    for (const Event& event : events) {
+        if (event.type == Event::Type::Pause || event.type == Event::Type::Resume) {
+            SetPaused(event.type == Event::Type::Pause);
+        }
+    }
+    // A paused application's game time stands still.
+    time.BeginFrame(paused ? 0.0f : deltaSeconds);
     routines->BeginFrame();
     input.keysPressed.clear();
 
-    RunStarts();
+    if (!paused) {
+        RunStarts();
+    }
     UpdateLayout();
-    std::vector<Event> events;
-    events.swap(pendingEvents);
     for (const Event& event : events) {
         HandleEvent(event);
     }
-    RunUpdates(time.DeltaTime());
-    routines->Advance(time.DeltaTime());
+    if (!paused) {
+        RunUpdates(time.DeltaTime());
+        routines->Advance(time.DeltaTime());
+    }
     insideTick = false;
     FlushDestroyed();
     UpdateLayout();
@@ -290,11 +302,8 @@ void Scene::HandleEvent(const Event& event)
         input.keysPressed.push_back(event.key);
         break;
     case Event::Type::Pause:
-        SetPaused(true);
-        break;
     case Event::Type::Resume:
-        SetPaused(false);
-        break;
+        break;  // applied at the start of the frame
     case Event::Type::Quit:
         RequestQuit(0);
         break;
@@ -375,6 +384,12 @@ void Scene::DrawTree()
                 return;
             }
             const Placement placement = parent ? ChildPlacement(object, *parent) : TopLevelPlacement(object, windowSize);
+            // A root canvas clips to its viewport: what slides off it (a swiping screen)
+            // never shows over the letterbox bars.
+            const Canvas* rootCanvas = parent == nullptr ? Canvas::RootOf(object) : nullptr;
+            if (rootCanvas != nullptr) {
+                backend.PushClip(rootCanvas->Viewport());
+            }
             const DrawContext context{backend, placement.localRect, placement.localToWindow, alpha};
             for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
                 if (const auto* graphic = dynamic_cast<const Graphic*>(object.ComponentAt(i));
@@ -384,6 +399,9 @@ void Scene::DrawTree()
             }
             for (std::size_t i = 0; i < object.ChildCount(); ++i) {
                 DrawObject(*object.Child(i), &placement, alpha);
+            }
+            if (rootCanvas != nullptr) {
+                backend.PopClip();
             }
         }
     };

@@ -40,6 +40,10 @@ class PointerRouter;
 //   6. deferred destruction (OnDisable, OnDestroy children first; then the objects go);
 //   7. layout brought up to date.
 // Draw() then draws when something visible changed (or does nothing).
+// Pause and Resume events take effect at the start of the frame they arrive in. While the
+// application is paused (SetPaused, or a Pause event), a Tick only handles events
+// and deferred destruction: no Start, Update or routine runs, and game time stands still
+// (DeltaTime 0), as on a phone whose app is in the background.
 class Scene {
 public:
     explicit Scene(Backend& backend);

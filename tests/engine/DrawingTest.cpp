@@ -24,7 +24,7 @@ Image* Colored(SceneObject* object, Color color)
 std::vector<float> RedsOfLastFrame(const NullBackend& backend)
 {
     std::vector<float> reds;
-    for (const auto& call : backend.LastFrame()) {
+    for (const auto& call : backend.ShapesInLastFrame()) {
         reds.push_back(call.color.r);
     }
     return reds;
@@ -105,9 +105,10 @@ TEST(Drawing, GroupAlphaMultipliesDownTheTree)
     SceneObject* inner = World::Box(outer, "inner", {50, 50});
     inner->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     world.Step();
-    ASSERT_EQ(world.backend.LastFrame().size(), 2u);
-    EXPECT_FLOAT_EQ(world.backend.LastFrame()[0].color.a, 0.4f);
-    EXPECT_FLOAT_EQ(world.backend.LastFrame()[1].color.a, 0.25f);
+    const auto shapes = world.backend.ShapesInLastFrame();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_FLOAT_EQ(shapes[0].color.a, 0.4f);
+    EXPECT_FLOAT_EQ(shapes[1].color.a, 0.25f);
     EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(*inner), 0.25f);
 }
 
@@ -128,7 +129,7 @@ TEST(Drawing, SizesFollowTheCanvasScale)
     label->SetAlignment(Alignment::UpperLeft);
     world.Step();
 
-    const auto& frame = world.backend.LastFrame();
+    const auto frame = world.backend.ShapesInLastFrame();
     ASSERT_EQ(frame.size(), 3u);
     EXPECT_EQ(frame[0].kind, Kind::Fill);
     EXPECT_EQ(frame[0].rect, (Rect{170, 430, 200, 100}));
@@ -160,7 +161,21 @@ TEST(Drawing, ShrinkToFitScalesALongLineDownToTheRectWidth)
 
     label->SetText(std::string(100, 'x'));
     world.Step();
-    EXPECT_FLOAT_EQ(world.backend.LastFrame().back().pixelSize, 10) << "never below the minimum";
+    EXPECT_FLOAT_EQ(world.backend.ShapesInLastFrame().back().pixelSize, 10) << "never below the minimum";
+}
+
+TEST(Drawing, ARootCanvasClipsToItsViewport)
+{
+    World world({2000, 1920});
+    SceneObject* canvas = world.Canvas();
+    World::Box(canvas, "sliding screen", {1080, 1920}, {-700, 0});
+    world.Step();
+    const auto& frame = world.backend.LastFrame();
+    ASSERT_EQ(frame.size(), 3u);
+    EXPECT_EQ(frame[0].kind, Kind::PushClip);
+    EXPECT_EQ(frame[0].rect, (Rect{460, 0, 1080, 1920}));
+    EXPECT_EQ(frame[1].rect.x, -240) << "drawn where it is; the backend clips";
+    EXPECT_EQ(frame[2].kind, Kind::PopClip);
 }
 
 TEST(Drawing, FrameLoopSleepsWhenIdleAndQuitsThroughShutdown)

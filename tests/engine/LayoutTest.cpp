@@ -4,6 +4,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/GridLayoutGroup.h"
+#include "engine/HorizontalLayoutGroup.h"
 
 using namespace engine;
 using enginetest::World;
@@ -127,4 +128,40 @@ TEST(GridLayout, SkipsInactiveChildrenAndPlacesNewOnesBeforeTheyAreRead)
     // As a pool take does: a child added and activated is placed when its rect is read.
     world.container->CreateChild("late")->AddComponent<Image>();
     EXPECT_EQ(world.Cells(), (std::vector<Cell>{{0, 0}, {100, 0}, {200, 0}}));
+}
+
+TEST(HorizontalLayout, PlacesChildrenInARowBySizeOrSharedWidth)
+{
+    World world;
+    SceneObject* row = world.Canvas()->CreateChild("row");
+    row->Transform().SetFixed({0.5f, 0.5f}, {1000, 200});
+    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->SetPadding({20, 20, 10, 10});
+    layout->SetSpacing(10);
+    for (int i = 0; i < 3; ++i) {
+        row->CreateChild("item")->Transform().SetSizeDelta({100, 50});
+    }
+    const auto cells = [&] {
+        const Rect box = row->Transform().WindowRect();
+        std::vector<Rect> out;
+        for (std::size_t i = 0; i < row->ChildCount(); ++i) {
+            const Rect r = row->Child(i)->Transform().WindowRect();
+            out.push_back({r.x - box.x, r.y - box.y, r.width, r.height});
+        }
+        return out;
+    };
+    EXPECT_EQ(cells(), (std::vector<Rect>{{20, 10, 100, 50}, {130, 10, 100, 50}, {240, 10, 100, 50}}));
+
+    layout->SetChildAlignment(Alignment::MiddleCenter);
+    EXPECT_EQ(cells(), (std::vector<Rect>{{340, 75, 100, 50}, {450, 75, 100, 50}, {560, 75, 100, 50}}));
+
+    // Equal shares of the padded row, full height (a row of number buttons).
+    layout->SetControlChildSize(true, true);
+    const std::vector<Rect> shared = cells();
+    const float share = (960.0f - 20.0f) / 3.0f;
+    for (std::size_t i = 0; i < shared.size(); ++i) {
+        EXPECT_NEAR(shared[i].x, 20.0f + static_cast<float>(i) * (share + 10.0f), 1e-3f);
+        EXPECT_NEAR(shared[i].width, share, 1e-3f);
+        EXPECT_EQ(shared[i].height, 180.0f);
+    }
 }
