@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/JsonNode.h"
+#include "services/ISaveable.h"
+#include "services/SingletonComponent.h"
+
+// The save file "save.json" in the persistent-data folder: one JSON object, one section per
+// registered saveable in registration order, written whole when the application is paused
+// and when it ends. Nothing else writes to disk.
+//
+// The file is read once, at the first LoadSave that finds a usable file. Two guarantees
+// beyond "write the whole file":
+//  - the file is replaced atomically (temporary file in the same folder, flushed, renamed),
+//    so a crash mid-write leaves the previous save intact;
+//  - a file that exists but cannot be read as a JSON object is renamed to "save.json.bad"
+//    (replacing an older one) with a warning before anything else happens, so the next save
+//    never silently overwrites what the player had. If that rename fails, saving is refused
+//    (logged) until it succeeds.
+//
+// Saveables are held by non-owning pointers; a saveable that is a component and has been
+// destroyed is dropped from the list (its section disappears at the next save).
+class SaveManager : public SingletonComponent<SaveManager> {
+public:
+    static constexpr std::string_view FileName = "save.json";
+    static constexpr std::string_view KeptAsideSuffix = ".bad";
+
+    // Appends; no duplicate check (two saveables with one id: the first one's section is
+    // written, the second is logged as an error).
+    void Register(ISaveable& saveable);
+    // The saveable's section, or none (no file, unreadable file, no such section).
+    JsonNode LoadSave(const ISaveable& saveable);
+    JsonNode LoadSave(std::string_view saveId);
+
+    // Writes the file now (the pause and exit hooks call it). False when nothing was written.
+    bool Save();
+
+    // The persistent-data folder followed by "/save.json"; empty when not in a scene.
+    std::filesystem::path SaveFilePath() const;
+    // Live registered saveables, in registration order.
+    std::vector<ISaveable*> Saveables() const;
+
+protected:
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    struct Entry {
+        ISaveable* saveable = nullptr;
+        // Life token of the saveable when it is an engine object; empty otherwise (then the
+        // caller guarantees it outlives the manager).
+        std::shared_ptr<const engine::Object*> life;
+        bool Alive() const { return !life || *life != nullptr; }
+    };
+
+    bool LoadSave(JsonNode& json);
+    bool KeepAside(const std::filesystem::path& path, std::string_view reason);
+    bool AllRegisteredAlive() const;
+    void DropDestroyedSaveables();
+
+    std::vector<Entry> saveables;
+    JsonNode loadedSave;
+    // A file that could not be read is still in the way of the next save.
+    bool keepAsidePending = false;
+    bool savedForExit = false;
+};
