@@ -257,6 +257,9 @@ void Scene::Tick(float deltaSeconds)
     FlushDestroyed();
     UpdateLayout();
     lastTickChanged = visualVersion != versionAtStart;
+    if (shutdownAfterTick) {
+        Shutdown();
+    }
 }
 
 void Scene::RunStarts()
@@ -491,6 +494,12 @@ void Scene::RequestQuit(int code)
 void Scene::Shutdown()
 {
     if (shutDown) {
+        return;
+    }
+    if (insideTick) {
+        // From a callback: the frame's walk still holds the components; finish it first.
+        RequestQuit(exitCode);
+        shutdownAfterTick = true;
         return;
     }
     shutDown = true;

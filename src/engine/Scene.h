@@ -30,20 +30,19 @@ class PointerRouter;
 // through Ref afterwards.
 //
 // A frame (Tick(dt)):
-//   1. time advances by dt;
-//   2. Start for components that are active-and-enabled and not started (tree order);
-//   3. the queued events: pointer routing (see PointerHandlers.h), keys into Input,
-//      pause / resume notifications, quit requests;
-//   4. Update of every active-and-enabled, started component (tree order, snapshot taken
+//   1. pause / resume events of the frame take effect (OnApplicationPause);
+//   2. time advances by dt (by 0 while paused);
+//   3. Start for components that are active-and-enabled and not started (tree order);
+//   4. the other queued events: pointer routing (see PointerHandlers.h), keys into Input,
+//      quit requests;
+//   5. Update of every active-and-enabled, started component (tree order, snapshot taken
 //      before the first call: components added during the walk first update next frame);
-//   5. routines advance;
-//   6. deferred destruction (OnDisable, OnDestroy children first; then the objects go);
-//   7. layout brought up to date.
+//   6. routines advance;
+//   7. deferred destruction (OnDisable, OnDestroy children first; then the objects go);
+//   8. layout brought up to date.
 // Draw() then draws when something visible changed (or does nothing).
-// Pause and Resume events take effect at the start of the frame they arrive in. While the
-// application is paused (SetPaused, or a Pause event), a Tick only handles events
-// and deferred destruction: no Start, Update or routine runs, and game time stands still
-// (DeltaTime 0), as on a phone whose app is in the background.
+// While the application is paused (SetPaused, or a Pause event) steps 3, 5 and 6 are
+// skipped, as on a phone whose app is in the background.
 class Scene {
 public:
     explicit Scene(Backend& backend);
@@ -121,7 +120,8 @@ public:
     bool QuitRequested() const { return quitRequested; }
     int ExitCode() const { return exitCode; }
     // The orderly quit: OnApplicationQuit to every awoken component in tree order, then
-    // the whole tree destroyed. Runs once; the scene is empty afterwards.
+    // the whole tree destroyed. Runs once; the scene is empty afterwards. Called from a
+    // component during a frame, it runs at the end of that frame.
     void Shutdown();
 
     // --- destruction (see engine::Destroy)
@@ -196,6 +196,7 @@ private:
     bool paused = false;
     bool quitRequested = false;
     bool shutDown = false;
+    bool shutdownAfterTick = false;
     int exitCode = 0;
 };
 

@@ -298,3 +298,18 @@ TEST(Lifecycle, FindFirstActiveSkipsInactiveObjectsAndKeepsTreeOrder)
     EXPECT_EQ(world.scene.FindAll<Recorder>().size(), 3u);
     EXPECT_EQ(world.scene.FindAll<Recorder>(false).size(), 2u);
 }
+
+TEST(Lifecycle, ShutdownFromACallbackWaitsForTheEndOfTheFrame)
+{
+    Journal journal;
+    World world;
+    auto* first = world.scene.CreateObject("first")->AddComponent<Recorder>(journal);
+    world.scene.CreateObject("second")->AddComponent<Recorder>(journal);
+    world.Step();
+    first->onUpdate = [&] { world.scene.Shutdown(); };
+    journal.clear();
+    world.Step();
+    EXPECT_EQ(journal, (Journal{"first:Update", "second:Update", "first:Quit", "second:Quit", "second:OnDisable",
+                                "second:OnDestroy", "first:OnDisable", "first:OnDestroy"}));
+    EXPECT_TRUE(world.scene.QuitRequested());
+}
