@@ -1,0 +1,194 @@
+#include "MakerOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <sstream>
+
+#include "creator/Strategy.h"
+#include "creator/WorkingBoard.h"
+#include "puzzle/BoardLimits.h"
+
+namespace {
+
+constexpr int BadInput = 2;
+
+std::string StrategyNames()
+{
+    std::string names;
+    for (int i = 0; i < StrategyCount; ++i) {
+        names += (i > 0 ? ", " : "") + std::string(StrategyName(static_cast<Strategy>(i)));
+    }
+    return names;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])) != 0) {
+        ++begin;
+    }
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])) != 0) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
+}
+
+// "a,b,c" -> one flag per strategy; the error names the first unknown name.
+std::optional<std::string> ReadStrategyList(const std::string& option, const std::string& list,
+                                            std::vector<bool>& flags)
+{
+    flags.assign(StrategyCount, false);
+    std::stringstream stream(list);
+    std::string item;
+    while (std::getline(stream, item, ',')) {
+        const std::string name = Trimmed(item);
+        if (name.empty()) {
+            continue;
+        }
+        const std::optional<Strategy> strategy = StrategyFromName(name);
+        if (!strategy) {
+            return option + ": unknown strategy \"" + name + "\" (known: " + StrategyNames() + ")";
+        }
+        flags[static_cast<std::size_t>(*strategy)] = true;
+    }
+    return std::nullopt;
+}
+
+bool ReadSide(const std::string& text, int& side)
+{
+    if (text.empty() || text.size() > 3) {
+        return false;
+    }
+    for (const char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c)) == 0) {
+            return false;
+        }
+    }
+    side = std::stoi(text);
+    return true;
+}
+
+std::optional<std::string> ReadBox(const std::string& text, MakerOptions& options)
+{
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos || !ReadSide(text.substr(0, x), options.boxRows) ||
+        !ReadSide(text.substr(x + 1), options.boxCols)) {
+        return "--box: \"" + text + "\" is not ROWSxCOLS (for example 3x3 or 2x3)";
+    }
+    if (options.boxRows < minBoxSide || options.boxCols < minBoxSide) {
+        return "--box: \"" + text + "\": a box needs at least 1 row and 1 column";
+    }
+    if (!IsValidBoxSide(options.boxRows) || !IsValidBoxSide(options.boxCols)) {
+        return "--box: \"" + text + "\": the game reads boxes of " + std::to_string(minBoxSide) + " to " +
+               std::to_string(maxBoxSide) + " rows and columns";
+    }
+    if (options.BoardSize() > WorkingBoard::MaxSize) {
+        return "--box: \"" + text + "\" makes a " + std::to_string(options.BoardSize()) + " x " +
+               std::to_string(options.BoardSize()) + " board; the creator makes boards of at most " +
+               std::to_string(WorkingBoard::MaxSize) + " x " + std::to_string(WorkingBoard::MaxSize);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Validate(MakerOptions& options, const std::string& box, const std::string& require,
+                                    const std::string& reject)
+{
+    if (auto problem = ReadBox(box, options)) {
+        return problem;
+    }
+    const int cells = options.BoardSize() * options.BoardSize();
+    if (options.clues < 0 || options.clues > cells) {
+        return "--clues: " + std::to_string(options.clues) + " is outside 0 ... " + std::to_string(cells) +
+               " (the cells of a " + std::to_string(options.BoardSize()) + " x " +
+               std::to_string(options.BoardSize()) + " board)";
+    }
+    if (auto problem = ReadStrategyList("--require", require, options.required)) {
+        return problem;
+    }
+    if (auto problem = ReadStrategyList("--reject", reject, options.rejected)) {
+        return problem;
+    }
+    if (options.count < 1) {
+        return "--count: " + std::to_string(options.count) + " is below 1";
+    }
+    if (options.jobs < 1) {
+        return "--jobs: " + std::to_string(options.jobs) + " is below 1";
+    }
+    // Every puzzle's seed must be a positive int: 0 or less would seed from the clock.
+    if (options.seed < 1 || options.seed > INT_MAX - (options.count - 1)) {
+        return "--seed: " + std::to_string(options.seed) + " must lie in 1 ... " +
+               std::to_string(INT_MAX - (options.count - 1)) + " (puzzle i gets seed + i)";
+    }
+    if (!std::isfinite(options.timeout) || options.timeout < 0.0f) {
+        return "--timeout: must be 0 (no limit) or a positive number of seconds";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ParsedMakerOptions ParseMakerOptions(const std::vector<std::string>& arguments, int defaultJobs)
+{
+    MakerOptions options;
+    options.jobs = defaultJobs;
+    std::string box;
+    std::string require;
+    std::string reject;
+
+    CLI::App app{"Makes Sudoku puzzles and writes them as puzzle texts: the seed, the box rows, the box\n"
+                 "columns, then every cell's solution value row by row, clues marked with a leading t.\n"
+                 "Puzzle i of a run is made with seed --seed + i, so the output is the same for any --jobs.",
+                 "sudoku-maker"};
+    app.add_option("--box", box, "Box shape ROWSxCOLS: 3x3 makes 9 x 9 boards, 2x3 makes 6 x 6 ones")
+        ->required()
+        ->type_name("RxC");
+    app.add_option("--clues", options.clues,
+                   "Clues to leave; clues are taken away while the solution stays unique, so a puzzle may keep "
+                   "more (0 makes minimal puzzles)")
+        ->required()
+        ->type_name("N");
+    app.add_flag("--force-clues", options.forceClues, "Accept only puzzles with exactly --clues clues");
+    app.add_option("--require", require,
+                   "Comma-separated strategies of which each puzzle must need at least one: " + StrategyNames())
+        ->type_name("LIST");
+    app.add_option("--reject", reject, "Comma-separated strategies no puzzle may need (same names as --require)")
+        ->type_name("LIST");
+    app.add_option("--seed", options.seed, "Seed of the first puzzle; puzzle i gets seed + i")
+        ->capture_default_str()
+        ->type_name("N");
+    app.add_option("--count", options.count, "Puzzles to make")->capture_default_str()->type_name("N");
+    app.add_option("--jobs", options.jobs, "Puzzles made at the same time (default: the number of cores)")
+        ->type_name("N");
+    app.add_option("--timeout", options.timeout,
+                   "Seconds a full-grid fill may take before the attempt starts over; 0 means no limit. A limit "
+                   "makes the output depend on the machine's speed")
+        ->capture_default_str()
+        ->type_name("SECONDS");
+    app.add_option("--out", options.outDir, "Folder to write 0001.txt, 0002.txt, ... into (default: stdout)")
+        ->type_name("DIR");
+    app.add_flag("--report", options.report, "Print each puzzle's grading report on stderr");
+
+    ParsedMakerOptions parsed;
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        parsed.out = app.help();
+        parsed.exitCode = 0;
+        return parsed;
+    } catch (const CLI::ParseError& error) {
+        parsed.err = std::string("sudoku-maker: ") + error.what() + "\nRun with --help for more information.\n";
+        parsed.exitCode = BadInput;
+        return parsed;
+    }
+    if (const std::optional<std::string> problem = Validate(options, box, require, reject)) {
+        parsed.err = "sudoku-maker: " + *problem + "\n";
+        parsed.exitCode = BadInput;
+        return parsed;
+    }
+    parsed.options = options;
+    return parsed;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+// Where a run's puzzle texts go: one line per puzzle on a stream, or one file per puzzle
+// (0001.txt for the first, ...) in a folder, each replaced whole (written beside, then renamed).
+class PuzzleOutput {
+public:
+    // folder empty: lines on out.
+    PuzzleOutput(std::string folder, std::ostream& out);
+
+    // Makes the folder if needed and checks that files can be written into it, leaving
+    // nothing behind. The error says what failed.
+    std::optional<std::string> Prepare() const;
+    std::optional<std::string> Write(int index, const std::string& text) const;
+    void Flush() const;
+
+    static std::string FileName(int index);
+
+private:
+    std::string folder;
+    std::ostream& out;
+};
