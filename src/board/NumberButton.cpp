@@ -1,0 +1,42 @@
+#include "board/NumberButton.h"
+
+#include <string>
+
+#include "engine/CanvasGroup.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+
+void NumberButton::Setup(int number)
+{
+    if (numberText != nullptr) {
+        numberText->SetText(std::to_string(number));
+    }
+    SetVisible(true);
+}
+
+void NumberButton::SetVisible(bool isVisible)
+{
+    engine::CanvasGroup& group = GroupControl();
+    group.SetAlpha(isVisible ? 1.0f : 0.0f);
+    group.SetInteractable(isVisible);
+    group.SetBlocksRaycasts(isVisible);
+}
+
+bool NumberButton::IsVisible() const
+{
+    const engine::CanvasGroup* group = cg.Get();
+    return group == nullptr || group->Alpha() > 0.0f;
+}
+
+engine::CanvasGroup& NumberButton::GroupControl()
+{
+    if (engine::CanvasGroup* cached = cg.Get()) {
+        return *cached;
+    }
+    engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) {
+        group = Owner().AddComponent<engine::CanvasGroup>();
+    }
+    cg = group;
+    return *group;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "board/ClickableListItem.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+// One number-entry button below the board. Hiding it keeps it active and in its place in
+// the layout (only its group control makes it invisible and inert), so its neighbours do
+// not move.
+class NumberButton : public ClickableListItem {
+public:
+    // Set by the template that builds the button (a label inside its own tree).
+    void SetNumberText(engine::Text* label) { numberText = label; }
+    engine::Text* NumberText() const { return numberText; }
+
+    void Setup(int number);
+    void SetVisible(bool isVisible);
+    bool IsVisible() const;
+
+private:
+    engine::CanvasGroup& GroupControl();
+
+    engine::Text* numberText = nullptr;
+    engine::Ref<engine::CanvasGroup> cg;
+};

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Key.h"
+#include "engine/Ref.h"
+#include "engine/Template.h"
+#include "puzzle/PuzzleData.h"
+
+namespace engine {
+class GridLayoutGroup;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace engine
+class NumberButton;
+class ObjectPool;
+class PuzzleBoardCell;
+
+// The board view and the player's commands on it. Shows the puzzle in play as a square grid
+// of cells (from pools, so a new puzzle clones nothing once the pools have grown), one number
+// button per number, tracks the selected cell and paints its row, column, box and the cells
+// with the same number, and turns taps and keys into moves on the shared PuzzleData:
+// SetNumber (placing or, in notes mode, toggling a note), ToggleNotes, Erase, Undo, Hint. Each
+// move is one undo group; after each the touched cells are repainted from the model, the
+// completion check runs and a sound plays.
+//
+// Desktop keys while the board is shown and no popup is open: 1-9 (up to the board size)
+// SetNumber, arrows move the selection, N notes mode, Backspace/Delete erase, Ctrl+Z undo,
+// H hint.
+//
+// Scene values (templates, containers, the notes control) are set before Initialize, which
+// the game manager calls once; the board must already be in the scene then.
+class PuzzleBoard : public engine::Component {
+public:
+    // Declared for the scene's sake; what a cell shows is decided by the model's CellType.
+    enum class CellState { Blank = 0, Clue = 1, Placed = 2, Hint = 3, Incorrect = 4 };
+
+    static constexpr const char* NumberPlacedSound = "number-placed";
+    static constexpr const char* NumberIncorrectSound = "number-incorrect";
+    static constexpr const char* ErasedSound = "erased";
+    static constexpr const char* HintPlacedSound = "hint-placed";
+    static constexpr const char* PuzzleCompleteSound = "puzzle-complete";
+    static constexpr const char* HintsCurrencyId = "hints";
+
+    // --- scene values
+    engine::Template puzzleBoardCellTemplate;
+    engine::Template noteTextTemplate;
+    engine::Template numberButtonTemplate;
+    engine::GridLayoutGroup* puzzleBoardCellContainer = nullptr;
+    engine::SceneObject* numberButtonContainer = nullptr;
+    engine::Text* noteOnOffText = nullptr;
+    engine::Image* noteOnOffBkgImage = nullptr;
+    engine::Color noteOnColor;
+    engine::Color noteOffColor;
+    // When set and found in the active theme, these ids colour the notes control instead
+    // of the two fixed colours (so the control follows a theme switch).
+    std::string noteOnColorId;
+    std::string noteOffColorId;
+
+    PuzzleBoard();
+    ~PuzzleBoard() override;
+
+    // Builds the pools and subscribes to the settings and theme events. Once.
+    void Initialize();
+    // Rebuilds the board for the puzzle (shared with the game manager) and runs the
+    // completion check.
+    void Setup(std::shared_ptr<PuzzleData> puzzleData);
+
+    // --- commands
+    void SetNumber(int number);
+    void ToggleNotes();
+    void Erase();
+    void Undo();
+    void Hint();
+    // One desktop key, as the frame's input delivers it. True when the board used it.
+    bool HandleKey(const engine::KeyEvent& key);
+
+    // --- taps
+    void OnCellClicked(int index, const std::any& data);
+    void OnNumberButtonClicked(int index, const std::any& data);
+
+    // --- for the commands and the views
+    void ResetCell(int row, int col, bool updateSelectedCells);
+    void UpdateSelectedCells();
+    void CheckBoard();
+    void EnableNumberButtons();
+    void OnGameSettingChanged(const std::string& setting);
+    void OnThemeChanged();
+
+    // --- state
+    PuzzleData* ActivePuzzleData() const { return activePuzzleData.get(); }
+    int SelectedCellRow() const { return selectedCellRow; }
+    int SelectedCellCol() const { return selectedCellCol; }
+    bool IsNotesOn() const { return isNotesOn; }
+    // nullptr outside the board.
+    PuzzleBoardCell* Cell(int row, int col) const;
+    const std::vector<std::vector<PuzzleBoardCell*>>& ActiveCells() const { return activeCells; }
+    const std::vector<NumberButton*>& NumberButtons() const { return numberButtons; }
+    ObjectPool* CellPool() const { return puzzleBoardCellPool.get(); }
+    ObjectPool* NoteTextPool() const { return noteTextPool.get(); }
+    ObjectPool* NumberButtonPool() const { return numberButtonPool.get(); }
+
+protected:
+    // Desktop keys; and a container that changed width re-sizes the cells.
+    void Update(float deltaSeconds) override;
+
+private:
+    void Clear();
+    void SetupNumberButtons();
+    void SetGridCellSize();
+    void SetupCells();
+    void SetupCell(int row, int col);
+    void SetCellsSelected(int row, int col);
+    void SetAllCellsUnselected();
+    void SetCellsSelected(int row, int col, bool isSelected);
+    void SetRowSelected(int row, bool isSelected);
+    void SetColSelected(int col, bool isSelected);
+    void SetBoxSelected(int boxRow, int boxCol, bool isSelected);
+    void SetCellSelected(int row, int col, bool isSelected);
+    void HighlightCells(int number);
+    void RemoveNotesForPlacedNumber(int row, int col, int number);
+    void RemoveNotesFromRow(int row, int number);
+    void RemoveNotesFromCol(int col, int number);
+    void RemoveNotesFromBox(int boxRow, int boxCol, int number);
+    void RefreshNotesControl();
+    void MoveSelection(int rowStep, int colStep);
+    bool AcceptsKeys() const;
+    bool IsSelectedCellLocked() const;
+    float ContainerSide() const;
+
+    std::shared_ptr<PuzzleData> activePuzzleData;
+    std::unique_ptr<ObjectPool> puzzleBoardCellPool;
+    std::unique_ptr<ObjectPool> noteTextPool;
+    std::unique_ptr<ObjectPool> numberButtonPool;
+    std::vector<std::vector<PuzzleBoardCell*>> activeCells;
+    std::vector<NumberButton*> numberButtons;
+    int selectedCellRow = -1;
+    int selectedCellCol = -1;
+    bool isNotesOn = false;
+    bool initialized = false;
+    // The container side the cells were sized for (re-sized when it changes).
+    float laidOutSide = 0.0f;
+};

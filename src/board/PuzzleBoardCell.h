@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/ClickableListItem.h"
+#include "engine/Color.h"
+
+namespace engine {
+class GridLayoutGroup;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace engine
+class ObjectPool;
+
+// One cell of the board: a big number or a grid of notes shaped like a box, a background in
+// one of four selection states, thick box borders and thin grid lines. Every colour is a
+// theme item id looked up in the active theme each time it is applied, so a cell never
+// holds a colour of its own. The board drives it; it never reads the puzzle.
+class PuzzleBoardCell : public ClickableListItem {
+public:
+    // The cell's parts, inside its own object tree (set by the template that builds it).
+    struct Views {
+        engine::Text* numberText = nullptr;
+        engine::Image* cellBackground = nullptr;
+        engine::GridLayoutGroup* notesContainer = nullptr;
+        engine::Image* leftBorder = nullptr;
+        engine::Image* rightBorder = nullptr;
+        engine::Image* topBorder = nullptr;
+        engine::Image* bottomBorder = nullptr;
+        engine::Image* leftGridLine = nullptr;
+        engine::Image* topGridLine = nullptr;
+    };
+    // Theme item ids; an empty or unknown id paints opaque white.
+    struct ColorIds {
+        std::string clueTextColor;
+        std::string placedTextColor;
+        std::string hintGivenTextColor;
+        std::string incorrectTextColor;
+        std::string defaultColor;
+        std::string selectedPrimaryColor;
+        std::string selectedSecondaryColor;
+        std::string highlightedColor;
+        // The borders and grid lines, applied whenever they are shown; the note labels,
+        // applied whenever a note is added.
+        std::string boxBorderColor;
+        std::string gridLineColor;
+        std::string noteTextColor;
+    };
+
+    // Number and note sizes as fractions of the cell's and the note slot's height.
+    static constexpr float NumberTextFraction = 0.6f;
+    static constexpr float NoteTextFraction = 0.8f;
+
+    void SetViews(const Views& value) { views = value; }
+    const Views& GetViews() const { return views; }
+    void SetColorIds(ColorIds value) { colorIds = std::move(value); }
+    const ColorIds& GetColorIds() const { return colorIds; }
+
+    // The number shown, -1 when none.
+    int Number() const { return number; }
+    void SetBlank();
+    void SetNumber(int value);
+
+    void SetTextClue();
+    void SetTextPlaced();
+    void SetTextHint();
+    void SetTextIncorrect();
+
+    void SetUnselected();
+    void SetSelectedPrimary();
+    void SetSelectedSecondary();
+    void SetHighlighted();
+
+    void SetBorders(bool left, bool right, bool top, bool bottom);
+    void SetGridLines(bool left, bool top);
+
+    // Shapes the notes grid as boxRows rows of boxCols slots inside the notes container's
+    // current rect, and sizes the number and note texts to the cell. Call after the cell
+    // has its size (the board takes it from the pool into the laid-out grid first).
+    void SetupNotesContainer(int boxRows, int boxCols);
+    // Note n sits in slot n - 1; numbers beyond the active slots are ignored.
+    void AddNote(int noteNumber, ObjectPool& notesPool);
+    void RemoveNote(int noteNumber);
+    void RemoveAllNotes();
+
+    // Slot i holds the label of note i + 1; slots beyond boxRows * boxCols stay inactive.
+    const std::vector<engine::SceneObject*>& NoteTextObjs() const { return noteTextObjs; }
+
+private:
+    static engine::Color GetThemeColor(const std::string& itemId);
+    void SetTextColor(const std::string& itemId);
+    void SetBackgroundColor(const std::string& itemId);
+    static void ShowPart(engine::Image* part, bool visible, const std::string& itemId);
+    engine::SceneObject* SlotFor(int noteNumber) const;
+
+    Views views;
+    ColorIds colorIds;
+    std::vector<engine::SceneObject*> noteTextObjs;
+    float noteFontSize = 24.0f;
+    int number = -1;
+};

@@ -1,0 +1,272 @@
+#include "game/GameManager.h"
+
+#include <any>
+#include <utility>
+
+#include "board/PuzzleBoard.h"
+#include "core/Log.h"
+#include "core/Utilities.h"
+#include "game/GameLinks.h"
+#include "services/SaveManager.h"
+
+void GameManager::SetStartSettings(bool showIncorrect, bool removeFromNotes, bool hidePlaced)
+{
+    showIncorrectNumbers = showIncorrect;
+    removeNumbersFromNotes = removeFromNotes;
+    hideAllPlacedNumbers = hidePlaced;
+}
+
+void GameManager::SetPuzzleBoard(PuzzleBoard* board)
+{
+    puzzleBoard = board;
+}
+
+// Creation order matters: the slot first (others may reach us while we register), the
+// board before the save is read (a settings event may follow), every group fresh before its
+// saved record replaces that state.
+void GameManager::Awake()
+{
+    SingletonComponent<GameManager>::Awake();
+    if (SaveManager* saves = SaveManager::Instance()) {
+        saves->Register(*this);
+    }
+    if (PuzzleBoard* board = puzzleBoard.Get()) {
+        board->Initialize();
+    } else {
+        Log::Error("[GameManager] Awake() : No PuzzleBoard has been set; puzzles cannot be shown");
+    }
+    for (PuzzleGroupData& group : puzzleGroups) {
+        group.Load(JsonNode::None());
+    }
+    LoadSave();
+}
+
+bool GameManager::LoadSave()
+{
+    SaveManager* saves = SaveManager::Instance();
+    if (saves == nullptr) {
+        return false;
+    }
+    const JsonNode section = saves->LoadSave(*this);
+    if (section.IsNone()) {
+        return false;
+    }
+    if (section.Has("activePuzzle")) {
+        // A record that cannot make a puzzle is logged by FromSave; the game then starts
+        // without an active puzzle rather than with a broken one.
+        Result<PuzzleData> restored = PuzzleData::FromSave(section["activePuzzle"]);
+        if (restored) {
+            activePuzzleData = std::make_shared<PuzzleData>(std::move(restored).Value());
+        }
+    }
+    for (const JsonNode entry : section["savedPuzzleGroups"]) {
+        if (PuzzleGroupData* group = GetPuzzleGroup(entry["id"].AsString())) {
+            group->Load(entry["data"]);
+        }
+    }
+    showIncorrectNumbers = section["showIncorrectNumbers"].AsBool();
+    removeNumbersFromNotes = section["removeNumbersFromNotes"].AsBool();
+    hideAllPlacedNumbers = section["hideAllPlacedNumbers"].AsBool();
+    numLevelsTillAdd = section["NumLevelsTillAdd"].AsInt();
+    return true;
+}
+
+SaveMap GameManager::Save()
+{
+    SaveMap section;
+    if (activePuzzleData) {
+        section.Add("activePuzzle", activePuzzleData->Save());
+    }
+    SaveList groups;
+    for (const PuzzleGroupData& group : puzzleGroups) {
+        SaveMap entry;
+        entry.Add("id", group.groupId());
+        entry.Add("data", group.Save());
+        groups.Add(std::move(entry));
+    }
+    section.Add("savedPuzzleGroups", std::move(groups));
+    section.Add("showIncorrectNumbers", showIncorrectNumbers);
+    section.Add("removeNumbersFromNotes", removeNumbersFromNotes);
+    section.Add("hideAllPlacedNumbers", hideAllPlacedNumbers);
+    section.Add("NumLevelsTillAdd", numLevelsTillAdd);
+    return section;
+}
+
+// The clock runs only while the game screen is current (also under a popup over it).
+void GameManager::Update(float deltaSeconds)
+{
+    if (isPaused || !activePuzzleData) {
+        return;
+    }
+    if (GameLinks::CurrentScreenId() != GameScreenId) {
+        return;
+    }
+    activePuzzleData->SetElapsedTime(activePuzzleData->elapsedTime() + deltaSeconds);
+}
+
+void GameManager::PlayNewGame(int groupIndex)
+{
+    GameLinks::RequestInterstitialAd();
+    const int groupCount = static_cast<int>(puzzleGroups.size());
+    if (groupIndex >= 0 && groupIndex < groupCount) {
+        PlayNewGame(puzzleGroups[static_cast<std::size_t>(groupIndex)]);
+        return;
+    }
+    Log::Error("[GameManager] PlayNewGame(int groupIndex) : The given groupIndex ({0}) is out of bounds for the "
+               "puzzleGroups of size {1} \"{0}\"",
+               groupIndex, groupCount);
+}
+
+void GameManager::PlayNewGame(const std::string& groupId)
+{
+    GameLinks::RequestInterstitialAd();
+    if (PuzzleGroupData* group = GetPuzzleGroup(groupId)) {
+        PlayNewGame(*group);
+        return;
+    }
+    Log::Error("[GameManager] PlayNewGame(string groupId) : Could not find a PuzzleGroupData with the given id \"{0}\"",
+               groupId);
+}
+
+void GameManager::PlayNewGame(PuzzleGroupData& group)
+{
+    std::unique_ptr<PuzzleData> puzzle = group.GetPuzzle();
+    if (!puzzle) {
+        // No texts, or a text that does not parse (the group has logged which).
+        Log::Error("[GameManager] PlayNewGame : The group \"{0}\" gave no puzzle; no game is started",
+                   group.groupId());
+        return;
+    }
+    PlayGame(std::shared_ptr<PuzzleData>(std::move(puzzle)));
+}
+
+void GameManager::ContinueActiveGame()
+{
+    GameLinks::RequestInterstitialAd();
+    if (!activePuzzleData) {
+        Log::Error("[GameManager] ContinueActiveGame() : There is no active puzzle to continue");
+        return;
+    }
+    PlayGame(activePuzzleData);
+}
+
+void GameManager::PlayGame(std::shared_ptr<PuzzleData> puzzleData)
+{
+    GameLinks::RequestInterstitialAd();
+    // A puzzle that was active before is dropped unfinished, without any statistic.
+    activePuzzleData = std::move(puzzleData);
+    if (PuzzleBoard* board = puzzleBoard.Get()) {
+        board->Setup(activePuzzleData);
+    }
+    GameLinks::ShowScreen(GameScreenId);
+    AdvanceNumLevelsTillAdd();
+}
+
+void GameManager::AdvanceNumLevelsTillAdd()
+{
+    const int next = numLevelsTillAdd + 1;
+    numLevelsTillAdd = next > numLevelsBetweenAds ? 0 : next;
+}
+
+void GameManager::SetGameSetting(const std::string& setting, bool value)
+{
+    if (setting == MistakesSetting) {
+        showIncorrectNumbers = value;
+    } else if (setting == NotesSetting) {
+        removeNumbersFromNotes = value;
+    } else if (setting == NumbersSetting) {
+        hideAllPlacedNumbers = value;
+    }
+    // A copy: a listener may add listeners.
+    const auto listeners = OnGameSettingChanged;
+    for (const auto& listener : listeners) {
+        if (listener) {
+            listener(setting);
+        }
+    }
+}
+
+void GameManager::ActivePuzzleCompleted()
+{
+    if (!activePuzzleData) {
+        return;
+    }
+    GameLinks::RequestInterstitialAd();
+    PuzzleGroupData* group = GetPuzzleGroup(activePuzzleData->groupId());
+    const float time = activePuzzleData->elapsedTime();
+    // The finished puzzle is neither saved nor offered for continuing (the board may still
+    // hold it until its next Setup).
+    activePuzzleData.reset();
+
+    // A save made with another set of groups can name a group that is gone: the result has
+    // nowhere to be counted, but the player still sees the completion.
+    std::string displayName;
+    float bestTime = 0.0f;
+    bool newBest = false;
+    if (group != nullptr) {
+        group->SetPuzzlesCompleted(group->PuzzlesCompleted() + 1);
+        group->SetTotalTime(group->TotalTime() + time);
+        if (group->MinTime() == 0.0f || time < group->MinTime()) {
+            group->SetMinTime(time);
+            newBest = true;
+        }
+        displayName = group->displayName();
+        bestTime = group->MinTime();
+    }
+    GameLinks::GiveCurrency(HintsCurrencyId, hintsPerCompletedPuzzle);
+
+    engine::Ref<GameManager> self(this);
+    GameLinks::ShowPopup(PuzzleCompletePopupId, {std::any(displayName), std::any(time), std::any(bestTime), std::any(newBest)},
+                         [self, group](bool cancelled, const std::vector<std::any>* outData) {
+                             (void)outData;
+                             if (GameManager* manager = self.Get()) {
+                                 manager->OnPuzzleCompletePopupClosed(group, cancelled);
+                             }
+                         });
+}
+
+void GameManager::OnPuzzleCompletePopupClosed(PuzzleGroupData* group, bool cancelled)
+{
+    if (!cancelled && group != nullptr) {
+        PlayNewGame(*group);
+        return;
+    }
+    GameLinks::BackScreen();
+}
+
+std::string GameManager::ActivePuzzleDifficultyStr() const
+{
+    if (!activePuzzleData) {
+        return {};
+    }
+    const PuzzleGroupData* group = GetPuzzleGroup(activePuzzleData->groupId());
+    return group != nullptr ? group->displayName() : std::string();
+}
+
+std::string GameManager::ActivePuzzleTimeStr() const
+{
+    if (!activePuzzleData) {
+        return "00:00";
+    }
+    return Utilities::FormatTimer(activePuzzleData->elapsedTime());
+}
+
+PuzzleGroupData* GameManager::GetPuzzleGroup(std::string_view id)
+{
+    for (PuzzleGroupData& group : puzzleGroups) {
+        if (group.groupId() == id) {
+            return &group;
+        }
+    }
+    return nullptr;
+}
+
+const PuzzleGroupData* GameManager::GetPuzzleGroup(std::string_view id) const
+{
+    for (const PuzzleGroupData& group : puzzleGroups) {
+        if (group.groupId() == id) {
+            return &group;
+        }
+    }
+    return nullptr;
+}

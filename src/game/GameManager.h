@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/SaveValue.h"
+#include "engine/Ref.h"
+#include "puzzle/PuzzleData.h"
+#include "puzzle/PuzzleGroupData.h"
+#include "services/ISaveable.h"
+#include "services/SingletonComponent.h"
+
+class PuzzleBoard;
+
+// Runs the game between the screens and the puzzle model: owns the difficulty groups and the
+// puzzle in play, starts new puzzles and continues the active one on the board, keeps the
+// play clock, holds the three game settings the board follows, handles a completed puzzle
+// (statistics, hint reward, the completion popup) and persists all of it in the save section
+// "game_manager".
+//
+// Scene values (the groups, the reward, the ad spacing, the settings' start values, the
+// board) are set on a component that is not yet in a scene: the creation step (Awake)
+// registers with the save manager, initializes the board and reads the save section, so
+// the builder adds the component to a detached object, sets the values, then attaches the
+// object, after the save manager and the board are in the scene.
+//
+// The active puzzle is shared with the board: a completed puzzle stops being active here
+// while the board still shows it (and may still repaint it) until the next Setup.
+class GameManager : public SingletonComponent<GameManager>, public ISaveable {
+public:
+    // Setting names for SetGameSetting and OnGameSettingChanged.
+    static constexpr std::string_view MistakesSetting = "mistakes";
+    static constexpr std::string_view NotesSetting = "notes";
+    static constexpr std::string_view NumbersSetting = "numbers";
+    static constexpr std::string_view GameScreenId = "game";
+    static constexpr std::string_view PuzzleCompletePopupId = "puzzle_complete";
+    static constexpr std::string_view HintsCurrencyId = "hints";
+
+    // Raised after every SetGameSetting with the setting's name, in the order added.
+    std::vector<std::function<void(const std::string& setting)>> OnGameSettingChanged;
+
+    // --- scene values (before the component is attached)
+    void SetPuzzleGroups(std::vector<PuzzleGroupData> groups) { puzzleGroups = std::move(groups); }
+    void SetHintsPerCompletedPuzzle(int value) { hintsPerCompletedPuzzle = value; }
+    void SetNumLevelsBetweenAds(int value) { numLevelsBetweenAds = value; }
+    // Start values of the three settings; a save section replaces them.
+    void SetStartSettings(bool showIncorrect, bool removeFromNotes, bool hidePlaced);
+    // The board in the same scene (not owned).
+    void SetPuzzleBoard(PuzzleBoard* board);
+
+    // --- read-only properties
+    std::string SaveId() const override { return "game_manager"; }
+    const std::vector<PuzzleGroupData>& PuzzleGroupDatas() const { return puzzleGroups; }
+    bool ShowIncorrectNumbers() const { return showIncorrectNumbers; }
+    bool RemoveNumbersFromNotes() const { return removeNumbersFromNotes; }
+    bool HideAllPlacedNumbers() const { return hideAllPlacedNumbers; }
+    int HintsPerCompletedPuzzle() const { return hintsPerCompletedPuzzle; }
+    int NumLevelsBetweenAds() const { return numLevelsBetweenAds; }
+    PuzzleBoard* Board() const { return puzzleBoard.Get(); }
+    // The group's display name, or "" without an active puzzle or without its group.
+    std::string ActivePuzzleDifficultyStr() const;
+    // "00:00" without an active puzzle.
+    std::string ActivePuzzleTimeStr() const;
+
+    // --- read-write properties
+    bool IsPaused() const { return isPaused; }
+    void SetIsPaused(bool value) { isPaused = value; }
+    // nullptr when no puzzle is active.
+    PuzzleData* ActivePuzzleData() const { return activePuzzleData.get(); }
+    void SetActivePuzzleData(std::shared_ptr<PuzzleData> puzzle) { activePuzzleData = std::move(puzzle); }
+    int NumLevelsTillAdd() const { return numLevelsTillAdd; }
+    void SetNumLevelsTillAdd(int value) { numLevelsTillAdd = value; }
+
+    // --- operations
+    void PlayNewGame(int groupIndex);
+    void PlayNewGame(const std::string& groupId);
+    // Offered only while a puzzle is active; without one it logs and does nothing.
+    void ContinueActiveGame();
+    void SetGameSetting(const std::string& setting, bool value);
+    // The board's check found the active puzzle solved.
+    void ActivePuzzleCompleted();
+    SaveMap Save() override;
+
+protected:
+    void Awake() override;
+    // The play clock.
+    void Update(float deltaSeconds) override;
+
+private:
+    void PlayNewGame(PuzzleGroupData& group);
+    void PlayGame(std::shared_ptr<PuzzleData> puzzleData);
+    PuzzleGroupData* GetPuzzleGroup(std::string_view id);
+    const PuzzleGroupData* GetPuzzleGroup(std::string_view id) const;
+    bool LoadSave();
+    void AdvanceNumLevelsTillAdd();
+    void OnPuzzleCompletePopupClosed(PuzzleGroupData* group, bool cancelled);
+
+    std::vector<PuzzleGroupData> puzzleGroups;
+    int hintsPerCompletedPuzzle = 1;
+    int numLevelsBetweenAds = 3;
+    bool showIncorrectNumbers = true;
+    bool removeNumbersFromNotes = true;
+    bool hideAllPlacedNumbers = true;
+    engine::Ref<PuzzleBoard> puzzleBoard;
+    bool isPaused = false;
+    std::shared_ptr<PuzzleData> activePuzzleData;
+    int numLevelsTillAdd = 0;
+};
