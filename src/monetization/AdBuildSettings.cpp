@@ -1,0 +1,30 @@
+#include "monetization/AdBuildSettings.h"
+
+#include <algorithm>
+
+// The build passes these to this file only (see cmake/AdBuildSettings.cmake), so changing
+// one recompiles nothing else.
+#ifndef SUDOKU_AD_BANNER_UNIT
+#define SUDOKU_AD_BANNER_UNIT ""
+#endif
+#ifndef SUDOKU_AD_INTERSTITIAL_UNIT
+#define SUDOKU_AD_INTERSTITIAL_UNIT ""
+#endif
+#ifndef SUDOKU_AD_READER_CLASS
+#define SUDOKU_AD_READER_CLASS ""
+#endif
+#ifndef SUDOKU_AD_GO_AHEAD_MARKER
+#define SUDOKU_AD_GO_AHEAD_MARKER ""
+#endif
+
+AdBuildSettings AdBuildSettings::Compiled()
+{
+    return {SUDOKU_AD_BANNER_UNIT, SUDOKU_AD_INTERSTITIAL_UNIT, SUDOKU_AD_READER_CLASS, SUDOKU_AD_GO_AHEAD_MARKER};
+}
+
+bool IsValidAdUnitId(const std::string& adUnitId)
+{
+    return adUnitId.size() == 32 && std::all_of(adUnitId.begin(), adUnitId.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
