@@ -251,6 +251,10 @@ void ReadScreens(const JsonNode& scene, GameRecords& records, Problems& problems
         if (!node.Has("kind")) problems.Add(where, "\"kind\" is missing");
         screen.show = ReadTransition(node["show"], where + ".show", problems);
         screen.hide = ReadTransition(node["hide"], where + ".hide", problems);
+        // A page swiped out waits off-screen; a fade in would then show it nowhere.
+        if (screen.show.animate && screen.hide.animate && screen.show.kind != screen.hide.kind) {
+            problems.Add(where, "\"show\" and \"hide\" must use the same \"type\"");
+        }
         const std::optional<std::string_view> fixedId = FixedIdOf(screen.kind);
         if (fixedId && screen.id != *fixedId) {
             problems.Add(where, Utilities::Format("a screen of this kind must have the id \"{0}\"",

@@ -41,7 +41,7 @@ protected:
 };
 
 const std::string kScreens = R"("screens": {"home": "main", "list": [
-    {"id": "main", "kind": "main", "show": {"type": "Fade"}, "hide": {}},
+    {"id": "main", "kind": "main", "show": {"type": "Fade"}, "hide": {"type": "Fade"}},
     {"id": "game", "kind": "game", "show": {}, "hide": {}},
     {"id": "stats", "kind": "stats", "show": {"animate": false}, "hide": {"duration": 0.5, "style": "Linear"}}]})";
 
@@ -124,6 +124,9 @@ TEST_F(SceneFolder, InconsistentRecordsNameTheRecordAndTheProblem)
         {"unknown transition type", "{" + group + R"("screens": {"home": "main", "list": [
              {"id": "main", "kind": "main", "show": {"type": "Zoom"}, "hide": {}}]}})",
          "screens.list[0] (\"main\").show: \"type\" must be one of \"Fade\", \"Swipe\""},
+        {"mixed transition types", "{" + group + R"("screens": {"home": "main", "list": [
+             {"id": "main", "kind": "main", "show": {"type": "Fade"}, "hide": {"type": "Swipe"}}]}})",
+         "screens.list[0] (\"main\"): \"show\" and \"hide\" must use the same \"type\""},
         {"negative duration", "{" + group + kScreens + R"(, "durations": {"backButtonFade": -1}})",
          "durations: \"backButtonFade\" must be a number of seconds"},
         {"setting as text", "{" + group + kScreens + R"(, "settings": {"mistakes": "yes"}})",

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "services/UIElement.h"
+
+// Base of the full-screen pages: when first active, pulls the page's top and bottom edges
+// inside the device's safe area (status bar, cut-outs, gesture bar). Horizontal edges stay.
+class AdjustRectForSafeArea : public UIElement {
+public:
+    void AdjustScreen();
+
+protected:
+    void Start() override { AdjustScreen(); }
+};

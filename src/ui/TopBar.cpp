@@ -1,0 +1,34 @@
+#include "ui/TopBar.h"
+
+#include "services/UIAnimation.h"
+#include "ui/ScreenManager.h"
+
+void TopBar::Start()
+{
+    if (engine::CanvasGroup* group = backButton.Get()) group->SetAlpha(0.0f);
+    engine::Ref<TopBar> self = this;
+    if (ScreenManager* screens = ScreenManager::Instance()) {
+        screens->OnSwitchingScreens.push_back([self](const std::string& from, const std::string& to) {
+            if (TopBar* bar = self.Get()) bar->OnSwitchingScreens(from, to);
+        });
+    }
+}
+
+void TopBar::OnSwitchingScreens(const std::string& fromScreen, const std::string& toScreen)
+{
+    // The bar names the main screen itself, whatever the manager's home screen is.
+    if (fromScreen == "main") {
+        Fade(0.0f, 1.0f);
+    } else if (toScreen == "main") {
+        Fade(1.0f, 0.0f);
+    }
+}
+
+void TopBar::Fade(float from, float to)
+{
+    engine::CanvasGroup* group = backButton.Get();
+    if (group == nullptr) return;
+    UIAnimation* tween = UIAnimation::Alpha(*group, from, to, FadeSeconds);
+    tween->style = UIAnimation::Style::EaseOut;
+    tween->Play();
+}

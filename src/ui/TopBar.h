@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/CanvasGroup.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+// The bar above the screens: fades its back button in when the player leaves the main
+// screen and out when the player returns to it.
+class TopBar : public engine::Component {
+public:
+    static constexpr float FadeSeconds = 0.5f;
+
+    // --- scene value: the group control of the bar's back button
+    void SetBackButton(engine::CanvasGroup* group) { backButton = group; }
+
+    void OnSwitchingScreens(const std::string& fromScreen, const std::string& toScreen);
+
+protected:
+    void Start() override;
+
+private:
+    void Fade(float from, float to);
+
+    engine::Ref<engine::CanvasGroup> backButton;
+};
