@@ -8,20 +8,15 @@
 
 void SaveManager::Register(ISaveable& saveable)
 {
-    Entry entry;
-    entry.saveable = &saveable;
-    if (const auto* object = dynamic_cast<const engine::Object*>(&saveable)) {
-        entry.life = object->LifeToken();
-    }
-    saveables.push_back(std::move(entry));
+    saveables.emplace_back(saveable);
 }
 
 std::vector<ISaveable*> SaveManager::Saveables() const
 {
     std::vector<ISaveable*> live;
-    for (const Entry& entry : saveables) {
-        if (entry.Alive()) {
-            live.push_back(entry.saveable);
+    for (const services::InterfaceRef<ISaveable>& entry : saveables) {
+        if (ISaveable* saveable = entry.Get()) {
+            live.push_back(saveable);
         }
     }
     return live;
@@ -99,13 +94,13 @@ bool SaveManager::Save()
     }
     DropDestroyedSaveables();
     SaveMap map;
-    for (const Entry& entry : saveables) {
-        const std::string id = entry.saveable->SaveId();
+    for (ISaveable* saveable : Saveables()) {
+        const std::string id = saveable->SaveId();
         if (map.Has(id)) {
             Log::Error("[SaveManager] Save: two saveables have the id \"{0}\"; only the first one is written", id);
             continue;
         }
-        map.Add(id, entry.saveable->Save());
+        map.Add(id, saveable->Save());
     }
     return engine::Files::WriteTextAtomic(path, Utilities::ConvertToJsonString(map, false));
 }
@@ -153,10 +148,10 @@ void SaveManager::OnDestroy()
 
 bool SaveManager::AllRegisteredAlive() const
 {
-    return std::all_of(saveables.begin(), saveables.end(), [](const Entry& entry) { return entry.Alive(); });
+    return std::all_of(saveables.begin(), saveables.end(), [](const auto& entry) { return entry.Alive(); });
 }
 
 void SaveManager::DropDestroyedSaveables()
 {
-    std::erase_if(saveables, [](const Entry& entry) { return !entry.Alive(); });
+    std::erase_if(saveables, [](const auto& entry) { return !entry.Alive(); });
 }

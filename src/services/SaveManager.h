@@ -1,13 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/JsonNode.h"
 #include "services/ISaveable.h"
+#include "services/InterfaceRef.h"
 #include "services/SingletonComponent.h"
 
 // The save file "save.json" in the persistent-data folder: one JSON object, one section per
@@ -52,20 +52,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Entry {
-        ISaveable* saveable = nullptr;
-        // Life token of the saveable when it is an engine object; empty otherwise (then the
-        // caller guarantees it outlives the manager).
-        std::shared_ptr<const engine::Object*> life;
-        bool Alive() const { return !life || *life != nullptr; }
-    };
-
     bool LoadSave(JsonNode& json);
     bool KeepAside(const std::filesystem::path& path, std::string_view reason);
     bool AllRegisteredAlive() const;
     void DropDestroyedSaveables();
 
-    std::vector<Entry> saveables;
+    std::vector<services::InterfaceRef<ISaveable>> saveables;
     JsonNode loadedSave;
     // A file that could not be read is still in the way of the next save.
     bool keepAsidePending = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "support/TempFolder.h"
 #include "engine/Canvas.h"
@@ -36,6 +37,10 @@ public:
     // the type's plain name: "SaveManager").
     template <typename T>
     T* AddManager(std::string objectName = {});
+    // The same with constructor arguments, for managers that take their scene settings
+    // before Awake: AddManagerWith<ThemeManager>(settings).
+    template <typename T, typename... Args>
+    T* AddManagerWith(Args&&... args);
 
     // One frame of `dt` game seconds: the fake clock moves with it, then Tick and Draw.
     void Step(float dt = 1.0f / 60.0f);
@@ -81,6 +86,13 @@ T* GameWorld::AddManager(std::string objectName)
     }
     engine::SceneObject* object = managers->CreateChild(std::move(objectName));
     return object->AddComponent<T>();
+}
+
+template <typename T, typename... Args>
+T* GameWorld::AddManagerWith(Args&&... args)
+{
+    engine::SceneObject* object = managers->CreateChild(services::PlainTypeName<T>());
+    return object->AddComponent<T>(std::forward<Args>(args)...);
 }
 
 }  // namespace testsupport

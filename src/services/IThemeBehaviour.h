@@ -1,0 +1,8 @@
+#pragma once
+
+// An element that recolours itself when the active theme changes.
+class IThemeBehaviour {
+public:
+    virtual ~IThemeBehaviour() = default;
+    virtual void NotifyThemeChanged() = 0;
+};
