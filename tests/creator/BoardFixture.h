@@ -1,0 +1,65 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BruteForceSolver.h"
+#include "creator/CreatorRun.h"
+#include "creator/SeededRandom.h"
+#include "creator/WorkingBoard.h"
+
+// Small builders for the creator's tests. Boards are written row by row, '.' for an empty
+// cell and the 1-based number otherwise ('1'...'9', then 'A'...'G' for 10...16).
+namespace Fixture {
+
+int ReadNumber(char symbol);
+BruteForce::Grid ReadGrid(const std::vector<std::string>& rows);
+
+// A board with the given numbers placed (candidates follow from the placements).
+std::unique_ptr<WorkingBoard> MakeBoard(int boxRows, int boxCols, const std::vector<std::string>& rows);
+
+// A board set up as the creator hands it to the grader: the unique solution (found by brute
+// force) captured as the solved state, then every non-clue cleared.
+std::unique_ptr<WorkingBoard> MakePuzzle(int boxRows, int boxCols, const std::vector<std::string>& rows);
+
+// Leaves the cell exactly these candidates (0-based), as an elimination would.
+void KeepCandidates(WorkingBoard& board, int row, int col, std::initializer_list<int> numbers);
+// Takes these candidates (0-based) from every listed cell.
+void RemoveCandidates(WorkingBoard& board, const std::vector<std::pair<int, int>>& cells, std::initializer_list<int> numbers);
+std::vector<int> Candidates(const WorkingBoard& board, int row, int col);
+
+// Everything undo must restore, for comparisons.
+struct BoardState {
+    std::vector<int> numbers;
+    std::vector<int> candidates;
+    std::vector<int> unitNumbers;
+    bool operator==(const BoardState&) const = default;
+};
+BoardState Capture(const WorkingBoard& board);
+
+NumberGrid Numbers(const WorkingBoard& board);
+
+// Draws from a seeded generator (or a fixed script), with the stop request and time limit set
+// by the test. Records every draw's range.
+class FakeRun final : public CreatorRun {
+public:
+    explicit FakeRun(uint64_t seed = 1) : random(seed) {}
+
+    int Draw(int min, int max) override;
+    bool StopRequested() const override { return stop; }
+    bool TimedOut() const override { return timedOut; }
+
+    bool stop = false;
+    bool timedOut = false;
+    std::vector<std::pair<int, int>> draws;
+    // When not empty, draws answer min + script[k] in turn instead of the generator.
+    std::vector<int> script;
+
+private:
+    SeededRandom random;
+};
+
+} // namespace Fixture

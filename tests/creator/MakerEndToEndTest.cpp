@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "BruteForceSolver.h"
+#include "puzzle/PuzzleText.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A scratch folder per test, removed afterwards.
+class MakerEndToEnd : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() / ("sudoku-maker-test-" + std::to_string(getpid()) + "-" + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Starts sudoku-maker with stdout and stderr going to files; returns its pid.
+    pid_t Start(const std::vector<std::string>& arguments)
+    {
+        std::vector<std::string> all = {SUDOKU_MAKER_PATH};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : all) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        const int status = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(status, 0);
+        return pid;
+    }
+
+    // Waits (bounded) for the process to end.
+    Outcome Finish(pid_t pid)
+    {
+        Outcome outcome;
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + 120s;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                ADD_FAILURE() << "sudoku-maker did not end";
+                return outcome;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        outcome.out = ReadFile(folder / "stdout");
+        outcome.err = ReadFile(folder / "stderr");
+        return outcome;
+    }
+
+    Outcome Run(const std::vector<std::string>& arguments) { return Finish(Start(arguments)); }
+
+    fs::path folder;
+};
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::stringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// What the game reads, checked with the independent solver.
+void ExpectPlayablePuzzle(const std::string& text, int seed, int boxRows, int boxCols)
+{
+    const Result<PuzzleText> parsed = PuzzleText::Parse(text);
+    ASSERT_TRUE(parsed) << parsed.Error();
+    EXPECT_EQ(parsed->seed, seed);
+    EXPECT_EQ(parsed->boxRows, boxRows);
+    EXPECT_EQ(parsed->boxCols, boxCols);
+    EXPECT_TRUE(BruteForce::IsValidSolution(parsed->solvedState, boxRows, boxCols)) << text;
+    EXPECT_EQ(BruteForce::CountSolutions(parsed->defaultState, boxRows, boxCols), 1) << text;
+}
+
+TEST_F(MakerEndToEnd, OutputIsTheSameForAnyNumberOfJobs)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        int boxRows;
+        int boxCols;
+    };
+    for (const Case& test : {Case{{"--box", "3x3", "--clues", "0", "--count", "12"}, 3, 3},
+                             Case{{"--box", "2x3", "--clues", "10", "--require", "pointing,box-line", "--reject",
+                                   "random", "--count", "6", "--seed", "50"},
+                                  2, 3}}) {
+        std::vector<std::string> one = test.arguments;
+        one.insert(one.end(), {"--jobs", "1"});
+        std::vector<std::string> four = test.arguments;
+        four.insert(four.end(), {"--jobs", "4"});
+        const Outcome single = Run(one);
+        const Outcome parallel = Run(four);
+        ASSERT_EQ(single.exitCode, 0) << single.err;
+        ASSERT_EQ(parallel.exitCode, 0) << parallel.err;
+        EXPECT_EQ(single.out, parallel.out);
+        const std::vector<std::string> lines = Lines(single.out);
+        const int seed = test.arguments.back() == "50" ? 50 : 1;
+        ASSERT_EQ(lines.size(), test.arguments.back() == "50" ? 6u : 12u);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            ExpectPlayablePuzzle(lines[i], seed + static_cast<int>(i), test.boxRows, test.boxCols);
+        }
+        EXPECT_NE(single.err.find("attempts: "), std::string::npos) << "a summary at the end";
+    }
+}
+
+TEST_F(MakerEndToEnd, FolderGetsOneFilePerPuzzleAndReportsGoToStderr)
+{
+    const Outcome lines = Run({"--box", "3x3", "--clues", "28", "--count", "3", "--seed", "5"});
+    const Outcome files = Run({"--box", "3x3", "--clues", "28", "--count", "3", "--seed", "5", "--out",
+                               (folder / "set").string(), "--report"});
+    ASSERT_EQ(files.exitCode, 0) << files.err;
+    EXPECT_TRUE(files.out.empty());
+    const std::vector<std::string> expected = Lines(lines.out);
+    ASSERT_EQ(expected.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const fs::path file = folder / "set" / ("000" + std::to_string(i + 1) + ".txt");
+        EXPECT_EQ(ReadFile(file), expected[static_cast<std::size_t>(i)] + "\n") << file;
+        EXPECT_NE(files.err.find("puzzle " + std::to_string(i + 1) + " (seed " + std::to_string(5 + i) +
+                                 "):\ntotalSteps: "),
+                  std::string::npos);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "set"), fs::directory_iterator()), 3);
+}
+
+TEST_F(MakerEndToEnd, BadInputExitsTwoAndWritesNothing)
+{
+    std::ofstream(folder / "file") << "not a folder";
+    const std::vector<std::vector<std::string>> cases = {
+        {"--box", "3x3", "--clues", "20", "--reject", "guess"},
+        {"--box", "3by3", "--clues", "20"},
+        {"--box", "3x3", "--clues", "20", "--out", (folder / "file" / "set").string()},
+    };
+    for (const auto& arguments : cases) {
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << arguments[1];
+        EXPECT_TRUE(outcome.out.empty());
+        EXPECT_EQ(outcome.err.rfind("sudoku-maker: ", 0), 0u) << outcome.err;
+    }
+    EXPECT_FALSE(fs::exists(folder / "file" / "set"));
+}
+
+TEST_F(MakerEndToEnd, InterruptStopsTheWorkersKeepsAcceptedPuzzlesAndExits130)
+{
+    // Never finishes: no 9 x 9 puzzle has 8 clues.
+    const pid_t endless = Start({"--box", "3x3", "--clues", "8", "--force-clues", "--count", "2", "--jobs", "2"});
+    std::this_thread::sleep_for(300ms);
+    kill(endless, SIGINT);
+    const Outcome stopped = Finish(endless);
+    EXPECT_EQ(stopped.exitCode, 130) << stopped.err;
+    EXPECT_TRUE(stopped.out.empty());
+    EXPECT_NE(stopped.err.find("interrupted; kept the 0 of 2 puzzles"), std::string::npos) << stopped.err;
+
+    const fs::path set = folder / "set";
+    const pid_t many = Start({"--box", "3x3", "--clues", "0", "--count", "1000000", "--jobs", "2", "--out", set.string()});
+    while (!fs::exists(set / "0003.txt")) {
+        std::this_thread::sleep_for(5ms);
+    }
+    kill(many, SIGINT);
+    const Outcome kept = Finish(many);
+    EXPECT_EQ(kept.exitCode, 130) << kept.err;
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(set)) {
+        const std::string name = entry.path().filename().string();
+        ASSERT_EQ(entry.path().extension(), ".txt") << name;
+        const int index = std::stoi(name.substr(0, 4));
+        const std::string text = ReadFile(entry.path());
+        ExpectPlayablePuzzle(text, index, 3, 3);
+        ++files;
+    }
+    EXPECT_GE(files, 3);
+    EXPECT_LT(files, 1000000);
+    EXPECT_NE(kept.err.find("interrupted; kept the " + std::to_string(files) + " of 1000000"), std::string::npos)
+        << kept.err;
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MakerOptions.h"
+#include "creator/Strategy.h"
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+Arguments With(Arguments base, const Arguments& more)
+{
+    base.insert(base.end(), more.begin(), more.end());
+    return base;
+}
+
+const Arguments Minimal = {"--box", "3x3", "--clues", "30"};
+
+TEST(MakerOptions, ReadsEveryOptionAndFillsDefaults)
+{
+    const ParsedMakerOptions defaults = ParseMakerOptions(Minimal, 6);
+    ASSERT_TRUE(defaults.options.has_value()) << defaults.err;
+    EXPECT_EQ(defaults.options->boxRows, 3);
+    EXPECT_EQ(defaults.options->seed, 1);
+    EXPECT_EQ(defaults.options->count, 1);
+    EXPECT_EQ(defaults.options->jobs, 6);
+    EXPECT_EQ(defaults.options->required, std::vector<bool>(StrategyCount, false));
+
+    const ParsedMakerOptions parsed = ParseMakerOptions(
+        {"--box", "2x3", "--clues", "12", "--force-clues", "--require", "naked-pair, pointing,box-line", "--reject",
+         "random", "--seed", "40", "--count", "7", "--jobs", "3", "--timeout", "1.5", "--out", "dir", "--report"},
+        6);
+    ASSERT_TRUE(parsed.options.has_value()) << parsed.err;
+    const MakerOptions& options = *parsed.options;
+    EXPECT_EQ(options.boxRows, 2);
+    EXPECT_EQ(options.boxCols, 3);
+    EXPECT_EQ(options.clues, 12);
+    EXPECT_TRUE(options.forceClues);
+    std::vector<bool> required(StrategyCount, false);
+    required[static_cast<std::size_t>(Strategy::NakedPair)] = true;
+    required[static_cast<std::size_t>(Strategy::PointingPair)] = true;
+    required[static_cast<std::size_t>(Strategy::BoxLineReduction)] = true;
+    EXPECT_EQ(options.required, required);
+    std::vector<bool> rejected(StrategyCount, false);
+    rejected[static_cast<std::size_t>(Strategy::RandomPlacement)] = true;
+    EXPECT_EQ(options.rejected, rejected);
+    EXPECT_EQ(options.seed, 40);
+    EXPECT_EQ(options.count, 7);
+    EXPECT_EQ(options.jobs, 3);
+    EXPECT_FLOAT_EQ(options.timeout, 1.5f);
+    EXPECT_EQ(options.outDir, "dir");
+    EXPECT_TRUE(options.report);
+}
+
+TEST(MakerOptions, BadInputIsRefusedWithExitCodeTwoAndAMessage)
+{
+    struct Case {
+        Arguments arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--box", "3", "--clues", "30"}, "is not ROWSxCOLS"},
+        {{"--box", "3x", "--clues", "30"}, "is not ROWSxCOLS"},
+        {{"--box", "-1x3", "--clues", "30"}, "is not ROWSxCOLS"},
+        {{"--box", "0x3", "--clues", "30"}, "at least 1 row and 1 column"},
+        {{"--box", "6x2", "--clues", "30"}, "boxes of 1 to 5 rows and columns"},
+        {{"--box", "5x4", "--clues", "30"}, "boards of at most 16 x 16"},
+        {{"--box", "3x3", "--clues", "-1"}, "--clues: -1 is outside 0 ... 81"},
+        {{"--box", "2x3", "--clues", "37"}, "--clues: 37 is outside 0 ... 36"},
+        {With(Minimal, {"--count", "0"}), "--count: 0 is below 1"},
+        {With(Minimal, {"--jobs", "0"}), "--jobs: 0 is below 1"},
+        {With(Minimal, {"--require", "naked-pairs"}), "--require: unknown strategy \"naked-pairs\""},
+        {With(Minimal, {"--reject", "random,Pointing"}), "--reject: unknown strategy \"Pointing\""},
+        {With(Minimal, {"--seed", "0"}), "--seed: 0 must lie in 1 ... 2147483647"},
+        {With(Minimal, {"--seed", "2147483647", "--count", "2"}), "--seed: 2147483647 must lie in 1 ... 2147483646"},
+        {With(Minimal, {"--timeout", "-1"}), "--timeout"},
+        {{"--box", "3x3"}, "--clues is required"},
+        {{"--box", "3x3", "--clues", "many"}, "many"},
+        {With(Minimal, {"--fast"}), "--fast"},
+    };
+    for (const Case& test : cases) {
+        const ParsedMakerOptions parsed = ParseMakerOptions(test.arguments, 2);
+        std::string joined;
+        for (const std::string& argument : test.arguments) {
+            joined += argument + " ";
+        }
+        EXPECT_FALSE(parsed.options.has_value()) << joined;
+        EXPECT_EQ(parsed.exitCode, 2) << joined;
+        EXPECT_NE(parsed.err.find(test.message), std::string::npos) << joined << "\n" << parsed.err;
+        EXPECT_TRUE(parsed.out.empty()) << joined;
+    }
+}
+
+TEST(MakerOptions, HelpListsEveryOption)
+{
+    const ParsedMakerOptions parsed = ParseMakerOptions({"--help"}, 2);
+    EXPECT_FALSE(parsed.options.has_value());
+    EXPECT_EQ(parsed.exitCode, 0);
+    for (const char* option : {"--box", "--clues", "--force-clues", "--require", "--reject", "--seed", "--count",
+                               "--jobs", "--timeout", "--out", "--report", "hidden-single", "box-line"}) {
+        EXPECT_NE(parsed.out.find(option), std::string::npos) << option;
+    }
+}
+
+} // namespace
