@@ -1,6 +1,7 @@
 #include "app/GameDriver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -56,8 +57,10 @@ std::optional<ScriptRunner> LoadScript(const std::string& path, std::string& pro
 class GameLoop {
 public:
     GameLoop(const AppOptions& options, engine::sdl::SdlBackend& backend, engine::Scene& scene,
-             engine::FakeClock* steppedClock, std::optional<ScriptRunner>& script)
-        : options(options),
+             engine::FakeClock* steppedClock, std::optional<ScriptRunner>& script,
+             std::chrono::steady_clock::time_point startedAt)
+        : startedAt(startedAt),
+          options(options),
           backend(backend),
           scene(scene),
           steppedClock(steppedClock),
@@ -101,6 +104,7 @@ private:
             Tick(step);
         }
         if (!scene.IsPaused()) scene.Draw();
+        if (frames == 0) LogStartUpTime();
         ++frames;
         if (script) {
             if (script->GetState() == ScriptRunner::State::Finished) ++framesAfterScript;
@@ -112,6 +116,13 @@ private:
     {
         for (const engine::Event& event : events) scene.PushEvent(event);
         scene.Tick(static_cast<float>(step));
+    }
+
+    void LogStartUpTime() const
+    {
+        const std::chrono::duration<double, std::milli> elapsed =
+            std::chrono::steady_clock::now() - startedAt;
+        Log::Info("[GameDriver] first frame after {0} ms", elapsed.count());
     }
 
     // Fixed step: advances the stepped clock. Real clock: the time since the last frame.
@@ -163,6 +174,7 @@ private:
         return true;
     }
 
+    std::chrono::steady_clock::time_point startedAt;
     const AppOptions& options;
     engine::sdl::SdlBackend& backend;
     engine::Scene& scene;
@@ -202,6 +214,7 @@ bool WriteExitFiles(const AppOptions& options, engine::sdl::SdlBackend& backend,
 
 int RunGame(const AppOptions& options)
 {
+    const auto startedAt = std::chrono::steady_clock::now();
     std::optional<ScriptRunner> script;
     if (!options.scriptPath.empty()) {
         std::string problem;
@@ -238,7 +251,7 @@ int RunGame(const AppOptions& options)
     {
         engine::Scene scene(backend);
         if (!BuildScene(scene, options)) return kStartFailed;
-        GameLoop loop(options, backend, scene, steppedClock.get(), script);
+        GameLoop loop(options, backend, scene, steppedClock.get(), script, startedAt);
         loop.Run();
         if (!WriteExitFiles(options, backend, scene)) exitCode = kStartFailed;
         // The orderly quit: OnApplicationQuit (the exit save) then the tree's teardown.

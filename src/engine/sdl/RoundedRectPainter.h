@@ -1,69 +1,66 @@
 #pragma once
 
-#include <SDL.h>
-
-#include <cstdint>
 #include <map>
+
+#include "engine/sdl/AlphaMask.h"
+#include "engine/sdl/PixelCanvas.h"
 
 namespace engine::sdl {
 
-// Draws filled and outlined rectangles with anti-aliased round corners.
+// Filled and outlined rectangles with anti-aliased round corners, painted onto a PixelCanvas.
 //
-// Coverage comes from the shape's signed distance (one-pixel ramp across the edge), baked
-// into white textures with coverage in alpha and tinted per draw. An upright shape is nine
-// pieces: four corner squares copied from a cached corner texture and plain rectangles
-// between them; the pieces never overlap, so a translucent colour blends exactly once per
-// pixel. Edges are snapped to whole pixels so neighbouring cells never show seams. A shape
-// whose corners would meet in a half pixel (an odd-sized circle or pill) and a rotated shape
-// are copied from a cached texture of the whole shape instead.
+// Coverage comes from the shape's signed distance (a one-pixel ramp across the edge), baked
+// into cached masks. An upright shape is nine pieces: four corner squares from one corner
+// mask (mirrored) and plain boxes between them, never overlapping, so a translucent colour
+// blends exactly once per pixel. Edges are snapped to whole pixels so neighbouring cells
+// never show seams. A shape whose corners would meet in a half pixel (an odd-sized circle or
+// pill), an outline band thicker than its corner, and a rotated shape use a cached mask of
+// the whole shape instead. Radius and band are kept in quarter pixels, so animated sizes
+// reuse masks.
 class RoundedRectPainter {
 public:
-    explicit RoundedRectPainter(SDL_Renderer* renderer);
-    ~RoundedRectPainter();
-    RoundedRectPainter(const RoundedRectPainter&) = delete;
-    RoundedRectPainter& operator=(const RoundedRectPainter&) = delete;
+    struct Shape {
+        float x = 0.0F;
+        float y = 0.0F;
+        float width = 0.0F;
+        float height = 0.0F;
+        float radius = 0.0F;
+        float thickness = 0.0F;  // <= 0 fills; otherwise a band this wide inside the edge
+    };
 
-    // thickness <= 0 fills the shape; otherwise only a band of that width inside the edge.
-    void Draw(const SDL_FRect& rect, float radius, float thickness, SDL_Color colour);
-    // The same turned by angleDegrees (clockwise on screen) around pivot, in window pixels.
-    void DrawRotated(const SDL_FRect& rect, float radius, float thickness, SDL_Color colour,
-                     double angleDegrees, SDL_FPoint pivot);
+    void Draw(PixelCanvas& canvas, const Shape& shape, Rgba colour);
+    // The same turned by angleDegrees (clockwise on screen) about the shape's centre.
+    void DrawRotated(PixelCanvas& canvas, const Shape& shape, Rgba colour, double angleDegrees);
 
-    // Drops every texture, e.g. after SDL reports the render targets were reset.
-    void ReleaseTextures();
-    // Frees textures not used since the previous call once the caches are large (call once
-    // per drawn frame).
+    // Frees masks not used since the previous call once a cache is large (once per frame).
     void EndFrame();
+    std::size_t CachedMasks() const { return corners.size() + wholes.size(); }
 
 private:
-    // Radius and thickness in quarter pixels, so animated sizes reuse textures.
     struct Snapped {
         int x0, y0, x1, y1;
         int radius4, thickness4;
         int Width() const { return x1 - x0; }
         int Height() const { return y1 - y0; }
     };
-    struct TextureKey {
+    struct MaskKey {
         int width, height, radius4, thickness4;
-        auto operator<=>(const TextureKey&) const = default;
+        auto operator<=>(const MaskKey&) const = default;
     };
-    struct CachedTexture {
-        SDL_Texture* texture = nullptr;
+    struct CachedMask {
+        AlphaMask mask;
         bool used = true;
     };
-    using Cache = std::map<TextureKey, CachedTexture>;
+    using Cache = std::map<MaskKey, CachedMask>;
 
-    static Snapped Snap(const SDL_FRect& rect, float radius, float thickness);
-    SDL_Texture* CornerTexture(const Snapped& s);
-    SDL_Texture* WholeTexture(const Snapped& s);
-    SDL_Texture* Cached(Cache& cache, const TextureKey& key, bool corner);
-    void DrawPlain(const Snapped& s);
-    void DrawNineSlice(const Snapped& s, SDL_Color colour);
-    void DrawCorners(const Snapped& s, int corner, SDL_Color colour);
-    void FillRect(int x, int y, int w, int h);
+    static Snapped Snap(const Shape& shape);
+    const AlphaMask& Corner(const Snapped& s);
+    const AlphaMask& Whole(const Snapped& s);
+    static const AlphaMask& Cached(Cache& cache, const MaskKey& key, bool corner);
+    static void DrawPlain(PixelCanvas& canvas, const Snapped& s, Rgba colour);
+    void DrawNineSlice(PixelCanvas& canvas, const Snapped& s, Rgba colour);
     static void Evict(Cache& cache, std::size_t budget);
 
-    SDL_Renderer* renderer;
     Cache corners;
     Cache wholes;
 };

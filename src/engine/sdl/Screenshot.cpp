@@ -7,29 +7,22 @@
 
 namespace engine::sdl {
 
-bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path)
+bool SaveScreenshot(const PixelCanvas& canvas, const std::string& path)
 {
-    int width = 0;
-    int height = 0;
-    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
-        Log::Error("[Screenshot] {0} : no drawable: {1}", path, SDL_GetError());
+    if (canvas.Width() <= 0 || canvas.Height() <= 0) {
+        Log::Error("[Screenshot] {0} : nothing has been drawn", path);
         return false;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // SDL only reads through this surface; the const_cast does not lead to writes.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(canvas.Pixels()), canvas.Width(), canvas.Height(), 32,
+        canvas.PitchBytes(), SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         Log::Error("[Screenshot] {0} : {1}", path, SDL_GetError());
         return false;
     }
-    bool saved = false;
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                             surface->pitch) != 0) {
-        Log::Error("[Screenshot] {0} : cannot read pixels: {1}", path, SDL_GetError());
-    } else if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        Log::Error("[Screenshot] {0} : cannot write PNG: {1}", path, IMG_GetError());
-    } else {
-        saved = true;
-    }
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) Log::Error("[Screenshot] {0} : cannot write PNG: {1}", path, IMG_GetError());
     SDL_FreeSurface(surface);
     return saved;
 }

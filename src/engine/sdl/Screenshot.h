@@ -2,13 +2,12 @@
 
 #include <string>
 
-struct SDL_Renderer;
+#include "engine/sdl/PixelCanvas.h"
 
 namespace engine::sdl {
 
-// Writes what the renderer's current target holds as a PNG. Call after drawing a
-// frame and before presenting it (after SDL_RenderPresent the back buffer is undefined).
-// Returns false and logs why when reading or writing fails.
-bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path);
+// Writes the canvas (the frame exactly as shown) as a PNG. Returns false and logs why when
+// the file cannot be written.
+bool SaveScreenshot(const PixelCanvas& canvas, const std::string& path);
 
 }  // namespace engine::sdl

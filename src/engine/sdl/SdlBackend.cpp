@@ -13,26 +13,13 @@ namespace engine::sdl {
 
 namespace {
 
-SDL_Color ToSdl(const Color& c)
+RoundedRectPainter::Shape ShapeOf(const Rect& r, float radius, float thickness)
 {
-    auto byte = [](float v) {
-        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
-    };
-    return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    return RoundedRectPainter::Shape{r.x, r.y, r.width, r.height, radius, thickness};
 }
 
-SDL_FRect ToSdl(const Rect& r)
-{
-    return SDL_FRect{r.x, r.y, r.width, r.height};
-}
-
-SDL_FPoint CentreOf(const Rect& r)
-{
-    return SDL_FPoint{r.x + r.width * 0.5F, r.y + r.height * 0.5F};
-}
-
-// The engine turns counter-clockwise for positive angles; SDL clockwise.
-double SdlAngle(float rotation)
+// The engine turns counter-clockwise for positive angles; the painters clockwise.
+double ClockwiseAngle(float rotation)
 {
     return -static_cast<double>(rotation);
 }
@@ -48,13 +35,6 @@ std::filesystem::path PreferencePath()
     std::filesystem::path result(path);
     SDL_free(path);
     return result;
-}
-
-SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b)
-{
-    SDL_Rect out{0, 0, 0, 0};
-    if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) return SDL_Rect{0, 0, 0, 0};
-    return out;
 }
 
 constexpr double kMaxWaitSeconds = 3600.0;
@@ -75,8 +55,8 @@ SdlBackend::SdlBackend(const SdlBackendSettings& settings)
         error = window->Error();
         return;
     }
-    shapes = std::make_unique<RoundedRectPainter>(window->Renderer());
-    text = std::make_unique<TextPainter>(window->Renderer(), settings.fonts);
+    shapes = std::make_unique<RoundedRectPainter>();
+    text = std::make_unique<TextPainter>(settings.fonts);
     if (!text->Ok()) {
         error = text->Error();
         return;
@@ -86,7 +66,7 @@ SdlBackend::SdlBackend(const SdlBackendSettings& settings)
     injector = std::make_unique<SdlEventInjector>(*window);
     dataPath = settings.dataDir.empty() ? PreferencePath() : settings.dataDir;
     wakeEvent = SDL_RegisterEvents(1);
-    Log::Info("[SdlBackend] {0} renderer, {1}x{2} pixels, audio {3}", window->RendererName(),
+    Log::Info("[SdlBackend] frames through {0}, {1}x{2} pixels, audio {3}", window->PresenterName(),
               window->PixelWidth(), window->PixelHeight(),
               audio->HasDevice() ? SDL_GetCurrentAudioDriver() : "off");
 }
@@ -114,10 +94,7 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<Event>& out)
 {
     if (event.type == wakeEvent) return;
     translator->Translate(event, out);
-    if (translator->TakeTexturesLost()) {
-        shapes->ReleaseTextures();
-        text->ReleaseTextures();
-    }
+    if (translator->TakeTexturesLost()) window->ResetPresenter();
 }
 
 void SdlBackend::TranslateQueued(std::vector<Event>& out)
@@ -155,66 +132,76 @@ void SdlBackend::Wake()
     SDL_PushEvent(&event);
 }
 
+Rgba SdlBackend::ToRgba(const Color& c)
+{
+    auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
+    };
+    return Rgba{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
 void SdlBackend::BeginFrame(Color clearColor)
 {
-    SDL_Renderer* renderer = window->Renderer();
+    canvas = &window->BeginFrame();
     clips.clear();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    const SDL_Color c = ToSdl(clearColor);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer);
+    Rgba clear = ToRgba(clearColor);
+    clear.a = 255;
+    canvas->Clear(clear);
 }
 
 void SdlBackend::FillRect(const FillRectCommand& command)
 {
-    const SDL_Color colour = ToSdl(command.color);
+    if (!InFrame()) return;
+    const auto shape = ShapeOf(command.rect, command.cornerRadius, 0.0F);
     if (command.rotation == 0.0F) {
-        shapes->Draw(ToSdl(command.rect), command.cornerRadius, 0.0F, colour);
-        return;
+        shapes->Draw(*canvas, shape, ToRgba(command.color));
+    } else {
+        shapes->DrawRotated(*canvas, shape, ToRgba(command.color),
+                            ClockwiseAngle(command.rotation));
     }
-    shapes->DrawRotated(ToSdl(command.rect), command.cornerRadius, 0.0F, colour,
-                        SdlAngle(command.rotation), CentreOf(command.rect));
 }
 
 void SdlBackend::OutlineRect(const OutlineRectCommand& command)
 {
+    if (!InFrame()) return;
     if (command.thickness <= 0.0F) return;
-    const SDL_Color colour = ToSdl(command.color);
+    const auto shape = ShapeOf(command.rect, command.cornerRadius, command.thickness);
     if (command.rotation == 0.0F) {
-        shapes->Draw(ToSdl(command.rect), command.cornerRadius, command.thickness, colour);
-        return;
+        shapes->Draw(*canvas, shape, ToRgba(command.color));
+    } else {
+        shapes->DrawRotated(*canvas, shape, ToRgba(command.color),
+                            ClockwiseAngle(command.rotation));
     }
-    shapes->DrawRotated(ToSdl(command.rect), command.cornerRadius, command.thickness, colour,
-                        SdlAngle(command.rotation), CentreOf(command.rect));
 }
 
 void SdlBackend::DrawText(const TextCommand& command)
 {
+    if (!InFrame()) return;
     const int pixelSize = static_cast<int>(std::lround(command.pixelSize));
     TextPlacement placement;
     placement.alignX = AlignmentFractionX(command.alignment);
     placement.alignY = AlignmentFractionYDown(command.alignment);
     placement.wrapWidth =
         command.wrap ? std::max(1, static_cast<int>(std::floor(command.rect.width))) : 0;
-    const SDL_Color colour = ToSdl(command.color);
+    const TextPainter::Box box{command.rect.x, command.rect.y, command.rect.width,
+                               command.rect.height};
     if (command.rotation == 0.0F) {
-        text->Draw(command.text, pixelSize, command.bold, ToSdl(command.rect), placement, colour);
-        return;
+        text->Draw(*canvas, command.text, pixelSize, command.bold, box, placement,
+                   ToRgba(command.color));
+    } else {
+        text->DrawRotated(*canvas, command.text, pixelSize, command.bold, box, placement,
+                          ToRgba(command.color), ClockwiseAngle(command.rotation));
     }
-    text->DrawRotated(command.text, pixelSize, command.bold, ToSdl(command.rect), placement, colour,
-                      SdlAngle(command.rotation), CentreOf(command.rect));
 }
 
 void SdlBackend::PushClip(const Rect& rect)
 {
-    const int x0 = static_cast<int>(std::floor(rect.x));
-    const int y0 = static_cast<int>(std::floor(rect.y));
-    const int x1 = static_cast<int>(std::ceil(rect.x + rect.width));
-    const int y1 = static_cast<int>(std::ceil(rect.y + rect.height));
-    SDL_Rect clip{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-    if (!clips.empty()) clip = Intersection(clips.back(), clip);
-    clips.push_back(clip);
+    if (!InFrame()) return;
+    PixelBox box{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+                 static_cast<int>(std::ceil(rect.x + rect.width)),
+                 static_cast<int>(std::ceil(rect.y + rect.height))};
+    if (!clips.empty()) box = box.Intersect(clips.back());
+    clips.push_back(box);
     ApplyClip();
 }
 
@@ -225,32 +212,36 @@ void SdlBackend::PopClip()
         return;
     }
     clips.pop_back();
-    ApplyClip();
+    if (canvas != nullptr) ApplyClip();
 }
 
 void SdlBackend::ApplyClip()
 {
-    SDL_Renderer* renderer = window->Renderer();
     if (clips.empty()) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        return;
+        canvas->ResetClip();
+    } else {
+        canvas->SetClip(clips.back());
     }
-    // An empty SDL clip rect means "no clipping": clip an empty intersection to a pixel
-    // outside the drawable instead.
-    SDL_Rect clip = clips.back();
-    if (clip.w <= 0 || clip.h <= 0) clip = SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer, &clip);
+}
+
+bool SdlBackend::InFrame() const
+{
+    if (canvas == nullptr) Log::Error("[SdlBackend] A draw call outside BeginFrame / EndFrame");
+    return canvas != nullptr;
 }
 
 void SdlBackend::EndFrame()
 {
+    if (!InFrame()) return;
     shapes->EndFrame();
     text->EndFrame();
     if (screenshotPath) {
-        screenshotSaved = SaveScreenshot(window->Renderer(), *screenshotPath);
+        screenshotSaved = SaveScreenshot(*canvas, *screenshotPath);
         screenshotPath.reset();
     }
-    SDL_RenderPresent(window->Renderer());
+    window->Present();
+    canvas = nullptr;
+    ++framesPresented;
 }
 
 bool SdlBackend::Screenshot(Scene& scene, const std::string& path)
@@ -264,8 +255,9 @@ bool SdlBackend::Screenshot(Scene& scene, const std::string& path)
 
 Vec2 SdlBackend::MeasureText(std::string_view value, float pixelSize, bool bold)
 {
-    const SDL_Point size = text->Measure(value, static_cast<int>(std::lround(pixelSize)), bold);
-    return Vec2{static_cast<float>(size.x), static_cast<float>(size.y)};
+    const TextPainter::Size size =
+        text->Measure(value, static_cast<int>(std::lround(pixelSize)), bold);
+    return Vec2{static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
 std::shared_ptr<AudioClip> SdlBackend::CreateClip(const PcmBuffer& pcm, std::string name)

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -24,7 +25,7 @@ class Scene;
 namespace engine::sdl {
 
 struct SdlBackendSettings {
-    // Offscreen video and software renderer; no audio device unless SDL_AUDIODRIVER names one.
+    // Offscreen video; no audio device unless SDL_AUDIODRIVER names one.
     bool headless = false;
     // Window size in screen units; the drawable may have more pixels (HiDPI).
     int width = 540;
@@ -39,9 +40,9 @@ struct SdlBackendSettings {
     const Clock* clock = nullptr;
 };
 
-// The engine on SDL2: a window and renderer, anti-aliased rounded rectangles, SDL2_ttf text
-// cached per string and size, SDL2_mixer voices, SDL events, the per-user data folder and
-// SDL's log.
+// The engine on SDL2: a window, frames painted in memory (anti-aliased rounded rectangles,
+// SDL2_ttf text cached per string and size) and shown whole, SDL2_mixer voices, SDL events,
+// the per-user data folder and SDL's log.
 class SdlBackend final : public Backend {
 public:
     explicit SdlBackend(const SdlBackendSettings& settings);
@@ -49,7 +50,8 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    // False when the window, renderer or font could not be made; Error() says why.
+    // False when the window or font could not be made; Error() says why. A backend that is
+    // not Ok must not be used further.
     bool Ok() const { return error.empty(); }
     const std::string& Error() const { return error; }
 
@@ -61,6 +63,8 @@ public:
     bool HasAudioDevice() const { return audio != nullptr && audio->HasDevice(); }
     // Text rasterisations so far (the benchmark checks idle frames make none).
     std::uint64_t TextRasterisations() const { return text ? text->RasterisedCount() : 0; }
+    // Frames handed to the window so far.
+    std::uint64_t FramesPresented() const { return framesPresented; }
 
     // Backend
     Vec2 WindowSize() const override;
@@ -85,6 +89,8 @@ private:
     void TranslateQueued(std::vector<Event>& out);
     void Translate(const SDL_Event& event, std::vector<Event>& out);
     void ApplyClip();
+    bool InFrame() const;
+    static Rgba ToRgba(const Color& colour);
 
     SystemClock systemClock;
     const Clock* clock;
@@ -98,7 +104,10 @@ private:
     std::unique_ptr<SdlEventInjector> injector;
     std::filesystem::path dataPath;
     Uint32 wakeEvent = 0;
-    std::vector<SDL_Rect> clips;
+    // The window's canvas while a frame is painted; non-owning.
+    PixelCanvas* canvas = nullptr;
+    std::vector<PixelBox> clips;
+    std::uint64_t framesPresented = 0;
     std::optional<std::string> screenshotPath;
     bool screenshotSaved = false;
 };

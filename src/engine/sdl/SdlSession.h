@@ -6,8 +6,8 @@ namespace engine::sdl {
 
 // What the process asks of SDL before any window exists.
 struct SdlSessionSettings {
-    // Offscreen video driver and the software renderer; no audio device unless the
-    // environment names an audio driver (SDL_AUDIODRIVER, e.g. "disk" for tests).
+    // Offscreen video driver; no audio device unless the environment names an audio
+    // driver (SDL_AUDIODRIVER, e.g. "disk" for tests).
     bool headless = false;
 };
 

@@ -2,24 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "core/Log.h"
 
 namespace engine::sdl {
-
-namespace {
-
-SDL_Renderer* CreateBestRenderer(SDL_Window* window, bool headless)
-{
-    if (!headless) {
-        SDL_Renderer* accelerated =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (accelerated != nullptr) return accelerated;
-        Log::Warning("[SdlWindow] No accelerated renderer ({0}); using software", SDL_GetError());
-    }
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
-}  // namespace
 
 SdlWindow::SdlWindow(const SdlWindowSettings& settings)
 {
@@ -31,24 +18,34 @@ SdlWindow::SdlWindow(const SdlWindowSettings& settings)
         error = std::string("SDL_CreateWindow: ") + SDL_GetError();
         return;
     }
-    // Rounded shapes and scaled text are our own anti-aliased textures; linear filtering
-    // keeps them smooth when a texture lands on fractional pixel positions.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    renderer = CreateBestRenderer(window, settings.headless);
-    if (renderer == nullptr) {
-        error = std::string("SDL_CreateRenderer: ") + SDL_GetError();
+    if (!settings.headless) {
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer == nullptr) {
+            Log::Warning("[SdlWindow] No GPU renderer ({0}); presenting through the window surface",
+                         SDL_GetError());
+        }
+    }
+    if (renderer != nullptr) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        presenterName = info.name;
+        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         return;
     }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0) {
-        rendererName = info.name;
-        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The surface must be the driver's own framebuffer, not one SDL emulates on a GPU
+    // renderer behind our back (that would cost a second copy per frame).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetWindowSurface(window) == nullptr) {
+        error = std::string("SDL_GetWindowSurface: ") + SDL_GetError();
+        return;
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    presenterName = "window surface";
 }
 
 SdlWindow::~SdlWindow()
 {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
 }
@@ -57,7 +54,11 @@ int SdlWindow::PixelWidth() const
 {
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (renderer != nullptr) {
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+    } else if (SDL_Surface* surface = SDL_GetWindowSurface(window)) {
+        w = surface->w;
+    }
     return w;
 }
 
@@ -65,7 +66,11 @@ int SdlWindow::PixelHeight() const
 {
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (renderer != nullptr) {
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+    } else if (SDL_Surface* surface = SDL_GetWindowSurface(window)) {
+        h = surface->h;
+    }
     return h;
 }
 
@@ -81,6 +86,71 @@ float SdlWindow::PixelsPerPoint() const
 unsigned SdlWindow::WindowId() const
 {
     return SDL_GetWindowID(window);
+}
+
+void SdlWindow::ResetPresenter()
+{
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    texture = nullptr;
+    textureWidth = 0;
+    textureHeight = 0;
+}
+
+bool SdlWindow::EnsureTexture(int width, int height)
+{
+    if (texture != nullptr && textureWidth == width && textureHeight == height) return true;
+    ResetPresenter();
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                width, height);
+    if (texture == nullptr) {
+        Log::Error("[SdlWindow] Frame texture {0}x{1}: {2}", width, height, SDL_GetError());
+        return false;
+    }
+    textureWidth = width;
+    textureHeight = height;
+    return true;
+}
+
+PixelCanvas& SdlWindow::BeginFrame()
+{
+    if (renderer != nullptr) {
+        canvas.Resize(PixelWidth(), PixelHeight());
+        return canvas;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    const Uint32 format = surface == nullptr ? 0 : surface->format->format;
+    // Our pixels are opaque ARGB8888, which an XRGB8888 surface takes as it is.
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+        canvas.Attach(static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                      surface->pitch);
+    } else {
+        canvas.Resize(surface == nullptr ? 0 : surface->w, surface == nullptr ? 0 : surface->h);
+    }
+    return canvas;
+}
+
+void SdlWindow::Present()
+{
+    if (canvas.Width() <= 0 || canvas.Height() <= 0) return;
+    if (renderer != nullptr) {
+        if (!EnsureTexture(canvas.Width(), canvas.Height())) return;
+        SDL_UpdateTexture(texture, nullptr, canvas.Pixels(), canvas.PitchBytes());
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return;
+    // A frame painted for the previous size is skipped; the resize asks for a new one.
+    if (surface->w != canvas.Width() || surface->h != canvas.Height()) return;
+    if (canvas.Pixels() != surface->pixels &&
+        SDL_ConvertPixels(canvas.Width(), canvas.Height(), SDL_PIXELFORMAT_ARGB8888,
+                          canvas.Pixels(), canvas.PitchBytes(), surface->format->format,
+                          surface->pixels, surface->pitch) != 0) {
+        Log::Error("[SdlWindow] Present : {0}", SDL_GetError());
+        return;
+    }
+    SDL_UpdateWindowSurface(window);
 }
 
 }  // namespace engine::sdl

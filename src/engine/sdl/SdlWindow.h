@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/sdl/PixelCanvas.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine::sdl {
 
@@ -12,13 +15,15 @@ struct SdlWindowSettings {
     // Window size in screen coordinates (on HiDPI screens the drawable has more pixels).
     int width = 540;
     int height = 960;
-    // The offscreen driver: software renderer, no vsync, never shown to anybody.
+    // The offscreen driver: never shown, presented through the window surface.
     bool headless = false;
 };
 
-// The game's one window and its renderer. Everything the engine draws is in drawable
-// pixels (PixelWidth/PixelHeight); pointer positions arrive in window coordinates and
-// are converted with PixelsPerPoint.
+// The game's one window and the way frames reach it. Frames are painted on a PixelCanvas and
+// handed over whole: through a streaming texture and a GPU renderer (with vsync) when one
+// exists, else straight into the window's surface. Everything the engine draws is in
+// drawable pixels (PixelWidth/PixelHeight); pointer positions arrive in window coordinates
+// and are converted with PixelsPerPoint.
 class SdlWindow {
 public:
     explicit SdlWindow(const SdlWindowSettings& settings);
@@ -26,13 +31,12 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    bool Ok() const { return window != nullptr && renderer != nullptr; }
+    bool Ok() const { return error.empty(); }
     const std::string& Error() const { return error; }
 
-    SDL_Window* Window() const { return window; }
-    SDL_Renderer* Renderer() const { return renderer; }
-    // "software", "opengl", ...: shown in the log and the benchmark.
-    const std::string& RendererName() const { return rendererName; }
+    // "opengl", ... for a GPU renderer; "window surface" without one.
+    const std::string& PresenterName() const { return presenterName; }
+    // Whether Present waits for the display (then the frame loop need not pace itself).
     bool HasVsync() const { return vsync; }
 
     int PixelWidth() const;
@@ -42,10 +46,26 @@ public:
     // Window id that SDL events carry; used to build injected events.
     unsigned WindowId() const;
 
+    // The canvas for the next frame, sized to the drawable: the window surface itself when
+    // there is no GPU renderer (nothing to copy), else memory that Present uploads.
+    PixelCanvas& BeginFrame();
+    // Shows what was painted on the canvas since BeginFrame.
+    void Present();
+    // The last frame painted (for screenshots).
+    const PixelCanvas& Canvas() const { return canvas; }
+    // After SDL reports lost render targets or a new size: GPU objects are made again.
+    void ResetPresenter();
+
 private:
+    bool EnsureTexture(int width, int height);
+
+    PixelCanvas canvas;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::string rendererName;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    std::string presenterName;
     bool vsync = false;
     std::string error;
 };

@@ -1,5 +1,6 @@
 #include "engine/sdl/TextPainter.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -33,12 +34,28 @@ int AlignFlag(float alignX)
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
+// The alpha channel of SDL2_ttf's blended (ARGB8888) rasterisation.
+AlphaMask MaskOf(SDL_Surface* surface)
+{
+    AlphaMask mask{surface->w, surface->h,
+                   std::vector<std::uint8_t>(static_cast<std::size_t>(surface->w) *
+                                             static_cast<std::size_t>(surface->h))};
+    SDL_LockSurface(surface);
+    const auto* base = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(base + y * surface->pitch);
+        std::uint8_t* out = mask.coverage.data() +
+                            static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w);
+        for (int x = 0; x < surface->w; ++x) out[x] = static_cast<std::uint8_t>(row[x] >> 24U);
+    }
+    SDL_UnlockSurface(surface);
+    return mask;
+}
+
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, const FontFiles& files)
-    : renderer(renderer),
-      regularData(ReadWholeFile(files.regular)),
-      boldData(ReadWholeFile(files.bold))
+TextPainter::TextPainter(const FontFiles& files)
+    : regularData(ReadWholeFile(files.regular)), boldData(ReadWholeFile(files.bold))
 {
     if (regularData.empty()) {
         error = "Cannot read font " + files.regular;
@@ -51,14 +68,7 @@ TextPainter::TextPainter(SDL_Renderer* renderer, const FontFiles& files)
 
 TextPainter::~TextPainter()
 {
-    ReleaseTextures();
     for (auto& [key, open] : fonts) TTF_CloseFont(open.font);
-}
-
-void TextPainter::ReleaseTextures()
-{
-    for (auto& [key, entry] : entries) SDL_DestroyTexture(entry.texture);
-    entries.clear();
 }
 
 void TextPainter::EndFrame()
@@ -66,7 +76,6 @@ void TextPainter::EndFrame()
     const bool overBudget = entries.size() > kTextCacheBudget;
     for (auto it = entries.begin(); it != entries.end();) {
         if (overBudget && !it->second.usedThisFrame) {
-            SDL_DestroyTexture(it->second.texture);
             it = entries.erase(it);
         } else {
             it->second.usedThisFrame = false;
@@ -110,14 +119,15 @@ int TextPainter::LineHeight(int pixelSize, bool bold)
     return font == nullptr ? 0 : TTF_FontLineSkip(font);
 }
 
-SDL_Point TextPainter::Measure(std::string_view text, int pixelSize, bool bold, int wrapWidth)
+TextPainter::Size TextPainter::Measure(std::string_view text, int pixelSize, bool bold,
+                                       int wrapWidth)
 {
-    if (text.empty()) return {0, LineHeight(pixelSize, bold)};
-    // Measuring through the cache means a label measured for layout and then drawn
-    // is rasterised once.
+    if (text.empty()) return Size{0, LineHeight(pixelSize, bold)};
+    // Measuring through the cache: a label measured for layout and then drawn is
+    // rasterised once.
     const Entry* entry = EntryFor(text, pixelSize, bold, wrapWidth, 0.0F);
-    if (entry == nullptr) return {0, 0};
-    return {entry->width, entry->height};
+    if (entry == nullptr) return Size{};
+    return Size{entry->mask.width, entry->mask.height};
 }
 
 std::string TextPainter::KeyFor(std::string_view text, int pixelSize, bool bold, int wrapWidth,
@@ -162,48 +172,43 @@ const TextPainter::Entry* TextPainter::EntryFor(std::string_view text, int pixel
         Log::Error("[TextPainter] Text \"{0}\": {1}", utf8, TTF_GetError());
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    Entry entry{texture, surface->w, surface->h, true};
+    Entry entry{MaskOf(surface), true};
     SDL_FreeSurface(surface);
-    if (texture == nullptr) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++rasterised;
-    return &entries.emplace(key, entry).first->second;
+    return &entries.emplace(key, std::move(entry)).first->second;
 }
 
-SDL_FRect TextPainter::Place(const Entry& entry, const SDL_FRect& box, const TextPlacement& p) const
+std::pair<int, int> TextPainter::Place(const AlphaMask& mask, const Box& box,
+                                       const TextPlacement& p)
 {
-    const auto w = static_cast<float>(entry.width);
-    const auto h = static_cast<float>(entry.height);
     // Whole pixels keep glyph edges as crisp as they were rasterised.
-    const float x = std::round(box.x + (box.w - w) * p.alignX);
-    const float y = std::round(box.y + (box.h - h) * p.alignY);
-    return SDL_FRect{x, y, w, h};
+    const float x = box.x + (box.width - static_cast<float>(mask.width)) * p.alignX;
+    const float y = box.y + (box.height - static_cast<float>(mask.height)) * p.alignY;
+    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
 }
 
-void TextPainter::Draw(std::string_view text, int pixelSize, bool bold, const SDL_FRect& box,
-                       const TextPlacement& placement, SDL_Color colour)
-{
-    DrawRotated(text, pixelSize, bold, box, placement, colour, 0.0, SDL_FPoint{0, 0});
-}
-
-void TextPainter::DrawRotated(std::string_view text, int pixelSize, bool bold, const SDL_FRect& box,
-                              const TextPlacement& placement, SDL_Color colour, double angleDegrees,
-                              SDL_FPoint pivot)
+void TextPainter::Draw(PixelCanvas& canvas, std::string_view text, int pixelSize, bool bold,
+                       const Box& box, const TextPlacement& placement, Rgba colour)
 {
     if (text.empty() || colour.a == 0 || pixelSize < kMinPixelSize) return;
     const Entry* entry = EntryFor(text, pixelSize, bold, placement.wrapWidth, placement.alignX);
     if (entry == nullptr) return;
-    SDL_SetTextureColorMod(entry->texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(entry->texture, colour.a);
-    const SDL_FRect target = Place(*entry, box, placement);
-    if (angleDegrees == 0.0) {
-        SDL_RenderCopyF(renderer, entry->texture, nullptr, &target);
-        return;
-    }
-    const SDL_FPoint centre{pivot.x - target.x, pivot.y - target.y};
-    SDL_RenderCopyExF(renderer, entry->texture, nullptr, &target, angleDegrees, &centre,
-                      SDL_FLIP_NONE);
+    const auto [x, y] = Place(entry->mask, box, placement);
+    canvas.Blend(entry->mask, x, y, colour);
+}
+
+void TextPainter::DrawRotated(PixelCanvas& canvas, std::string_view text, int pixelSize, bool bold,
+                              const Box& box, const TextPlacement& placement, Rgba colour,
+                              double angleDegrees)
+{
+    if (text.empty() || colour.a == 0 || pixelSize < kMinPixelSize) return;
+    const Entry* entry = EntryFor(text, pixelSize, bold, placement.wrapWidth, placement.alignX);
+    if (entry == nullptr) return;
+    const auto [x, y] = Place(entry->mask, box, placement);
+    canvas.BlendRotated(entry->mask, static_cast<float>(x), static_cast<float>(y),
+                        static_cast<float>(entry->mask.width),
+                        static_cast<float>(entry->mask.height), colour, angleDegrees,
+                        box.x + box.width * 0.5F, box.y + box.height * 0.5F);
 }
 
 }  // namespace engine::sdl

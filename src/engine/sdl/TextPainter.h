@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <list>
 #include <map>
@@ -9,6 +7,9 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/sdl/AlphaMask.h"
+#include "engine/sdl/PixelCanvas.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -27,13 +28,13 @@ struct TextPlacement {
     int wrapWidth = 0;
 };
 
-// Text through SDL2_ttf, rasterised at exactly the pixel size it is shown and kept in
-// a texture until the string, size, weight or wrapping changes; colour and alpha are a
-// tint on a white rasterisation, so colour tweens cost no rasterising. Fonts are read
-// once into memory and opened per pixel size (a few sizes are kept open).
+// Text through SDL2_ttf, rasterised at exactly the pixel size it is shown into a coverage
+// mask that is kept until the string, size, weight or wrapping changes; colour and alpha are
+// applied when the mask is painted, so colour tweens cost no rasterising. Fonts are read once
+// into memory and opened per pixel size (a few sizes are kept open).
 class TextPainter {
 public:
-    TextPainter(SDL_Renderer* renderer, const FontFiles& files);
+    explicit TextPainter(const FontFiles& files);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
@@ -42,29 +43,37 @@ public:
     bool Ok() const { return !regularData.empty(); }
     const std::string& Error() const { return error; }
 
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
     // Pixel size of the rasterised text (width of the widest line, height of all lines).
-    SDL_Point Measure(std::string_view text, int pixelSize, bool bold, int wrapWidth = 0);
+    Size Measure(std::string_view text, int pixelSize, bool bold, int wrapWidth = 0);
     // Height of one line at that size, including line gap.
     int LineHeight(int pixelSize, bool bold);
 
-    void Draw(std::string_view text, int pixelSize, bool bold, const SDL_FRect& box,
-              const TextPlacement& placement, SDL_Color colour);
-    // The same turned by angleDegrees (clockwise on screen) around pivot, in window pixels.
-    void DrawRotated(std::string_view text, int pixelSize, bool bold, const SDL_FRect& box,
-                     const TextPlacement& placement, SDL_Color colour, double angleDegrees,
-                     SDL_FPoint pivot);
+    // Box: x, y, width, height in pixels.
+    struct Box {
+        float x = 0.0F;
+        float y = 0.0F;
+        float width = 0.0F;
+        float height = 0.0F;
+    };
+    void Draw(PixelCanvas& canvas, std::string_view text, int pixelSize, bool bold, const Box& box,
+              const TextPlacement& placement, Rgba colour);
+    // The same turned by angleDegrees (clockwise on screen) about the box's centre.
+    void DrawRotated(PixelCanvas& canvas, std::string_view text, int pixelSize, bool bold,
+                     const Box& box, const TextPlacement& placement, Rgba colour,
+                     double angleDegrees);
 
-    // Drops text textures not drawn since the previous call, once the cache is large.
+    // Drops texts not drawn since the previous call, once the cache is large.
     void EndFrame();
-    void ReleaseTextures();
     // Number of rasterisations so far: the benchmark shows that idle frames make none.
     std::uint64_t RasterisedCount() const { return rasterised; }
 
 private:
     struct Entry {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
+        AlphaMask mask;
         bool usedThisFrame = true;
     };
     struct OpenFont {
@@ -77,9 +86,9 @@ private:
                           float alignX);
     static std::string KeyFor(std::string_view text, int pixelSize, bool bold, int wrapWidth,
                               float alignX);
-    SDL_FRect Place(const Entry& entry, const SDL_FRect& box, const TextPlacement& p) const;
+    // Top-left of the text in whole pixels.
+    static std::pair<int, int> Place(const AlphaMask& mask, const Box& box, const TextPlacement& p);
 
-    SDL_Renderer* renderer;
     std::vector<char> regularData;
     std::vector<char> boldData;
     std::string error;
