@@ -395,7 +395,9 @@ std::string LogicalStrategies::ListToStr(std::span<const uint8_t> cells) const
         if (!text.empty()) {
             text += ' ';
         }
-        text += "[" + board.CellText(cell) + "]";
+        text += '[';
+        text += board.CellText(cell);
+        text += ']';
     }
     return text;
 }

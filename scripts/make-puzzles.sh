@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Regenerates every puzzle set the game ships, data/puzzles/<group>/0001.txt ..., with
+# sudoku-maker. The puzzles depend only on the settings below (each set has its own seeds and
+# no time limit), never on the machine or the number of jobs, so a run reproduces the committed
+# files byte for byte.
+#   --count N   puzzles per set (default 100)
+#   --build DIR build folder for sudoku-maker (default build-puzzles)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+count=100
+build=build-puzzles
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --count) count="$2"; shift ;;
+    --build) build="$2"; shift ;;
+    -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "make-puzzles.sh: unknown option $1 (try --help)" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+# Only sudoku-maker and the libraries under it are built; their output shows only on failure.
+if ! log=$(cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUDOKU_BENCH=OFF 2>&1 &&
+           cmake --build "$build" --target sudoku-maker 2>&1); then
+  echo "$log" >&2
+  exit 1
+fi
+maker="$build/bin/sudoku-maker"
+
+# Writes a set beside the old one and swaps it in only when the whole set was made.
+make_set() {
+  local group="$1"
+  shift
+  local fresh="data/puzzles/.$group.new"
+  rm -rf "$fresh"
+  echo "== $group" >&2
+  "$maker" "$@" --count "$count" --out "$fresh"
+  rm -rf "data/puzzles/$group"
+  mv "$fresh" "data/puzzles/$group"
+}
+
+beyond_singles=naked-pair,naked-triple,hidden-pair,hidden-triple,naked-quad,hidden-quad,pointing,box-line,random
+
+# easy: 38 clues, naked and hidden singles are all it takes.
+make_set easy --box 3x3 --clues 38 --force-clues --reject "$beyond_singles" --seed 1001
+# medium: 31 clues, needs a naked pair, a pointing pair/triple or a box-line reduction; no guessing.
+make_set medium --box 3x3 --clues 31 --force-clues --require naked-pair,pointing,box-line --reject random --seed 2001
+# hard: 26 clues, needs a naked triple or quad or a hidden pair, triple or quad; no guessing.
+make_set hard --box 3x3 --clues 26 --force-clues \
+  --require naked-triple,naked-quad,hidden-pair,hidden-triple,hidden-quad --reject random --seed 3001
+# expert: minimal puzzles (no clue can go) that need more than every strategy the grader knows.
+make_set expert --box 3x3 --clues 0 --require random --seed 4001
+# 6x6: 2 x 3 boxes, 12 clues, solvable without guessing.
+make_set 6x6 --box 2x3 --clues 12 --force-clues --reject random --seed 5001
