@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite through ctest:
-# once with g++, then once more under address + undefined-behaviour sanitizers (clang),
-# then every fuzz target for a short bounded time.
+# once with g++, then once more under address + undefined-behaviour sanitizers (clang), the
+# creator's worker tests under the thread sanitizer, then every fuzz target for a short time.
 #   --quick      only the g++ build and its tests (skip sanitizers and fuzzing)
 #   --fuzz-time  seconds per fuzz target (default 20)
 set -euo pipefail
@@ -40,6 +40,12 @@ step "tests (sanitizers)"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+step "thread sanitizer (clang): the creator's workers"
+CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSUDOKU_TSAN=ON -DSUDOKU_BENCH=OFF >/dev/null
+cmake --build build-tsan -j "$jobs" --target test_creator_threads
+TSAN_OPTIONS=halt_on_error=1 build-tsan/bin/test_creator_threads --gtest_brief=1
 
 step "fuzzing (${fuzz_time}s per target)"
 shopt -s nullglob
