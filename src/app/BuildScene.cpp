@@ -7,9 +7,7 @@ namespace app {
 bool BuildScene(engine::Scene& scene, const AppOptions& options)
 {
     // The game's screens replace this once they exist; --showcase keeps the showcase.
-    (void)options;
-    BuildShowcaseScene(scene);
-    return true;
+    return BuildShowcaseScene(scene, options.gameDataDir);
 }
 
 }  // namespace app

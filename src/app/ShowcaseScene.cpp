@@ -1,18 +1,26 @@
 #include "app/ShowcaseScene.h"
 
+#include <numbers>
 #include <string>
 
 #include "app/ChimeSound.h"
-#include "app/ShowcasePulse.h"
-#include "app/ShowcaseTheme.h"
+#include "app/ShowcaseThemeSwitch.h"
+#include "core/JsonNode.h"
+#include "core/Log.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Backend.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/Files.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "services/SaveManager.h"
+#include "services/ThemeBehaviour.h"
+#include "services/ThemeManager.h"
+#include "services/ThemeRecords.h"
+#include "services/UIAnimation.h"
 
 namespace app {
 
@@ -20,44 +28,44 @@ namespace {
 
 using engine::Alignment;
 using engine::SceneObject;
-using engine::Vec2;
-using Role = ShowcaseTheme::Role;
 
-engine::Text* AddLabel(SceneObject& parent, const std::string& name, const std::string& value,
-                       float fontSize, bool bold)
+// A full-size text label on its own child named "Label", coloured by a theme item.
+engine::Text* AddLabel(SceneObject& parent, const std::string& value, float fontSize, bool bold,
+                       const char* themeItem)
 {
-    SceneObject* object = parent.CreateChild(name);
+    SceneObject* object = parent.CreateChild("Label");
     object->Transform().SetFill();
     auto* text = object->AddComponent<engine::Text>();
     text->SetText(value);
     text->SetFontSize(fontSize);
     text->SetBold(bold);
     text->SetAlignment(Alignment::MiddleCenter);
+    text->SetRaycastTarget(false);
+    object->AddComponent<ThemeGraphicBehaviour>(themeItem);
     return text;
 }
 
-engine::Image* AddPanel(SceneObject& object, float radius)
+engine::Image* AddRounded(SceneObject& object, float radius, const char* themeItem)
 {
     auto* image = object.AddComponent<engine::Image>();
     image->SetCornerRadius(radius);
+    object.AddComponent<ThemeGraphicBehaviour>(themeItem);
     return image;
 }
 
-// A rounded button with a centred label; returns the button's object.
-SceneObject* AddButton(SceneObject& parent, ShowcaseTheme& theme, const std::string& name,
-                       const std::string& caption, float y)
+// A pill-shaped accent button with a centred label; returns the button's object.
+SceneObject* AddButton(SceneObject& parent, const std::string& name, const std::string& caption,
+                       float y)
 {
     SceneObject* object = parent.CreateChild(name);
     object->Transform().SetFixed({0.5F, 0.0F}, {720.0F, 150.0F}, {0.0F, y});
-    theme.Paint(AddPanel(*object, 75.0F), Role::Accent);
+    AddRounded(*object, 75.0F, "accent");
     object->AddComponent<engine::Button>();
-    engine::Text* label = AddLabel(*object, "Label", caption, 56.0F, true);
-    label->SetRaycastTarget(false);
-    theme.Paint(label, Role::AccentText);
+    AddLabel(*object, caption, 56.0F, true, "on_accent");
     return object;
 }
 
-void AddGrid(SceneObject& panel, ShowcaseTheme& theme)
+void AddGrid(SceneObject& panel)
 {
     SceneObject* grid = panel.CreateChild("Grid");
     grid->Transform().SetFixed({0.5F, 1.0F}, {480.0F, 480.0F}, {0.0F, -400.0F});
@@ -67,78 +75,111 @@ void AddGrid(SceneObject& panel, ShowcaseTheme& theme)
     layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 3);
     for (int i = 1; i <= 9; ++i) {
         SceneObject* cell = grid->CreateChild("Cell" + std::to_string(i));
-        theme.Paint(AddPanel(*cell, 24.0F), Role::Cell);
-        engine::Text* digit = AddLabel(*cell, "Label", std::to_string(i), 80.0F, false);
-        theme.Paint(digit, Role::CellText);
+        AddRounded(*cell, 24.0F, i == 5 ? "cell_selected_primary" : "surface_alt");
+        AddLabel(*cell, std::to_string(i), 80.0F, false,
+                 i % 2 == 0 ? "number_placed" : "number_clue");
     }
 }
 
-void AddChimeButton(engine::Scene& scene, SceneObject& panel, ShowcaseTheme& theme,
-                    ShowcasePulse& pulse)
+// Swells the badge to 1.25x and back with a small wobble, through the game's tweens.
+void Pulse(SceneObject& badge)
 {
-    SceneObject* button = AddButton(panel, theme, "PlayButton", "Play sound", 300.0F);
+    const float pi = std::numbers::pi_v<float>;
+    for (UIAnimation* scale : {UIAnimation::ScaleX(badge, 1.0F, 1.25F, 0.5F),
+                               UIAnimation::ScaleY(badge, 1.0F, 1.25F, 0.5F)}) {
+        scale->style = UIAnimation::Style::Custom;
+        scale->animationCurve = [pi](float t) { return std::sin(pi * t); };
+        scale->Play();
+    }
+    UIAnimation* wobble = UIAnimation::RotationZ(badge, 0.0F, 12.0F, 0.5F);
+    wobble->style = UIAnimation::Style::Custom;
+    wobble->animationCurve = [pi](float t) { return std::sin(2.0F * pi * t); };
+    wobble->Play();
+}
+
+void AddChimeButton(engine::Scene& scene, SceneObject& panel, SceneObject& badge)
+{
+    SceneObject* button = AddButton(panel, "PlayButton", "Play sound", 300.0F);
     auto* player = button->AddComponent<engine::AudioPlayer>();
     player->SetClip(scene.GetBackend().CreateClip(MakeChimeSound(), "chime"));
     engine::Ref<engine::AudioPlayer> playerRef = player;
-    engine::Ref<ShowcasePulse> pulseRef = &pulse;
-    button->GetComponent<engine::Button>()->AddListener([playerRef, pulseRef] {
+    engine::Ref<SceneObject> badgeRef = &badge;
+    button->GetComponent<engine::Button>()->AddListener([playerRef, badgeRef] {
         if (engine::AudioPlayer* p = playerRef.Get()) p->Play();
-        if (ShowcasePulse* badge = pulseRef.Get()) badge->Play();
+        if (SceneObject* b = badgeRef.Get()) Pulse(*b);
     });
 }
 
-void AddThemeButton(SceneObject& panel, ShowcaseTheme& theme)
+void AddThemeButton(SceneObject& panel)
 {
-    SceneObject* button = AddButton(panel, theme, "ThemeButton", "Dark theme", 110.0F);
-    theme.SetToggleLabel(button->Find("Label")->GetComponent<engine::Text>());
-    engine::Ref<ShowcaseTheme> themeRef = &theme;
-    button->GetComponent<engine::Button>()->AddListener([themeRef] {
-        if (ShowcaseTheme* t = themeRef.Get()) t->Toggle();
+    SceneObject* button = AddButton(panel, "ThemeButton", "", 110.0F);
+    auto* label = button->Find("Label")->GetComponent<engine::Text>();
+    auto* themeSwitch = button->AddComponent<ShowcaseThemeSwitch>(label);
+    engine::Ref<ShowcaseThemeSwitch> switchRef = themeSwitch;
+    button->GetComponent<engine::Button>()->AddListener([switchRef] {
+        if (ShowcaseThemeSwitch* s = switchRef.Get()) s->SwitchToNextTheme();
     });
+}
+
+bool AddManagers(engine::Scene& scene, const std::filesystem::path& gameDataDir)
+{
+    const std::filesystem::path scenePath = gameDataDir / "scene.json";
+    const Result<std::string> text = engine::Files::ReadText(scenePath);
+    if (!text) {
+        Log::Error("[Showcase] {0}", text.Error());
+        return false;
+    }
+    Result<ThemeSettings> themes =
+        services::LoadThemeSettings(JsonNode::Parse(text.Value())["themes"]);
+    if (!themes) {
+        Log::Error("[Showcase] {0}: {1}", scenePath.string(), themes.Error());
+        return false;
+    }
+    SceneObject* managers = scene.CreateObject("Managers");
+    managers->AddComponent<SaveManager>();
+    managers->AddComponent<ThemeManager>(std::move(themes).Value());
+    return true;
 }
 
 }  // namespace
 
-void BuildShowcaseScene(engine::Scene& scene)
+bool BuildShowcaseScene(engine::Scene& scene, const std::filesystem::path& gameDataDir)
 {
-    SceneObject* canvasObject = scene.CreateObject("Canvas");
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* theme = canvasObject->AddComponent<ShowcaseTheme>();
+    if (!AddManagers(scene, gameDataDir)) return false;
 
-    SceneObject* background = canvasObject->CreateChild("Background");
+    SceneObject* canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+
+    SceneObject* background = canvas->CreateChild("Background");
     background->Transform().SetFill();
-    theme->Paint(AddPanel(*background, 0.0F), Role::Background);
+    AddRounded(*background, 0.0F, "background");
 
-    SceneObject* panel = canvasObject->CreateChild("Panel");
+    SceneObject* panel = canvas->CreateChild("Panel");
     panel->Transform().SetFill(60.0F, 160.0F, 60.0F, 160.0F);
-    engine::Image* panelImage = AddPanel(*panel, 64.0F);
-    theme->Paint(panelImage, Role::Panel);
-    panelImage->SetOutline(4.0F, engine::Color::FromRgb(0x8899AA, 0.5F));
+    AddRounded(*panel, 64.0F, "surface")->SetOutline(4.0F, engine::Color::FromRgb(0x8899AA, 0.5F));
 
     SceneObject* title = panel->CreateChild("Title");
     title->Transform().SetFixed({0.5F, 1.0F}, {900.0F, 140.0F}, {0.0F, -40.0F});
-    theme->Paint(AddLabel(*title, "Text", "Sudoku", 96.0F, true), Role::PanelText);
-    title->Find("Text")->SetName("Label");
+    AddLabel(*title, "Sudoku", 96.0F, true, "text_primary");
 
     SceneObject* subtitle = panel->CreateChild("Subtitle");
     subtitle->Transform().SetFixed({0.5F, 1.0F}, {860.0F, 180.0F}, {0.0F, -190.0F});
-    engine::Text* subtitleText = AddLabel(*subtitle, "Label",
-                                          "Engine showcase: rounded shapes, text at any size, "
-                                          "a tween and a synthesised sound.",
-                                          44.0F, false);
-    subtitleText->SetWrap(true);
-    theme->Paint(subtitleText, Role::PanelText);
+    AddLabel(*subtitle,
+             "Engine showcase: rounded shapes, text at any size, themes, a tween and a "
+             "synthesised sound.",
+             44.0F, false, "text_secondary")
+        ->SetWrap(true);
 
-    AddGrid(*panel, *theme);
+    AddGrid(*panel);
 
     SceneObject* badge = panel->CreateChild("Badge");
     badge->Transform().SetFixed({0.5F, 0.0F}, {200.0F, 200.0F}, {0.0F, 500.0F});
-    theme->Paint(AddPanel(*badge, 100.0F), Role::Accent);
-    theme->Paint(AddLabel(*badge, "Label", "9", 110.0F, true), Role::AccentText);
-    auto* pulse = badge->AddComponent<ShowcasePulse>();
+    AddRounded(*badge, 100.0F, "accent");
+    AddLabel(*badge, "9", 110.0F, true, "on_accent");
 
-    AddChimeButton(scene, *panel, *theme, *pulse);
-    AddThemeButton(*panel, *theme);
+    AddChimeButton(scene, *panel, *badge);
+    AddThemeButton(*panel);
+    return true;
 }
 
 }  // namespace app

@@ -69,6 +69,7 @@ class HeadlessRun(unittest.TestCase):
 class ScriptedPlay(HeadlessRun):
     def test_taps_and_keys_reach_the_scene_and_the_files_show_it(self):
         script = "\n".join([
+            "dump " + self.file("light.json"),
             "# the chime button, then the theme button through its label (bubbling)",
             "tap Canvas/Panel/PlayButton",
             "wait 0.2",
@@ -77,6 +78,7 @@ class ScriptedPlay(HeadlessRun):
             "wait 0.1",
             "dump " + self.file("dark.json"),
             "key t",
+            "key T",
             "key ctrl+z",
             "",
         ])
@@ -92,6 +94,7 @@ class ScriptedPlay(HeadlessRun):
             self.assertGreater(len(counts), 16, name + ": too few colours to show a scene")
             self.assertLess(dominant, 0.9, name + ": one colour covers almost everything")
 
+        # The label names the theme a tap switches to.
         _, dark = objects_by_path(self.file("dark.json"))
         self.assertEqual(dark["Canvas/Panel/ThemeButton/Label"]["text"], "Light theme")
 
@@ -104,10 +107,26 @@ class ScriptedPlay(HeadlessRun):
             self.assertTrue(objects[path]["activeInHierarchy"], path)
         self.assertEqual(objects["Canvas/Panel/Title/Label"]["text"], "Sudoku")
         self.assertEqual(objects["Canvas/Panel/Grid/Cell5/Label"]["text"], "5")
-        # The T key toggled the palette back.
-        self.assertEqual(objects["Canvas/Panel/ThemeButton/Label"]["text"], "Dark theme")
         canvas = objects["Canvas"]["rect"]
         self.assertEqual((canvas["width"], canvas["height"]), SIZE)
+        # Two presses of T: light, then dark again.
+        self.assertEqual(objects["Canvas/Panel/ThemeButton/Label"]["text"], "Light theme")
+        _, light = objects_by_path(self.file("light.json"))
+        background = "Canvas/Background"
+        self.assertNotEqual(light[background]["imageColor"], dark[background]["imageColor"])
+        self.assertEqual(objects[background]["imageColor"], dark[background]["imageColor"])
+
+    def test_the_exit_save_keeps_the_theme_for_the_next_run(self):
+        first = run(["--dt", "0.02"], script="tap Canvas/Panel/ThemeButton\n",
+                    workdir=self.workdir)
+        self.assert_ran(first)
+        with open(self.file("save.json")) as f:
+            self.assertEqual(json.load(f)["theme_manager"]["active_theme_index"], 1)
+        second = run(["--dt", "0.02", "--frames", "2", "--dump-scene", self.file("next.json")],
+                     workdir=self.workdir)
+        self.assert_ran(second)
+        _, objects = objects_by_path(self.file("next.json"))
+        self.assertEqual(objects["Canvas/Panel/ThemeButton/Label"]["text"], "Light theme")
 
 
 class BadScripts(HeadlessRun):
@@ -159,6 +178,8 @@ class OrderlyQuit(HeadlessRun):
         self.assertEqual(process.returncode, 0, stderr.decode())
         _, objects = objects_by_path(dump)
         self.assertIn("Canvas/Panel", objects)
+        with open(self.file("save.json")) as f:
+            self.assertIn("theme_manager", json.load(f))
 
 
 if __name__ == "__main__":
