@@ -129,6 +129,29 @@ class ScriptedPlay(HeadlessRun):
         self.assertEqual(objects["Canvas/Panel/ThemeButton/Label"]["text"], "Light theme")
 
 
+class PauseAndQuit(HeadlessRun):
+    def test_a_paused_game_ignores_keys_until_resumed(self):
+        script = "\n".join([
+            "pause", "key t", "resume", "dump " + self.file("after_resume.json"),
+            "key t", "dump " + self.file("after_key.json"), ""])
+        result = run(["--dt", "0.02"], script=script, workdir=self.workdir)
+        self.assert_ran(result)
+        _, resumed = objects_by_path(self.file("after_resume.json"))
+        _, pressed = objects_by_path(self.file("after_key.json"))
+        label = "Canvas/Panel/ThemeButton/Label"
+        self.assertEqual(resumed[label]["text"], "Dark theme")
+        self.assertEqual(pressed[label]["text"], "Light theme")
+
+    def test_quit_ends_the_run_at_once_through_the_exit_path(self):
+        started = time.monotonic()
+        result = run(["--dump-scene", self.file("exit.json")], script="quit\nwait 30\n",
+                     workdir=self.workdir)
+        self.assert_ran(result)
+        self.assertLess(time.monotonic() - started, 10)
+        self.assertTrue(os.path.exists(self.file("save.json")))
+        self.assertTrue(os.path.exists(self.file("exit.json")))
+
+
 class BadScripts(HeadlessRun):
     CASES = [
         # (script, line named in the message, words in the message)
