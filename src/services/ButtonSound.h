@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+
+// Plays a sound whenever the button on its own object is clicked (when a sound manager
+// exists).
+//
+//   button->Owner().AddComponent<ButtonSound>("button-click");
+class ButtonSound : public engine::Component {
+public:
+    explicit ButtonSound(std::string id = {}) : soundId(std::move(id)) {}
+
+    std::string soundId;
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/AudioClip.h"
+
+enum class SoundType : std::int32_t { SoundEffect = 0, Music = 1 };
+
+// One sound the game knows, as the scene sets it.
+struct SoundInfo {
+    std::string id;
+    std::shared_ptr<const engine::AudioClip> audioClip;
+    SoundType type = SoundType::SoundEffect;
+    // Played looping when the manager starts and whenever its type is switched back on.
+    bool playAndLoopOnStart = false;
+    // 0..1, given to the audio player.
+    float clipVolume = 1.0f;
+};

@@ -1,0 +1,168 @@
+#include "services/SoundManager.h"
+
+#include <utility>
+
+#include "core/Log.h"
+#include "engine/Scene.h"
+#include "services/SaveManager.h"
+
+SoundManager::SoundManager(std::vector<SoundInfo> infos) : soundInfos(std::move(infos)) {}
+
+void SoundManager::Awake()
+{
+    SingletonComponent<SoundManager>::Awake();
+    if (SaveManager* saves = SaveManager::Instance()) {
+        saves->Register(*this);
+    }
+    playingSounds.clear();
+    loopingSounds.clear();
+    if (!LoadSave()) {
+        isMusicOn = true;
+        isSoundEffectsOn = true;
+    }
+}
+
+bool SoundManager::LoadSave()
+{
+    SaveManager* saves = SaveManager::Instance();
+    if (saves == nullptr) {
+        return false;
+    }
+    const JsonNode section = saves->LoadSave(*this);
+    if (section.IsNone()) {
+        return false;
+    }
+    isMusicOn = section["is_music_on"].AsBool();
+    isSoundEffectsOn = section["is_sound_effects_on"].AsBool();
+    return true;
+}
+
+SaveMap SoundManager::Save()
+{
+    SaveMap section;
+    section.Add("is_music_on", isMusicOn);
+    section.Add("is_sound_effects_on", isSoundEffectsOn);
+    return section;
+}
+
+void SoundManager::Start()
+{
+    for (const SoundInfo& info : soundInfos) {
+        if (info.playAndLoopOnStart) {
+            Play(info.id, true, 0.0f);
+        }
+    }
+}
+
+void SoundManager::Update(float deltaSeconds)
+{
+    (void)deltaSeconds;
+    CleanUpFinished();
+}
+
+const SoundInfo* SoundManager::GetSoundInfo(std::string_view id) const
+{
+    for (const SoundInfo& info : soundInfos) {
+        if (info.id == id) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
+void SoundManager::Play(std::string_view id, bool loop, float playDelay)
+{
+    const SoundInfo* info = GetSoundInfo(id);
+    if (info == nullptr) {
+        Log::Error("[SoundManager] There is no Sound Info with the given id: " + std::string(id));
+        return;
+    }
+    if (!IsTypeOn(info->type)) {
+        return;
+    }
+    engine::AudioPlayer* player = CreateSoundPlayer(id);
+    player->SetClip(info->audioClip);
+    player->SetLoop(loop);
+    player->SetTime(0.0);
+    player->SetVolume(info->clipVolume);
+    if (playDelay > 0.0f) {
+        player->PlayDelayed(playDelay);
+    } else {
+        player->Play();
+    }
+    (loop ? loopingSounds : playingSounds).push_back({*info, player});
+}
+
+engine::AudioPlayer* SoundManager::CreateSoundPlayer(std::string_view id)
+{
+    engine::SceneObject* object = Owner().CreateChild("sound_" + std::string(id));
+    return object->AddComponent<engine::AudioPlayer>();
+}
+
+void SoundManager::CleanUpFinished()
+{
+    for (std::size_t i = 0; i < playingSounds.size();) {
+        engine::AudioPlayer* player = playingSounds[i].player.Get();
+        if (player != nullptr && player->IsPlaying()) {
+            ++i;
+            continue;
+        }
+        if (player != nullptr) {
+            engine::Destroy(&player->Owner());
+        }
+        playingSounds.erase(playingSounds.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+template <typename Match>
+void SoundManager::StopAllSounds(Match matches, std::vector<PlayingSound>& sounds)
+{
+    for (std::size_t i = 0; i < sounds.size();) {
+        if (!matches(sounds[i].soundInfo)) {
+            ++i;
+            continue;
+        }
+        if (engine::AudioPlayer* player = sounds[i].player.Get()) {
+            player->Stop();
+            engine::Destroy(&player->Owner());
+        }
+        sounds.erase(sounds.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void SoundManager::Stop(std::string_view id)
+{
+    const auto matches = [id](const SoundInfo& info) { return info.id == id; };
+    StopAllSounds(matches, playingSounds);
+    StopAllSounds(matches, loopingSounds);
+}
+
+void SoundManager::Stop(SoundType type)
+{
+    const auto matches = [type](const SoundInfo& info) { return info.type == type; };
+    StopAllSounds(matches, playingSounds);
+    StopAllSounds(matches, loopingSounds);
+}
+
+void SoundManager::SetSoundTypeOnOff(SoundType type, bool isOn)
+{
+    bool& setting = type == SoundType::Music ? isMusicOn : isSoundEffectsOn;
+    if (setting == isOn) {
+        return;
+    }
+    setting = isOn;
+    if (isOn) {
+        PlayAtStart(type);
+    } else {
+        Stop(type);
+    }
+}
+
+void SoundManager::PlayAtStart(SoundType type)
+{
+    for (const SoundInfo& info : soundInfos) {
+        if (info.type == type && info.playAndLoopOnStart) {
+            Play(info.id, true, 0.0f);
+        }
+    }
+}
