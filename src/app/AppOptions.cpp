@@ -70,6 +70,13 @@ ParsedOptions ParseAppOptions(int argc, char** argv)
     cli.add_flag("--showcase", options.showcase,
                  "Show the developer's showcase scene instead of the game");
 
+    cli.footer(
+        "Input script: one command per line, run one per frame unless it waits; # starts a "
+        "comment.\n"
+        "  tap PATH | tap-at X Y | drag X1 Y1 X2 Y2 SECONDS | key [ctrl+|shift+|alt+]NAME\n"
+        "  wait SECONDS | screenshot FILE | dump FILE | pause | resume | quit\n"
+        "PATH: object names from the top joined by \"/\"; X, Y: reference-canvas units "
+        "(1080 x 1920, origin bottom-left). A bad line exits with 2.");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -33,8 +33,9 @@ constexpr double kIdleTimeout = 0.25;
 constexpr double kPausedFrameTime = 0.1;
 // Frame pacing when the renderer does not wait for vsync itself.
 constexpr double kFrameTime = 1.0 / 60.0;
-// A longer measured step is a stall (debugger, suspended process), not game time.
-constexpr double kMaxStep = 0.25;
+// A longer measured step is a stall (debugger, suspended process), not game time. Well above
+// the idle timeout, so the clock shown on screen loses nothing while the game idles.
+constexpr double kMaxStep = 0.5;
 
 std::optional<ScriptRunner> LoadScript(const std::string& path, std::string& problem)
 {
