@@ -51,7 +51,7 @@ public:
 
     // Number and note sizes as fractions of the cell's and the note slot's height.
     static constexpr float NumberTextFraction = 0.6f;
-    static constexpr float NoteTextFraction = 0.8f;
+    static constexpr float NoteTextFraction = 0.85f;
 
     void SetViews(const Views& value) { views = value; }
     const Views& GetViews() const { return views; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "monetization/AdController.h"
+#include "monetization/CurrencyManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -46,8 +47,9 @@ void ShowPopup(std::string_view popupId, std::vector<std::any> inData, PopupClos
 
 void GiveCurrency(std::string_view currencyId, int amount)
 {
-    (void)currencyId;
-    (void)amount;
+    if (CurrencyManager* currencies = CurrencyManager::Instance()) {
+        currencies->Give(std::string(currencyId), amount);
+    }
 }
 
 }  // namespace GameLinks

@@ -1,0 +1,270 @@
+#include "board/BoardTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "board/NumberButton.h"
+#include "board/PuzzleBoard.h"
+#include "board/PuzzleBoardCell.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GridLayoutGroup.h"
+#include "engine/HorizontalLayoutGroup.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "monetization/CurrencyText.h"
+#include "services/ButtonSound.h"
+#include "services/SoundIds.h"
+#include "services/ThemeBehaviour.h"
+
+namespace BoardTemplates {
+
+namespace {
+
+using engine::Alignment;
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr float BoxBorderWidth = 5.0f;
+constexpr float GridLineWidth = 2.0f;
+constexpr float NotesPadding = 5.0f;
+constexpr float GridSide = 1080.0f - 2.0f * GridMargin;
+constexpr float FramePadding = 6.0f;
+constexpr float ControlRadius = 32.0f;
+constexpr float BadgeRadius = 22.0f;
+
+// A graphic that keeps the colour of a theme item id.
+template <typename G>
+G* AddThemed(SceneObject& object, const char* itemId)
+{
+    G* graphic = object.AddComponent<G>();
+    object.AddComponent<ThemeGraphicBehaviour>(itemId);
+    return graphic;
+}
+
+engine::Text* AddLabel(SceneObject& object, const std::string& text, float fontSize, bool bold)
+{
+    auto* label = object.AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetBold(bold);
+    label->SetAlignment(Alignment::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+// A strip along one edge of its parent, `thickness` wide; the cell colours and shows it.
+engine::Image* AddEdge(SceneObject& cell, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
+                       Vec2 sizeDelta)
+{
+    SceneObject* edge = cell.CreateChild(name);
+    edge->Transform().SetAnchors(anchorMin, anchorMax);
+    edge->Transform().SetPivot(pivot);
+    edge->Transform().SetSizeDelta(sizeDelta);
+    edge->Transform().SetAnchoredPosition({0.0f, 0.0f});
+    auto* image = edge->AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+PuzzleBoardCell::ColorIds CellColorIds()
+{
+    PuzzleBoardCell::ColorIds ids;
+    ids.clueTextColor = "number_clue";
+    ids.placedTextColor = "number_placed";
+    ids.hintGivenTextColor = "number_hint";
+    ids.incorrectTextColor = "number_incorrect";
+    ids.defaultColor = "cell_default";
+    ids.selectedPrimaryColor = "cell_selected_primary";
+    ids.selectedSecondaryColor = "cell_selected_secondary";
+    ids.highlightedColor = "cell_highlighted";
+    ids.boxBorderColor = "box_border";
+    ids.gridLineColor = "grid_line";
+    ids.noteTextColor = "note_text";
+    return ids;
+}
+
+std::unique_ptr<SceneObject> BuildCell()
+{
+    auto root = SceneObject::Create("cell");
+    PuzzleBoardCell::Views views;
+    views.cellBackground = root->AddComponent<engine::Image>();
+    root->AddComponent<engine::Button>();
+
+    SceneObject* notes = root->CreateChild("notes");
+    notes->Transform().SetFill();
+    views.notesContainer = notes->AddComponent<engine::GridLayoutGroup>();
+    views.notesContainer->SetPadding({NotesPadding, NotesPadding, NotesPadding, NotesPadding});
+    views.notesContainer->SetChildAlignment(Alignment::MiddleCenter);
+
+    SceneObject* number = root->CreateChild("number");
+    number->Transform().SetFill();
+    views.numberText = AddLabel(*number, "", 60.0f, false);
+
+    views.leftGridLine = AddEdge(*root, "grid_left", {0, 0}, {0, 1}, {0, 0.5f}, {GridLineWidth, 0});
+    views.topGridLine = AddEdge(*root, "grid_top", {0, 1}, {1, 1}, {0.5f, 1}, {0, GridLineWidth});
+    views.leftBorder = AddEdge(*root, "border_left", {0, 0}, {0, 1}, {0, 0.5f}, {BoxBorderWidth, 0});
+    views.rightBorder = AddEdge(*root, "border_right", {1, 0}, {1, 1}, {1, 0.5f}, {BoxBorderWidth, 0});
+    views.topBorder = AddEdge(*root, "border_top", {0, 1}, {1, 1}, {0.5f, 1}, {0, BoxBorderWidth});
+    views.bottomBorder = AddEdge(*root, "border_bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, BoxBorderWidth});
+
+    auto* cell = root->AddComponent<PuzzleBoardCell>();
+    cell->SetViews(views);
+    cell->SetColorIds(CellColorIds());
+    return root;
+}
+
+std::unique_ptr<SceneObject> BuildNoteText()
+{
+    auto root = SceneObject::Create("note");
+    root->Transform().SetFill();
+    AddLabel(*root, "", 28.0f, false);
+    return root;
+}
+
+std::unique_ptr<SceneObject> BuildNumberButton()
+{
+    auto root = SceneObject::Create("number_button");
+    AddThemed<engine::Image>(*root, "surface")->SetCornerRadius(ControlRadius);
+    root->AddComponent<engine::Button>();
+    root->AddComponent<engine::CanvasGroup>();
+    SceneObject* label = root->CreateChild("number");
+    label->Transform().SetFill();
+    engine::Text* text = AddLabel(*label, "", 76.0f, true);
+    label->AddComponent<ThemeGraphicBehaviour>("number_button_text");
+    root->AddComponent<NumberButton>()->SetNumberText(text);
+    return root;
+}
+
+// A command: rounded surface button with a symbol above its caption.
+engine::Button* AddCommand(SceneObject& row, const char* name, const char* symbol, const char* caption)
+{
+    SceneObject* object = row.CreateChild(name);
+    AddThemed<engine::Image>(*object, "surface")->SetCornerRadius(ControlRadius);
+    auto* button = object->AddComponent<engine::Button>();
+
+    SceneObject* icon = object->CreateChild("icon");
+    icon->Transform().SetFill(0.0f, 60.0f, 0.0f, 14.0f);
+    AddLabel(*icon, symbol, 64.0f, false);
+    icon->AddComponent<ThemeGraphicBehaviour>("accent");
+
+    SceneObject* label = object->CreateChild("caption");
+    label->Transform().SetFixed({0.5f, 0.0f}, {220.0f, 50.0f}, {0.0f, 16.0f});
+    AddLabel(*label, caption, 34.0f, false);
+    label->AddComponent<ThemeGraphicBehaviour>("text_secondary");
+    return button;
+}
+
+// A small pill at the top-right corner of a command; returns its label.
+engine::Text* AddBadge(engine::Button& command, const char* name, const char* itemId, const char* textItemId,
+                       engine::Image** background)
+{
+    SceneObject* badge = command.Owner().CreateChild(name);
+    badge->Transform().SetFixed({1.0f, 1.0f}, {92.0f, 48.0f}, {-10.0f, -10.0f});
+    auto* image = badge->AddComponent<engine::Image>();
+    image->SetCornerRadius(BadgeRadius);
+    image->SetRaycastTarget(false);
+    if (itemId != nullptr) {
+        badge->AddComponent<ThemeGraphicBehaviour>(itemId);
+    }
+    if (background != nullptr) {
+        *background = image;
+    }
+    SceneObject* label = badge->CreateChild("label");
+    label->Transform().SetFill();
+    engine::Text* text = AddLabel(*label, "", 28.0f, true);
+    label->AddComponent<ThemeGraphicBehaviour>(textItemId);
+    return text;
+}
+
+template <typename Command>
+void Wire(engine::Button* button, PuzzleBoard* board, Command command)
+{
+    engine::Ref<PuzzleBoard> target(board);
+    button->AddListener([target, command] {
+        if (PuzzleBoard* live = target.Get()) {
+            (live->*command)();
+        }
+    });
+}
+
+SceneObject* AddRow(SceneObject& parent, const char* name, float top, float height, float spacing)
+{
+    SceneObject* row = parent.CreateChild(name);
+    row->Transform().SetFixed({0.5f, 1.0f}, {GridSide, height}, {0.0f, -top});
+    auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetControlChildSize(true, true);
+    return row;
+}
+
+}  // namespace
+
+engine::Template CellTemplate()
+{
+    return engine::Template("cell", BuildCell);
+}
+
+engine::Template NoteTextTemplate()
+{
+    return engine::Template("note", BuildNoteText);
+}
+
+engine::Template NumberButtonTemplate()
+{
+    return engine::Template("number_button", BuildNumberButton);
+}
+
+BoardView BuildBoardView(SceneObject& parent)
+{
+    BoardView view;
+    view.root = parent.CreateChild("board");
+    view.root->Transform().SetFill();
+    view.board = view.root->AddComponent<PuzzleBoard>();
+    PuzzleBoard& board = *view.board;
+
+    SceneObject* frame = view.root->CreateChild("frame");
+    frame->Transform().SetFixed({0.5f, 1.0f}, {GridSide + 2 * FramePadding, GridSide + 2 * FramePadding},
+                                {0.0f, -(GridMargin - FramePadding)});
+    AddThemed<engine::Image>(*frame, "box_border")->SetCornerRadius(14.0f);
+
+    SceneObject* cells = view.root->CreateChild("cells");
+    cells->Transform().SetFixed({0.5f, 1.0f}, {GridSide, GridSide}, {0.0f, -GridMargin});
+    view.cellContainer = cells->AddComponent<engine::GridLayoutGroup>();
+    view.cellContainer->SetStartCorner(engine::GridLayoutGroup::Corner::UpperLeft);
+    view.cellContainer->SetChildAlignment(Alignment::MiddleCenter);
+
+    const float controlsTop = GridMargin + GridSide + RowGap;
+    SceneObject* controls = AddRow(*view.root, "controls", controlsTop, ControlRowHeight, 24.0f);
+    view.notesButton = AddCommand(*controls, "notes_button", "\u270E", "Notes");
+    view.eraseButton = AddCommand(*controls, "erase_button", "\u232B", "Erase");
+    view.undoButton = AddCommand(*controls, "undo_button", "\u21B6", "Undo");
+    view.hintButton = AddCommand(*controls, "hint_button", "\u2605", "Hint");
+    engine::Image* notesBadge = nullptr;
+    board.noteOnOffText = AddBadge(*view.notesButton, "notes_badge", nullptr, "on_accent", &notesBadge);
+    board.noteOnOffBkgImage = notesBadge;
+    board.noteOnColorId = "notes_on";
+    board.noteOffColorId = "notes_off";
+    view.hintCountText = AddBadge(*view.hintButton, "hint_badge", "accent", "on_accent", nullptr);
+    view.hintCountText->Owner().AddComponent<CurrencyText>()->currencyId = PuzzleBoard::HintsCurrencyId;
+    // Notes mode has no sound of its own; the other commands play theirs.
+    view.notesButton->Owner().AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
+
+    const float numbersTop = controlsTop + ControlRowHeight + RowGap;
+    view.numberButtonContainer = AddRow(*view.root, "number_buttons", numbersTop, NumberRowHeight, 12.0f);
+
+    board.puzzleBoardCellTemplate = CellTemplate();
+    board.noteTextTemplate = NoteTextTemplate();
+    board.numberButtonTemplate = NumberButtonTemplate();
+    board.puzzleBoardCellContainer = view.cellContainer;
+    board.numberButtonContainer = view.numberButtonContainer;
+
+    Wire(view.notesButton, view.board, &PuzzleBoard::ToggleNotes);
+    Wire(view.eraseButton, view.board, &PuzzleBoard::Erase);
+    Wire(view.undoButton, view.board, &PuzzleBoard::Undo);
+    Wire(view.hintButton, view.board, &PuzzleBoard::Hint);
+    return view;
+}
+
+}  // namespace BoardTemplates
