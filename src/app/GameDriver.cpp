@@ -258,7 +258,6 @@ int RunGame(const AppOptions& options)
         // The orderly quit: OnApplicationQuit (the exit save) then the tree's teardown.
         scene.Shutdown();
         if (script && script->GetState() == ScriptRunner::State::Failed) {
-            Log::Error(script->Failure());
             std::fprintf(stderr, "%s\n", script->Failure().c_str());
             return kBadScript;
         }
