@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "board/BoardLinks.h"
 #include "board/NumberButton.h"
 #include "board/PuzzleBoardCell.h"
 #include "core/Log.h"
@@ -15,7 +14,11 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "game/GameManager.h"
+#include "monetization/CurrencyManager.h"
 #include "services/ObjectPool.h"
+#include "services/SoundManager.h"
+#include "services/ThemeManager.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -37,6 +40,19 @@ bool HideAllPlacedNumbers()
 {
     const GameManager* game = GameManager::Instance();
     return game == nullptr || game->HideAllPlacedNumbers();
+}
+
+void PlaySound(std::string_view soundId)
+{
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->Play(soundId);
+    }
+}
+
+// Keys belong to an open popup, not to the board under it.
+bool IsPopupOpen()
+{
+    return PopupManager::Exists() && !PopupManager::Instance()->ActivePopups().empty();
 }
 
 bool IsLocked(CellType type)
@@ -79,11 +95,13 @@ void PuzzleBoard::Initialize()
             }
         });
     }
-    BoardLinks::SubscribeToThemeChanged([self] {
-        if (PuzzleBoard* board = self.Get()) {
-            board->OnThemeChanged();
-        }
-    });
+    if (ThemeManager* themes = ThemeManager::Instance()) {
+        themes->OnThemeChanged.push_back([self] {
+            if (PuzzleBoard* board = self.Get()) {
+                board->OnThemeChanged();
+            }
+        });
+    }
     RefreshNotesControl();
 }
 
@@ -389,12 +407,12 @@ void PuzzleBoard::SetNumber(int number)
     puzzle->BeginUndo();
     if (isNotesOn) {
         const bool added = puzzle->ToggleNote(row, col, number);
-        BoardLinks::PlaySound(added ? NumberPlacedSound : ErasedSound);
+        PlaySound(added ? NumberPlacedSound : ErasedSound);
     } else if (puzzle->SetPlacedNumber(row, col, number)) {
         RemoveNotesForPlacedNumber(row, col, number);
         CheckBoard();
         const bool shownWrong = ShowIncorrectNumbers() && puzzle->GetCellType(row, col) == CellType::Incorrect;
-        BoardLinks::PlaySound(shownWrong ? NumberIncorrectSound : NumberPlacedSound);
+        PlaySound(shownWrong ? NumberIncorrectSound : NumberPlacedSound);
     }
     puzzle->EndUndo();
     ResetCell(row, col, true);
@@ -462,7 +480,8 @@ void PuzzleBoard::RefreshNotesControl()
         engine::Color color = isNotesOn ? noteOnColor : noteOffColor;
         const std::string& id = isNotesOn ? noteOnColorId : noteOffColorId;
         engine::Color themed;
-        if (!id.empty() && BoardLinks::GetThemeColor(id, themed)) {
+        const ThemeManager* themes = ThemeManager::Instance();
+        if (!id.empty() && themes != nullptr && themes->GetItemColor(id, themed)) {
             color = themed;
         }
         noteOnOffBkgImage->SetColor(color);
@@ -483,7 +502,7 @@ void PuzzleBoard::Erase()
     puzzle->EndUndo();
     ResetCell(row, col, true);
     CheckBoard();
-    BoardLinks::PlaySound(ErasedSound);
+    PlaySound(ErasedSound);
 }
 
 void PuzzleBoard::Undo()
@@ -504,7 +523,7 @@ void PuzzleBoard::Undo()
         ResetCell(changedCells[i].row, changedCells[i].col, true);
     }
     CheckBoard();
-    BoardLinks::PlaySound(ErasedSound);
+    PlaySound(ErasedSound);
 }
 
 void PuzzleBoard::Hint()
@@ -516,13 +535,14 @@ void PuzzleBoard::Hint()
     const int row = selectedCellRow;
     const int col = selectedCellCol;
     // A refusal has already offered the not-enough-hints popup.
-    if (!BoardLinks::TrySpend(HintsCurrencyId, 1)) {
+    CurrencyManager* currencies = CurrencyManager::Instance();
+    if (currencies == nullptr || !currencies->TrySpend(HintsCurrencyId, 1)) {
         return;
     }
     puzzle->ShowHint(row, col);
     ResetCell(row, col, true);
     CheckBoard();
-    BoardLinks::PlaySound(HintPlacedSound);
+    PlaySound(HintPlacedSound);
 }
 
 // Completion is told before the buttons are recomputed, so the game manager sees the board
@@ -539,7 +559,7 @@ void PuzzleBoard::CheckBoard()
         if (GameManager* game = GameManager::Instance()) {
             game->ActivePuzzleCompleted();
         }
-        BoardLinks::PlaySound(PuzzleCompleteSound);
+        PlaySound(PuzzleCompleteSound);
     }
     if (!HideAllPlacedNumbers()) {
         return;
@@ -579,7 +599,7 @@ void PuzzleBoard::OnThemeChanged()
 bool PuzzleBoard::AcceptsKeys() const
 {
     return activePuzzleData && engine::CanvasGroup::IsInteractable(Owner()) && engine::CanvasGroup::EffectiveAlpha(Owner()) > 0.0f &&
-           !BoardLinks::IsPopupOpen();
+           !IsPopupOpen();
 }
 
 void PuzzleBoard::Update(float deltaSeconds)

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "board/BoardLinks.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "services/ObjectPool.h"
+#include "services/ThemeManager.h"
 
 void PuzzleBoardCell::SetBlank()
 {
@@ -161,7 +161,8 @@ void PuzzleBoardCell::RemoveAllNotes()
 engine::Color PuzzleBoardCell::GetThemeColor(const std::string& itemId)
 {
     engine::Color color;
-    if (!BoardLinks::GetThemeColor(itemId, color)) {
+    const ThemeManager* themes = ThemeManager::Instance();
+    if (themes == nullptr || !themes->GetItemColor(itemId, color)) {
         color = engine::Color();  // opaque white for an id the theme does not have
     }
     return color;

@@ -6,8 +6,36 @@
 #include "board/PuzzleBoard.h"
 #include "core/Log.h"
 #include "core/Utilities.h"
-#include "game/GameLinks.h"
+#include "monetization/AdController.h"
+#include "monetization/CurrencyManager.h"
 #include "services/SaveManager.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+
+namespace {
+
+// The screen shown now; "" without a screen manager. Exists() rather than Instance(): the
+// clock asks every frame, and a scene without screens is no reason to warn each time.
+std::string CurrentScreenId()
+{
+    return ScreenManager::Exists() ? ScreenManager::Instance()->CurrentScreenId() : std::string();
+}
+
+void ShowScreen(std::string_view screenId)
+{
+    if (ScreenManager* screens = ScreenManager::Instance()) {
+        screens->Show(std::string(screenId));
+    }
+}
+
+void GoBack()
+{
+    if (ScreenManager* screens = ScreenManager::Instance()) {
+        screens->Back();
+    }
+}
+
+}  // namespace
 
 void GameManager::SetStartSettings(bool showIncorrect, bool removeFromNotes, bool hidePlaced)
 {
@@ -98,7 +126,7 @@ void GameManager::Update(float deltaSeconds)
     if (isPaused || !activePuzzleData) {
         return;
     }
-    if (GameLinks::CurrentScreenId() != GameScreenId) {
+    if (CurrentScreenId() != GameScreenId) {
         return;
     }
     activePuzzleData->SetElapsedTime(activePuzzleData->elapsedTime() + deltaSeconds);
@@ -106,7 +134,7 @@ void GameManager::Update(float deltaSeconds)
 
 void GameManager::PlayNewGame(int groupIndex)
 {
-    GameLinks::RequestInterstitialAd();
+    AdController::showIIAd();
     const int groupCount = static_cast<int>(puzzleGroups.size());
     if (groupIndex >= 0 && groupIndex < groupCount) {
         PlayNewGame(puzzleGroups[static_cast<std::size_t>(groupIndex)]);
@@ -119,7 +147,7 @@ void GameManager::PlayNewGame(int groupIndex)
 
 void GameManager::PlayNewGame(const std::string& groupId)
 {
-    GameLinks::RequestInterstitialAd();
+    AdController::showIIAd();
     if (PuzzleGroupData* group = GetPuzzleGroup(groupId)) {
         PlayNewGame(*group);
         return;
@@ -142,7 +170,7 @@ void GameManager::PlayNewGame(PuzzleGroupData& group)
 
 void GameManager::ContinueActiveGame()
 {
-    GameLinks::RequestInterstitialAd();
+    AdController::showIIAd();
     if (!activePuzzleData) {
         Log::Error("[GameManager] ContinueActiveGame() : There is no active puzzle to continue");
         return;
@@ -152,13 +180,13 @@ void GameManager::ContinueActiveGame()
 
 void GameManager::PlayGame(std::shared_ptr<PuzzleData> puzzleData)
 {
-    GameLinks::RequestInterstitialAd();
+    AdController::showIIAd();
     // A puzzle that was active before is dropped unfinished, without any statistic.
     activePuzzleData = std::move(puzzleData);
     if (PuzzleBoard* board = puzzleBoard.Get()) {
         board->Setup(activePuzzleData);
     }
-    GameLinks::ShowScreen(GameScreenId);
+    ShowScreen(GameScreenId);
     AdvanceNumLevelsTillAdd();
 }
 
@@ -191,7 +219,7 @@ void GameManager::ActivePuzzleCompleted()
     if (!activePuzzleData) {
         return;
     }
-    GameLinks::RequestInterstitialAd();
+    AdController::showIIAd();
     PuzzleGroupData* group = GetPuzzleGroup(activePuzzleData->groupId());
     const float time = activePuzzleData->elapsedTime();
     // The finished puzzle is neither saved nor offered for continuing (the board may still
@@ -213,16 +241,23 @@ void GameManager::ActivePuzzleCompleted()
         displayName = group->displayName();
         bestTime = group->MinTime();
     }
-    GameLinks::GiveCurrency(HintsCurrencyId, hintsPerCompletedPuzzle);
+    if (CurrencyManager* currencies = CurrencyManager::Instance()) {
+        currencies->Give(std::string(HintsCurrencyId), hintsPerCompletedPuzzle);
+    }
 
+    PopupManager* popups = PopupManager::Instance();
+    if (popups == nullptr) {
+        return;
+    }
+    const std::vector<std::any> inData{std::any(displayName), std::any(time), std::any(bestTime), std::any(newBest)};
     engine::Ref<GameManager> self(this);
-    GameLinks::ShowPopup(PuzzleCompletePopupId, {std::any(displayName), std::any(time), std::any(bestTime), std::any(newBest)},
-                         [self, group](bool cancelled, const std::vector<std::any>* outData) {
-                             (void)outData;
-                             if (GameManager* manager = self.Get()) {
-                                 manager->OnPuzzleCompletePopupClosed(group, cancelled);
-                             }
-                         });
+    popups->Show(std::string(PuzzleCompletePopupId), &inData,
+                 [self, group](bool cancelled, const std::vector<std::any>* outData) {
+                     (void)outData;
+                     if (GameManager* manager = self.Get()) {
+                         manager->OnPuzzleCompletePopupClosed(group, cancelled);
+                     }
+                 });
 }
 
 void GameManager::OnPuzzleCompletePopupClosed(PuzzleGroupData* group, bool cancelled)
@@ -231,7 +266,7 @@ void GameManager::OnPuzzleCompletePopupClosed(PuzzleGroupData* group, bool cance
         PlayNewGame(*group);
         return;
     }
-    GameLinks::BackScreen();
+    GoBack();
 }
 
 std::string GameManager::ActivePuzzleDifficultyStr() const
