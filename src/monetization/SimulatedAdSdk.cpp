@@ -5,6 +5,12 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "monetization/AdController.h"
+
+void SimulatedAdSdk::Awake()
+{
+    AdController::SetSdk(this);
+}
 
 void SimulatedAdSdk::SetViews(engine::SceneObject* bannerView, engine::SceneObject* interstitialView)
 {

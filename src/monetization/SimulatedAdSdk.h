@@ -17,6 +17,8 @@ class SceneObject;
 // shows a banner strip and an interstitial panel (views given by SetViews), and reports the
 // player closing the panel. Delays count frame time while its object is active.
 //
+// Present from when it is created: it makes itself the AdController's SDK.
+//
 // Like the real SDK, a banner that finishes loading shows itself even when it was hidden
 // before it loaded; the controller hides it again from the loaded event.
 class SimulatedAdSdk final : public engine::Component, public IAdSdk {
@@ -63,6 +65,8 @@ public:
     void ShowInterstitialAd(const std::string& adUnitId) override;
 
 protected:
+    // Becomes the ad controller's SDK: the SDK's manager is its scene component.
+    void Awake() override;
     void Update(float deltaSeconds) override;
 
 private:
