@@ -1,0 +1,65 @@
+#include "services/WorkerBehaviour.h"
+
+#include <utility>
+
+#include "core/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+
+WorkerBehaviour* WorkerBehaviour::StartWorker(std::shared_ptr<Worker> worker, FinishedCallback finishedCallback)
+{
+    engine::Scene* scene = engine::Scene::Current();
+    if (scene == nullptr) {
+        Log::Error("[WorkerBehaviour] StartWorker : There is no scene to run the worker in");
+        return nullptr;
+    }
+    auto* behaviour = scene->CreateObject("worker")->AddComponent<WorkerBehaviour>();
+    behaviour->Run(std::move(worker), std::move(finishedCallback));
+    return behaviour;
+}
+
+void WorkerBehaviour::Run(std::shared_ptr<Worker> newWorker, FinishedCallback callback)
+{
+    if (!newWorker || !callback) {
+        Log::Error("[WorkerBehaviour] Run : Needs a worker and a finished callback");
+        return;
+    }
+    worker = std::move(newWorker);
+    finishedCallback = std::move(callback);
+    if (engine::Scene* scene = GetScene()) {
+        wake = std::make_shared<services::FrameWake>(&scene->GetBackend());
+        // Raised on the worker's thread as it finishes: chain the job's own handler, then
+        // wake the frame loop so the callback runs in the next frame.
+        std::function<void()> previous = std::move(worker->OnStopped);
+        worker->OnStopped = [previous = std::move(previous), wakeLink = wake] {
+            if (previous) {
+                previous();
+            }
+            wakeLink->Wake();
+        };
+    }
+    worker->StartWorker();
+}
+
+void WorkerBehaviour::Update(float deltaSeconds)
+{
+    (void)deltaSeconds;
+    if (!worker || !worker->Stopped()) {
+        return;
+    }
+    const std::shared_ptr<Worker> finished = std::move(worker);
+    worker = nullptr;
+    const FinishedCallback callback = std::move(finishedCallback);
+    finishedCallback = nullptr;
+    callback(*finished);
+    engine::Destroy(&Owner());
+}
+
+// A worker still running when the scene goes keeps running until the last owner drops it
+// (Worker's destructor stops and joins); it can no longer wake this scene's frame loop.
+void WorkerBehaviour::OnDestroy()
+{
+    if (wake) {
+        wake->Cut();
+    }
+}
