@@ -3,23 +3,15 @@
 #include "core/Log.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
-#include "ui/Screen.h"
-
-#if __has_include("ui/PopupManager.h")
 #include "ui/PopupManager.h"
-#define SUDOKU_HAS_POPUP_MANAGER 1
-#endif
+#include "ui/Screen.h"
 
 namespace {
 
 bool CloseTopPopup()
 {
-#ifdef SUDOKU_HAS_POPUP_MANAGER
     PopupManager* popups = PopupManager::Instance();
     return popups != nullptr && popups->CloseActivePopup();
-#else
-    return false;
-#endif
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "ui/GameSettingsPopup.h"
+
+#include <string>
+
+#include "game/GameManager.h"
+
+namespace {
+
+void SetSetting(const char* setting, bool isOn)
+{
+    if (GameManager* game = GameManager::Instance()) game->SetGameSetting(setting, isOn);
+}
+
+// Sets the switch without animation, after its own first activation has applied its
+// default (which would otherwise run later and report the default as a change).
+void Preset(ToggleSlider* toggle, bool on)
+{
+    if (toggle == nullptr) return;
+    toggle->EnsureStarted();
+    toggle->SetToggle(on, false);
+}
+
+}  // namespace
+
+void GameSettingsPopup::Start()
+{
+    if (const GameManager* game = GameManager::Instance()) {
+        Preset(mistakesToggle.Get(), game->ShowIncorrectNumbers());
+        Preset(notesToggle.Get(), game->RemoveNumbersFromNotes());
+        Preset(numbersToggle.Get(), game->HideAllPlacedNumbers());
+    }
+    engine::Ref<GameSettingsPopup> self = this;
+    if (ToggleSlider* toggle = mistakesToggle.Get()) {
+        toggle->OnValueChanged.push_back([self](bool on) {
+            if (GameSettingsPopup* popup = self.Get()) popup->OnMistakesToggleChanged(on);
+        });
+    }
+    if (ToggleSlider* toggle = notesToggle.Get()) {
+        toggle->OnValueChanged.push_back([self](bool on) {
+            if (GameSettingsPopup* popup = self.Get()) popup->OnNotesToggleChanged(on);
+        });
+    }
+    if (ToggleSlider* toggle = numbersToggle.Get()) {
+        toggle->OnValueChanged.push_back([self](bool on) {
+            if (GameSettingsPopup* popup = self.Get()) popup->OnNumbersToggleChanged(on);
+        });
+    }
+}
+
+void GameSettingsPopup::OnMistakesToggleChanged(bool isOn)
+{
+    SetSetting("mistakes", isOn);
+}
+
+void GameSettingsPopup::OnNotesToggleChanged(bool isOn)
+{
+    SetSetting("notes", isOn);
+}
+
+void GameSettingsPopup::OnNumbersToggleChanged(bool isOn)
+{
+    SetSetting("numbers", isOn);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Ref.h"
+#include "ui/Popup.h"
+#include "ui/ToggleSlider.h"
+
+// Three switches for the game settings that change how the board behaves: show mistakes,
+// remove placed numbers from notes, hide a number once all its copies are placed. On its
+// first opening it sets each switch from the game manager (raising nothing towards it),
+// then follows the switches; it is the only place those settings change, so the switches
+// stay in step without reading them again.
+class GameSettingsPopup : public Popup {
+public:
+    // --- scene values
+    engine::Ref<ToggleSlider> mistakesToggle;
+    engine::Ref<ToggleSlider> notesToggle;
+    engine::Ref<ToggleSlider> numbersToggle;
+
+    void OnMistakesToggleChanged(bool isOn);
+    void OnNotesToggleChanged(bool isOn);
+    void OnNumbersToggleChanged(bool isOn);
+
+protected:
+    // First activation = the first opening.
+    void Start() override;
+};

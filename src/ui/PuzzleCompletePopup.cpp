@@ -1,0 +1,37 @@
+#include "ui/PuzzleCompletePopup.h"
+
+#include <string>
+
+#include "core/Utilities.h"
+#include "game/GameManager.h"
+
+namespace {
+
+// The element of the type asked for, or the fallback when the input is shorter or holds
+// another type (a caller's mistake must not take the game down).
+template <typename T>
+T ElementOr(const std::vector<std::any>* inData, std::size_t index, T fallback)
+{
+    if (inData == nullptr || index >= inData->size()) return fallback;
+    const T* value = std::any_cast<T>(&(*inData)[index]);
+    return value != nullptr ? *value : fallback;
+}
+
+void SetLabel(const engine::Ref<engine::Text>& label, std::string text)
+{
+    if (engine::Text* target = label.Get()) target->SetText(std::move(text));
+}
+
+}  // namespace
+
+void PuzzleCompletePopup::OnShowing(const std::vector<std::any>* inData)
+{
+    Popup::OnShowing(inData);
+    SetLabel(difficultyNameText, ElementOr<std::string>(inData, 0, ""));
+    SetLabel(puzzleTimeText, Utilities::FormatTimer(ElementOr<float>(inData, 1, 0.0f)));
+    SetLabel(bestTimeText, Utilities::FormatTimer(ElementOr<float>(inData, 2, 0.0f)));
+    if (engine::SceneObject* indicator = newBestIndicator.Get()) indicator->SetActive(ElementOr<bool>(inData, 3, false));
+    const GameManager* game = GameManager::Instance();
+    const int awarded = game != nullptr ? game->HintsPerCompletedPuzzle() : 0;
+    SetLabel(awardedHintsText, "+" + std::to_string(awarded));
+}

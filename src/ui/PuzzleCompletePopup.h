@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "ui/Popup.h"
+
+// The summary shown when a puzzle is solved: the group, the time taken, the group's best
+// time (with a marker when this one is the new best) and the hints awarded. Its close
+// callback belongs to the game manager: closed normally it starts the next puzzle of the
+// group, cancelled it goes back.
+//
+// Input (four elements): group display name (std::string), time taken (float seconds),
+// best time after this completion (float seconds), new best (bool).
+class PuzzleCompletePopup : public Popup {
+public:
+    // --- scene values
+    engine::Ref<engine::Text> difficultyNameText;
+    engine::Ref<engine::Text> puzzleTimeText;
+    engine::Ref<engine::Text> bestTimeText;
+    engine::Ref<engine::SceneObject> newBestIndicator;
+    engine::Ref<engine::Text> awardedHintsText;
+
+protected:
+    void OnShowing(const std::vector<std::any>* inData) override;
+};

@@ -1,0 +1,49 @@
+#include "ui/SettingsPopup.h"
+
+#include "services/SoundManager.h"
+
+namespace {
+
+void Preset(ToggleSlider* toggle, bool on)
+{
+    if (toggle == nullptr) return;
+    // The switch's own first activation applies its default; it must not run after this.
+    toggle->EnsureStarted();
+    toggle->SetToggle(on, false);
+}
+
+void SetSoundType(SoundType type, bool isOn)
+{
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->SetSoundTypeOnOff(type, isOn);
+}
+
+}  // namespace
+
+void SettingsPopup::Start()
+{
+    if (const SoundManager* sounds = SoundManager::Instance()) {
+        Preset(musicToggle.Get(), sounds->IsMusicOn());
+        Preset(soundToggle.Get(), sounds->IsSoundEffectsOn());
+    }
+    engine::Ref<SettingsPopup> self = this;
+    if (ToggleSlider* toggle = musicToggle.Get()) {
+        toggle->OnValueChanged.push_back([self](bool on) {
+            if (SettingsPopup* popup = self.Get()) popup->OnMusicValueChanged(on);
+        });
+    }
+    if (ToggleSlider* toggle = soundToggle.Get()) {
+        toggle->OnValueChanged.push_back([self](bool on) {
+            if (SettingsPopup* popup = self.Get()) popup->OnSoundEffectsValueChanged(on);
+        });
+    }
+}
+
+void SettingsPopup::OnMusicValueChanged(bool isOn)
+{
+    SetSoundType(SoundType::Music, isOn);
+}
+
+void SettingsPopup::OnSoundEffectsValueChanged(bool isOn)
+{
+    SetSoundType(SoundType::SoundEffect, isOn);
+}
