@@ -1,22 +1,35 @@
 #include "app/BuildScene.h"
 
-#include <cstdio>
-
 #include "app/GameScene.h"
 #include "app/SceneFile.h"
 #include "app/ShowcaseScene.h"
+#include "core/Log.h"
 
 namespace app {
 
-bool BuildScene(engine::Scene& scene, const AppOptions& options)
+ScenePlan::ScenePlan() = default;
+ScenePlan::~ScenePlan() = default;
+ScenePlan::ScenePlan(ScenePlan&&) noexcept = default;
+ScenePlan& ScenePlan::operator=(ScenePlan&&) noexcept = default;
+
+Result<ScenePlan> PrepareScene(const AppOptions& options)
+{
+    ScenePlan plan;
+    if (options.showcase) return Result<ScenePlan>::Ok(std::move(plan));
+    Result<SceneFileData> data = LoadSceneFile(options.gameDataDir);
+    if (!data) return Result<ScenePlan>::Fail(data.Error());
+    plan.gameData = std::make_unique<SceneFileData>(std::move(data).Value());
+    return Result<ScenePlan>::Ok(std::move(plan));
+}
+
+bool BuildScene(engine::Scene& scene, const AppOptions& options, const ScenePlan& plan)
 {
     if (options.showcase) return BuildShowcaseScene(scene, options.gameDataDir);
-    Result<SceneFileData> data = LoadSceneFile(options.gameDataDir);
-    if (!data) {
-        std::fprintf(stderr, "sudoku: %s\n", data.Error().c_str());
+    if (plan.gameData == nullptr) {
+        Log::Error("[BuildScene] The game's data was not prepared");
         return false;
     }
-    BuildGameScene(scene, data.Value());
+    BuildGameScene(scene, *plan.gameData);
     return true;
 }
 

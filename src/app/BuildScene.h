@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "app/AppOptions.h"
+#include "core/Result.h"
 
 namespace engine {
 class Scene;
@@ -8,10 +11,25 @@ class Scene;
 
 namespace app {
 
+struct SceneFileData;
+
+// What BuildScene will build, read and checked before any window opens: for the game, the
+// whole designer data (scene.json and the puzzles); nothing for the showcase.
+struct ScenePlan {
+    ScenePlan();
+    ~ScenePlan();
+    ScenePlan(ScenePlan&&) noexcept;
+    ScenePlan& operator=(ScenePlan&&) noexcept;
+
+    std::unique_ptr<SceneFileData> gameData;
+};
+
+// The error names the file and the problem, ready for stderr.
+Result<ScenePlan> PrepareScene(const AppOptions& options);
+
 // Builds what the binary shows into an empty scene: the game, or the developer's showcase
-// with --showcase (and until the game's screens exist). False when it cannot be built
-// (missing data); the reason is logged. The driver (GameDriver) stays the same whatever
-// this builds.
-bool BuildScene(engine::Scene& scene, const AppOptions& options);
+// with --showcase. False when it cannot be built; the reason is logged. The driver
+// (GameDriver) stays the same whatever this builds.
+bool BuildScene(engine::Scene& scene, const AppOptions& options, const ScenePlan& plan);
 
 }  // namespace app

@@ -225,6 +225,13 @@ int RunGame(const AppOptions& options)
             return kBadScript;
         }
     }
+    // The designer data is read and checked before any window opens: a broken scene.json
+    // stops here with one message naming the file and the problem.
+    Result<ScenePlan> plan = PrepareScene(options);
+    if (!plan) {
+        std::fprintf(stderr, "sudoku: %s\n", plan.Error().c_str());
+        return kStartFailed;
+    }
     QuitSignals::Install();
 
     // With a fixed step, time (and voices without a device) follows the frames, not the
@@ -251,7 +258,7 @@ int RunGame(const AppOptions& options)
     int exitCode = 0;
     {
         engine::Scene scene(backend);
-        if (!BuildScene(scene, options)) return kStartFailed;
+        if (!BuildScene(scene, options, plan.Value())) return kStartFailed;
         GameLoop loop(options, backend, scene, steppedClock.get(), script, startedAt);
         loop.Run();
         if (!WriteExitFiles(options, backend, scene)) exitCode = kStartFailed;
