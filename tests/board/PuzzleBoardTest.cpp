@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "BoardScene.h"
+#include "board/ClickableListItem.h"
 #include "board/NumberButton.h"
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
 #include "core/CapturingLogSink.h"
+#include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
@@ -592,3 +594,43 @@ TEST(BoardKeys, KeysWaitWhileAPopupIsOpenOrTheGameScreenIsHidden)
 }
 
 }  // namespace
+
+// --- the tappable item base
+
+TEST(ClickableListItemTaps, ReportIndexAndDataOrSayWhatIsMissing)
+{
+    testsupport::GameWorld world;
+    engine::SceneObject* tappable = world.Canvas().CreateChild("row_3");
+    tappable->Transform().SetFixed({0.5f, 0.5f}, {200, 100});
+    tappable->AddComponent<engine::Image>();
+    tappable->AddComponent<engine::Button>();
+    auto* item = tappable->AddComponent<ClickableListItem>();
+    item->SetIndex(3);
+    item->SetData(std::string("payload"));
+    world.Step();
+    {
+        CapturingLogSink log;
+        world.Tap(*tappable);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                                 "[ClickableListItem] OnListItemClicked has not been set on object row_3"))
+            << log.Text();
+    }
+    std::vector<std::string> taps;
+    item->SetOnListItemClicked([&](int index, const std::any& data) {
+        taps.push_back(std::to_string(index) + ":" + std::any_cast<std::string>(data));
+    });
+    // Deactivated and taken again (as a pool does): still wired once.
+    tappable->SetActive(false);
+    tappable->SetActive(true);
+    world.Tap(*tappable);
+    EXPECT_EQ(taps, std::vector<std::string>{"3:payload"});
+
+    CapturingLogSink log;
+    engine::SceneObject* bare = world.Canvas().CreateChild("no_button");
+    bare->AddComponent<engine::Image>();
+    bare->AddComponent<ClickableListItem>();
+    bare->SetActive(false);
+    bare->SetActive(true);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no_button"));
+}
