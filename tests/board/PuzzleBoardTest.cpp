@@ -224,12 +224,11 @@ TEST(BoardCells, NotesSitInTheirSlotsShapedLikeABox)
     }
     EXPECT_EQ(cell.NoteTextObjs()[6]->ChildCount(), 1u);
 
-    // The same cell object on a 6×6 board: nine slots, six active, two rows of three.
-    engine::SceneObject* reused = &cell.Owner();
+    // The same cell objects on a 6×6 board: nine slots, six active, two rows of three.
+    engine::SceneObject* reused = &g.scene.CellAt(0, 0).Owner();
     g.scene.game->PlayNewGame(1);
     PuzzleBoardCell& small = g.scene.CellAt(0, 0);
-    ASSERT_EQ(&small.Owner(), &g.board().CellPool()->PoolObjects()[0]->Owner());
-    (void)reused;
+    ASSERT_EQ(&small.Owner(), reused);
     ASSERT_EQ(small.NoteTextObjs().size(), 9u);
     int active = 0;
     for (engine::SceneObject* slot : small.NoteTextObjs()) {
