@@ -100,17 +100,8 @@ bool CurrencyManager::LoadSave()
     if (section.IsNone()) {
         return false;
     }
-    const JsonNode amounts = section["amounts"];
-    for (const std::string& key : amounts.Keys()) {
-        if (GetCurrencyInfo(key) == nullptr) {
-            continue;
-        }
-        const JsonNode value = amounts[key];
-        if (!value.IsNumber()) {
-            Log::Warning("[CurrencyManager] LoadSave : The saved amount of \"{0}\" is not a number; it is ignored", key);
-            continue;
-        }
-        SetAmount(key, value.AsInt());
+    for (const auto& [id, amount] : ReadSavedAmounts(section, currencyInfos)) {
+        SetAmount(id, amount);
     }
     // A configured currency the section does not name (added after that save was written, or
     // a damaged section) starts at its starting amount; without one it could never be used.
@@ -120,6 +111,27 @@ bool CurrencyManager::LoadSave()
         }
     }
     return true;
+}
+
+std::vector<std::pair<std::string, std::int32_t>> CurrencyManager::ReadSavedAmounts(
+    const JsonNode& section, const std::vector<CurrencyInfo>& infos)
+{
+    std::vector<std::pair<std::string, std::int32_t>> amounts;
+    const JsonNode saved = section["amounts"];
+    for (const std::string& key : saved.Keys()) {
+        const bool configured =
+            std::any_of(infos.begin(), infos.end(), [&](const CurrencyInfo& info) { return info.id == key; });
+        if (!configured) {
+            continue;
+        }
+        const JsonNode value = saved[key];
+        if (!value.IsNumber()) {
+            Log::Warning("[CurrencyManager] LoadSave : The saved amount of \"{0}\" is not a number; it is ignored", key);
+            continue;
+        }
+        amounts.emplace_back(key, value.AsInt());
+    }
+    return amounts;
 }
 
 void CurrencyManager::SetStartingValues()

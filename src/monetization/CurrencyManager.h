@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/JsonNode.h"
 #include "engine/Button.h"
 #include "engine/Ref.h"
 #include "monetization/CurrencyInfo.h"
@@ -62,6 +63,11 @@ public:
     SaveMap Save() override;
     // Reads the section; false when there is none.
     bool LoadSave();
+    // The amounts a saved section gives the configured currencies, in the section's order:
+    // members of "amounts" that name a configured currency and hold a number. The rest is
+    // skipped (other ids silently, other values with a warning).
+    static std::vector<std::pair<std::string, std::int32_t>> ReadSavedAmounts(const JsonNode& section,
+                                                                               const std::vector<CurrencyInfo>& infos);
 
     // --- internal steps, public for the popup and tests
     void ChangeCurrency(const std::string& currencyId, int amount);
