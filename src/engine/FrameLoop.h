@@ -15,8 +15,9 @@ public:
     struct Options {
         // Fixed game-time step per frame; 0 measures the clock.
         float fixedStep = 0.0f;
-        // Measured steps are clamped to this (a long sleep or a stall is not a time jump).
-        float maxStep = 0.1f;
+        // Measured steps are clamped to this (a long stall is not a time jump). It must stay
+        // above idleTimeoutSeconds, or every idle wake-up would lose clock time.
+        float maxStep = 0.5f;
         // Stop after this many frames; 0 runs until quit.
         std::uint64_t maxFrames = 0;
         // Longest sleep while idle, so clocks shown on screen still tick.
