@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace SoundSynth {
@@ -42,29 +43,39 @@ float Sine(double phase)
 class EnvelopeWalker {
 public:
     EnvelopeWalker(const Envelope& envelope, double rate)
-        : envelope(envelope),
+        : level(envelope.level),
+          attack(envelope.attack),
+          length(envelope.length),
           step(1.0 / rate),
+          attackRate(envelope.attack > 0.0 ? 1.0 / envelope.attack : 0.0),
+          releaseRate(envelope.release > 0.0 ? 1.0 / envelope.release : 1e9),
           decayFactor(std::exp(-envelope.decay / rate))
     {
     }
 
     float Next()
     {
-        double value = envelope.attack > 0.0 ? std::min(t / envelope.attack, 1.0) : 1.0;
-        if (t > envelope.attack) {
+        double value = 1.0;
+        if (t < attack) {
+            value = t * attackRate;
+        } else {
             decayGain *= decayFactor;
         }
         value *= decayGain;
-        if (t > envelope.length) {
-            value *= std::max(0.0, 1.0 - (t - envelope.length) / envelope.release);
+        if (t > length) {
+            value *= std::max(0.0, 1.0 - (t - length) * releaseRate);
         }
         t += step;
-        return static_cast<float>(value) * envelope.level;
+        return static_cast<float>(value) * level;
     }
 
 private:
-    const Envelope& envelope;
+    float level;
+    double attack;
+    double length;
     double step;
+    double attackRate;
+    double releaseRate;
     double decayFactor;
     double decayGain = 1.0;
     double t = 0.0;
@@ -140,6 +151,56 @@ private:
     int sinceNormalised = 0;
 };
 
+// One period of a harmonic timbre (every partial a whole multiple), read with linear
+// interpolation: a lookup per sample whatever the number of partials.
+class Wavetable {
+public:
+    static constexpr std::size_t Size = 2048;
+
+    explicit Wavetable(const Timbre& timbre)
+    {
+        for (std::size_t i = 0; i <= Size; ++i) {
+            const double phase = static_cast<double>(i) / Size;
+            float sum = 0.0f;
+            for (const auto& [multiple, level] : timbre.partials) {
+                if (level != 0.0f) {
+                    sum += level * Sine(multiple * phase);
+                }
+            }
+            values[i] = sum;
+        }
+    }
+
+    // `phase` in cycles, 0 <= phase < 1.
+    float At(double phase) const
+    {
+        const double position = phase * Size;
+        const auto index = static_cast<std::size_t>(position);
+        const float fraction = static_cast<float>(position - static_cast<double>(index));
+        return values[index] + (values[index + 1] - values[index]) * fraction;
+    }
+
+private:
+    std::array<float, Size + 1> values{};
+};
+
+bool IsHarmonic(const Timbre& timbre, double frequency, double nyquist)
+{
+    for (const auto& [multiple, level] : timbre.partials) {
+        if (level != 0.0f && (multiple != std::floor(multiple) || frequency * multiple >= nyquist)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Phase accumulator in cycles, kept in 0..1.
+double Advance(double phase, double step)
+{
+    phase += step;
+    return phase >= 1.0 ? phase - 1.0 : phase;
+}
+
 void AddTone(engine::PcmBuffer& pcm, double start, double frequency, const Timbre& timbre, const Envelope& envelope,
              bool wrap)
 {
@@ -149,36 +210,61 @@ void AddTone(engine::PcmBuffer& pcm, double start, double frequency, const Timbr
     }
     const double rate = pcm.sampleRate;
     const double nyquist = rate * 0.5;
+    const bool detuned = timbre.detuneCents != 0.0f;
     const double detune = std::pow(2.0, timbre.detuneCents / 1200.0);
+    const bool harmonic = IsHarmonic(timbre, frequency * detune, nyquist);
+
+    // Harmonic timbres (the music) read a wavetable; others (bells) run one phasor per
+    // partial.
+    std::optional<Wavetable> table;
     std::vector<Phasor> oscillators;
-    for (const auto& [multiple, level] : timbre.partials) {
-        const double hz = frequency * multiple;
-        if (level == 0.0f || hz >= nyquist) {
-            continue;
-        }
-        if (timbre.detuneCents != 0.0f) {
-            oscillators.emplace_back(hz / rate, level * 0.5f);
-            oscillators.emplace_back(hz * detune / rate, level * 0.5f);
-        } else {
-            oscillators.emplace_back(hz / rate, level);
+    if (harmonic) {
+        table.emplace(timbre);
+    } else {
+        for (const auto& [multiple, level] : timbre.partials) {
+            const double hz = frequency * multiple;
+            if (level == 0.0f || hz >= nyquist) {
+                continue;
+            }
+            oscillators.emplace_back(hz / rate, detuned ? level * 0.5f : level);
+            if (detuned) {
+                oscillators.emplace_back(hz * detune / rate, level * 0.5f);
+            }
         }
     }
-    const auto first = static_cast<std::int64_t>(std::llround(start * rate));
+    const double step = frequency / rate;
+    const double detunedStep = step * detune;
+    double phase = 0.0;
+    double detunedPhase = 0.0;
+
+    const auto total = static_cast<std::int64_t>(frames);
     const auto count = static_cast<std::int64_t>((envelope.length + envelope.release) * rate);
+    std::int64_t frame = std::llround(start * rate);
+    if (wrap) {
+        frame = ((frame % total) + total) % total;
+    }
     EnvelopeWalker walker(envelope, rate);
-    for (std::int64_t i = 0; i < count; ++i) {
+    for (std::int64_t i = 0; i < count; ++i, ++frame) {
+        if (wrap && frame == total) {
+            frame = 0;
+        }
         const float gain = walker.Next();
         float value = 0.0f;
-        for (Phasor& oscillator : oscillators) {
-            value += oscillator.Next();
+        if (table) {
+            value = table->At(phase);
+            phase = Advance(phase, step);
+            if (detuned) {
+                value = 0.5f * (value + table->At(detunedPhase));
+                detunedPhase = Advance(detunedPhase, detunedStep);
+            }
+        } else {
+            for (Phasor& oscillator : oscillators) {
+                value += oscillator.Next();
+            }
         }
-        std::int64_t frame = first + i;
-        if (wrap) {
-            frame %= static_cast<std::int64_t>(frames);
-        } else if (frame < 0 || frame >= static_cast<std::int64_t>(frames)) {
-            continue;
+        if (frame >= 0 && frame < total) {
+            AddAt(pcm, static_cast<std::size_t>(frame), value * gain);
         }
-        AddAt(pcm, static_cast<std::size_t>(frame), value * gain);
     }
 }
 
