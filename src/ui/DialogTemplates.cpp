@@ -200,7 +200,7 @@ SceneObject* BuildFrame(SceneObject& object, Popup& popup, Vec2 panelSize, float
 PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::string& id, const Timing& timing)
 {
     auto* popup = AddPopup<PuzzleCompletePopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1160.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1200.0f}, timing.popupSeconds);
 
     SceneObject* badge = UiKit::Place(panel, "badge", Top, {168.0f, 168.0f}, {0.0f, -64.0f});
     UiKit::Paint(*badge, "accent", 84.0f)->SetRaycastTarget(false);
