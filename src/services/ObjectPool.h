@@ -59,7 +59,10 @@ public:
     template <typename T>
     T* GetObject() { return ComponentOf<T>(GetObject()); }
     template <typename T>
-    T* GetObject(engine::SceneObject& newParent, bool& instantiated) { return ComponentOf<T>(GetObject(newParent, instantiated)); }
+    T* GetObject(engine::SceneObject& newParent, bool& instantiated)
+    {
+        return ComponentOf<T>(GetObject(newParent, instantiated));
+    }
     template <typename T>
     T* GetObject(engine::SceneObject& newParent) { return ComponentOf<T>(GetObject(newParent)); }
 

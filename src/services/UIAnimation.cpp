@@ -359,50 +359,106 @@ UIAnimation* UIAnimation::Numeric(SceneObject& target, Type animType, float from
     return animation;
 }
 
-UIAnimation* UIAnimation::PositionX(SceneObject& target, float to, float d) { return Numeric(target, Type::PositionX, to, d); }
-UIAnimation* UIAnimation::PositionX(SceneObject& target, float from, float to, float d) { return Numeric(target, Type::PositionX, from, to, d); }
-UIAnimation* UIAnimation::PositionY(SceneObject& target, float to, float d) { return Numeric(target, Type::PositionY, to, d); }
-UIAnimation* UIAnimation::PositionY(SceneObject& target, float from, float to, float d) { return Numeric(target, Type::PositionY, from, to, d); }
-UIAnimation* UIAnimation::ScaleX(SceneObject& target, float to, float d) { return Numeric(target, Type::ScaleX, to, d); }
-UIAnimation* UIAnimation::ScaleX(SceneObject& target, float from, float to, float d) { return Numeric(target, Type::ScaleX, from, to, d); }
-UIAnimation* UIAnimation::ScaleY(SceneObject& target, float to, float d) { return Numeric(target, Type::ScaleY, to, d); }
-UIAnimation* UIAnimation::ScaleY(SceneObject& target, float from, float to, float d) { return Numeric(target, Type::ScaleY, from, to, d); }
-UIAnimation* UIAnimation::RotationZ(SceneObject& target, float to, float d) { return Numeric(target, Type::RotationZ, to, d); }
-UIAnimation* UIAnimation::RotationZ(SceneObject& target, float from, float to, float d) { return Numeric(target, Type::RotationZ, from, to, d); }
-UIAnimation* UIAnimation::Width(SceneObject& target, float to, float d) { return Numeric(target, Type::Width, to, d); }
-UIAnimation* UIAnimation::Width(SceneObject& target, float from, float to, float d) { return Numeric(target, Type::Width, from, to, d); }
-UIAnimation* UIAnimation::Height(SceneObject& target, float to, float d) { return Numeric(target, Type::Height, to, d); }
-UIAnimation* UIAnimation::Height(SceneObject& target, float from, float to, float d) { return Numeric(target, Type::Height, from, to, d); }
-
-UIAnimation* UIAnimation::Alpha(engine::CanvasGroup& group, float to, float d)
+UIAnimation* UIAnimation::PositionX(SceneObject& target, float to, float seconds)
 {
-    return Numeric(group.Owner(), Type::Alpha, to, d);
+    return Numeric(target, Type::PositionX, to, seconds);
 }
 
-UIAnimation* UIAnimation::Alpha(engine::CanvasGroup& group, float from, float to, float d)
+UIAnimation* UIAnimation::PositionX(SceneObject& target, float from, float to, float seconds)
 {
-    return Numeric(group.Owner(), Type::Alpha, from, to, d);
+    return Numeric(target, Type::PositionX, from, to, seconds);
 }
 
-UIAnimation* UIAnimation::Color(engine::Graphic& target, engine::Color to, float d)
+UIAnimation* UIAnimation::PositionY(SceneObject& target, float to, float seconds)
 {
-    UIAnimation* animation = CreateUIAnimation(target.Owner(), Type::Color, d, true);
+    return Numeric(target, Type::PositionY, to, seconds);
+}
+
+UIAnimation* UIAnimation::PositionY(SceneObject& target, float from, float to, float seconds)
+{
+    return Numeric(target, Type::PositionY, from, to, seconds);
+}
+
+UIAnimation* UIAnimation::ScaleX(SceneObject& target, float to, float seconds)
+{
+    return Numeric(target, Type::ScaleX, to, seconds);
+}
+
+UIAnimation* UIAnimation::ScaleX(SceneObject& target, float from, float to, float seconds)
+{
+    return Numeric(target, Type::ScaleX, from, to, seconds);
+}
+
+UIAnimation* UIAnimation::ScaleY(SceneObject& target, float to, float seconds)
+{
+    return Numeric(target, Type::ScaleY, to, seconds);
+}
+
+UIAnimation* UIAnimation::ScaleY(SceneObject& target, float from, float to, float seconds)
+{
+    return Numeric(target, Type::ScaleY, from, to, seconds);
+}
+
+UIAnimation* UIAnimation::RotationZ(SceneObject& target, float to, float seconds)
+{
+    return Numeric(target, Type::RotationZ, to, seconds);
+}
+
+UIAnimation* UIAnimation::RotationZ(SceneObject& target, float from, float to, float seconds)
+{
+    return Numeric(target, Type::RotationZ, from, to, seconds);
+}
+
+UIAnimation* UIAnimation::Width(SceneObject& target, float to, float seconds)
+{
+    return Numeric(target, Type::Width, to, seconds);
+}
+
+UIAnimation* UIAnimation::Width(SceneObject& target, float from, float to, float seconds)
+{
+    return Numeric(target, Type::Width, from, to, seconds);
+}
+
+UIAnimation* UIAnimation::Height(SceneObject& target, float to, float seconds)
+{
+    return Numeric(target, Type::Height, to, seconds);
+}
+
+UIAnimation* UIAnimation::Height(SceneObject& target, float from, float to, float seconds)
+{
+    return Numeric(target, Type::Height, from, to, seconds);
+}
+
+
+UIAnimation* UIAnimation::Alpha(engine::CanvasGroup& group, float to, float seconds)
+{
+    return Numeric(group.Owner(), Type::Alpha, to, seconds);
+}
+
+UIAnimation* UIAnimation::Alpha(engine::CanvasGroup& group, float from, float to, float seconds)
+{
+    return Numeric(group.Owner(), Type::Alpha, from, to, seconds);
+}
+
+UIAnimation* UIAnimation::Color(engine::Graphic& target, engine::Color to, float seconds)
+{
+    UIAnimation* animation = CreateUIAnimation(target.Owner(), Type::Color, seconds, true);
     animation->toColor = to;
     return animation;
 }
 
-UIAnimation* UIAnimation::Color(engine::Graphic& target, engine::Color from, engine::Color to, float d)
+UIAnimation* UIAnimation::Color(engine::Graphic& target, engine::Color from, engine::Color to, float seconds)
 {
-    UIAnimation* animation = CreateUIAnimation(target.Owner(), Type::Color, d, false);
+    UIAnimation* animation = CreateUIAnimation(target.Owner(), Type::Color, seconds, false);
     animation->toColor = to;
     animation->fromColor = from;
     return animation;
 }
 
 UIAnimation* UIAnimation::CreateAnimation(Type animType, SceneObject& target, bool fromCurrent, float from, float to,
-                                          float d)
+                                          float seconds)
 {
-    UIAnimation* animation = CreateUIAnimation(target, animType, d, fromCurrent);
+    UIAnimation* animation = CreateUIAnimation(target, animType, seconds, fromCurrent);
     animation->toValue = to;
     if (!fromCurrent) {
         animation->fromValue = from;
@@ -410,10 +466,10 @@ UIAnimation* UIAnimation::CreateAnimation(Type animType, SceneObject& target, bo
     return animation;
 }
 
-void UIAnimation::SwapText(engine::Text& label, std::string text, float d)
+void UIAnimation::SwapText(engine::Text& label, std::string text, float seconds)
 {
     const engine::Color c = label.GetColor();
-    const float half = d * 0.5f;
+    const float half = seconds * 0.5f;
     UIAnimation* fadeOut = Color(label, c.WithAlpha(1.0f), c.WithAlpha(0.0f), half);
     fadeOut->style = Style::EaseOut;
     engine::Ref<engine::Text> target = &label;
