@@ -24,7 +24,7 @@ AdBuildSettings AdBuildSettings::Compiled()
 
 bool IsValidAdUnitId(const std::string& adUnitId)
 {
-    return adUnitId.size() == 32 && std::all_of(adUnitId.begin(), adUnitId.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    return !adUnitId.empty() && std::all_of(adUnitId.begin(), adUnitId.end(), [](char c) {
+               return static_cast<unsigned char>(c) > ' ' && c != 0x7f;
            });
 }

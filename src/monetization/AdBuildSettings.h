@@ -3,7 +3,7 @@
 #include <string>
 
 // The ad settings fixed when the game is built (CMake cache variables, empty by default):
-//   SUDOKU_AD_BANNER_UNIT, SUDOKU_AD_INTERSTITIAL_UNIT   ad-unit ids, 32 lowercase hex digits
+//   SUDOKU_AD_BANNER_UNIT, SUDOKU_AD_INTERSTITIAL_UNIT   ad-unit ids as the ad network issues them
 //   SUDOKU_AD_READER_CLASS     fully qualified class of the Android-side file reader
 //   SUDOKU_AD_GO_AHEAD_MARKER  the text the Android side writes into "c3.txt" when ads may start
 struct AdBuildSettings {
@@ -16,5 +16,6 @@ struct AdBuildSettings {
     static AdBuildSettings Compiled();
 };
 
-// Whether an ad-unit id has the form the ad network issues: 32 lowercase hexadecimal digits.
+// Whether an ad-unit id is usable at all: not empty, and no white space or control characters
+// (the form of a real id is the ad network's business, not ours).
 bool IsValidAdUnitId(const std::string& adUnitId);

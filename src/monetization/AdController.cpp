@@ -201,8 +201,8 @@ void AdController::init()
     // The ids are handed to the SDK as they are; one it cannot use would fail in its own
     // way (or bring up a unit of someone else), so a build without proper ids shows no ads.
     if (!AdUnitsValid()) {
-        Log::Error("[AdController] init : The banner and interstitial ad-unit ids must each be 32 lowercase "
-                   "hexadecimal digits (build settings SUDOKU_AD_BANNER_UNIT, SUDOKU_AD_INTERSTITIAL_UNIT); ads "
+        Log::Error("[AdController] init : The banner and interstitial ad-unit ids must each be set, without "
+                   "white space (build settings SUDOKU_AD_BANNER_UNIT, SUDOKU_AD_INTERSTITIAL_UNIT); ads "
                    "stay off");
         return;
     }

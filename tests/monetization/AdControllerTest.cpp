@@ -220,11 +220,11 @@ TEST(AdControllerStart, MalformedAdUnitIdsKeepTheSdkOff)
     CapturingLogSink log;
     AdWorld world;
     AdBuildSettings settings = TestSettings;
-    settings.bannerAdUnit = "0123456789ABCDEF0123456789ABCDEF";  // upper case
+    settings.bannerAdUnit = "0123456789abcdef 0123456789abcdef";  // white space
     AdController::SetBuildSettings(settings);
     world.Seconds(10);
     EXPECT_FALSE(world.sdk->IsSdkInitialized());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "ad-unit ids must each be 32 lowercase hexadecimal digits")) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ad-unit ids must each be set, without white space")) << log.Text();
 }
 
 TEST(AdControllerPacing, RequestingStartsSixSecondsAfterTheSdkIsReady)
