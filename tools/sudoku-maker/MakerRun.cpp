@@ -36,15 +36,12 @@ MakerRun::MakerRun(MakerOptions options, std::ostream& out, std::ostream& err, b
 
 MakerRun::~MakerRun()
 {
-    StopAll();
+    StopEverything();
+    JoinThreads();
 }
 
-void MakerRun::StartSlot(int index)
+void MakerRun::Configure(SudokuCreatorWorker& worker, int index, std::vector<std::string>& diagnostics) const
 {
-    auto slot = std::make_unique<Slot>();
-    slot->index = index;
-    slot->worker = std::make_unique<SudokuCreatorWorker>();
-    SudokuCreatorWorker& worker = *slot->worker;
     worker.SetBoxRows(options.boxRows);
     worker.SetBoxCols(options.boxCols);
     worker.SetDesiredNumClues(options.clues);
@@ -54,66 +51,112 @@ void MakerRun::StartSlot(int index)
     worker.SetSeed(options.seed + index);
     worker.SetRestartTimeout(options.timeout);
     worker.SetPrintLogs(options.report);
-    std::vector<std::string>* diagnostics = &slot->diagnostics;
-    worker.SetDiagnosticSink([diagnostics](std::string_view entry) { diagnostics->emplace_back(entry); });
-    worker.OnStopped = [this] {
+    worker.SetDiagnosticSink([&diagnostics](std::string_view entry) { diagnostics.emplace_back(entry); });
+}
+
+// Runs on a job thread: takes puzzle indexes until none is left or the run stops.
+void MakerRun::MakePuzzles()
+{
+    for (int index = nextIndex++; index < options.count && !stopping.load(); index = nextIndex++) {
+        std::vector<std::string> diagnostics; // outlives the worker whose sink fills it
+        SudokuCreatorWorker worker;
+        Configure(worker, index, diagnostics);
         {
-            const std::lock_guard<std::mutex> lock(stoppedMutex);
-            anyStopped = true;
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (stopping.load()) {
+                break;
+            }
+            runningWorkers.push_back(&worker);
         }
-        stoppedSignal.notify_one();
-    };
-    worker.StartWorker();
-    running.push_back(std::move(slot));
+        worker.Run();
+        Finished finished = MakePuzzle(index, worker, diagnostics);
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            std::erase(runningWorkers, &worker);
+            finishedStats.Add(worker.Stats());
+            handedOver.push_back(std::move(finished));
+        }
+        changed.notify_one();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        ++threadsDone;
+    }
+    changed.notify_one();
 }
 
-// Takes in every worker that has finished; false once one failed.
-bool MakerRun::CollectFinished()
+// The puzzle text of a finished worker, checked to read back through the game's parser.
+MakerRun::Finished MakerRun::MakePuzzle(int index, SudokuCreatorWorker& worker,
+                                         const std::vector<std::string>& diagnostics) const
 {
-    for (auto it = running.begin(); it != running.end();) {
-        Slot& slot = **it;
-        SudokuCreatorWorker& worker = *slot.worker;
-        if (!worker.Stopped()) {
-            ++it;
-            continue;
-        }
-        worker.Join();
-        stats.Add(worker.Stats());
-        const int seed = options.seed + slot.index;
-        if (worker.Error() || !worker.ThreadError().empty()) {
-            const std::string message = worker.Error() ? *worker.Error() : worker.ThreadError();
-            failure = "the creator failed on puzzle " + std::to_string(slot.index + 1) + " (seed " +
-                      std::to_string(seed) + "):\n" + message;
-        } else if (worker.Accepted()) {
-            const WorkingBoard& board = *worker.GetWorkingBoard();
-            const NumberGrid& solved = board.SolvedState().value();
-            const NumberGrid& unsolved = board.UnSolvedState().value();
-            Finished puzzle;
-            puzzle.text = FormatPuzzleText(seed, options.boxRows, options.boxCols, solved, unsolved);
-            puzzle.clues = CountClues(unsolved);
-            for (const std::string& entry : slot.diagnostics) {
-                puzzle.report += entry;
-            }
-            if (!ReadsBack(puzzle.text, solved, unsolved)) {
-                failure = "puzzle " + std::to_string(slot.index + 1) + " (seed " + std::to_string(seed) +
-                          ") does not read back through the game's parser: " + puzzle.text;
-            } else {
-                totals.Add(worker.Report());
-                accepted.emplace(slot.index, std::move(puzzle));
-            }
-        }
-        it = running.erase(it);
+    Finished puzzle;
+    puzzle.index = index;
+    puzzle.stats = worker.Stats();
+    const int seed = options.seed + index;
+    if (worker.Error() || !worker.ThreadError().empty()) {
+        const std::string message = worker.Error() ? *worker.Error() : worker.ThreadError();
+        puzzle.failure = "the creator failed on puzzle " + std::to_string(index + 1) + " (seed " +
+                         std::to_string(seed) + "):\n" + message;
+        return puzzle;
     }
-    return failure.empty();
+    if (!worker.Accepted()) {
+        return puzzle; // stopped
+    }
+    const WorkingBoard& board = *worker.GetWorkingBoard();
+    const NumberGrid& solved = board.SolvedState().value();
+    const NumberGrid& unsolved = board.UnSolvedState().value();
+    puzzle.text = FormatPuzzleText(seed, options.boxRows, options.boxCols, solved, unsolved);
+    if (!ReadsBack(puzzle.text, solved, unsolved)) {
+        puzzle.failure = "puzzle " + std::to_string(index + 1) + " (seed " + std::to_string(seed) +
+                         ") does not read back through the game's parser: " + puzzle.text;
+        return puzzle;
+    }
+    puzzle.accepted = true;
+    puzzle.clues = CountClues(unsolved);
+    puzzle.totals = worker.Report();
+    for (const std::string& entry : diagnostics) {
+        puzzle.report += entry;
+    }
+    return puzzle;
 }
 
-void MakerRun::StopAll()
+void MakerRun::StopEverything()
 {
-    for (const auto& slot : running) {
-        slot->worker->Stop();
+    const std::lock_guard<std::mutex> lock(mutex);
+    stopping = true;
+    for (SudokuCreatorWorker* worker : runningWorkers) {
+        worker->Stop();
     }
-    for (const auto& slot : running) {
-        slot->worker->Join();
+}
+
+void MakerRun::JoinThreads()
+{
+    for (std::thread& thread : threads) {
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+}
+
+// Takes in what the job threads have handed over (main thread).
+void MakerRun::TakeFinished()
+{
+    std::vector<Finished> finished;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        finished.swap(handedOver);
+    }
+    for (Finished& puzzle : finished) {
+        stats.Add(puzzle.stats);
+        if (!puzzle.failure.empty()) {
+            if (failure.empty()) {
+                failure = puzzle.failure;
+            }
+        } else if (puzzle.accepted) {
+            totals.Add(puzzle.totals);
+            const int index = puzzle.index;
+            accepted.emplace(index, std::move(puzzle));
+        }
     }
 }
 
@@ -151,11 +194,12 @@ void MakerRun::WriteReady(bool skipGaps)
     output.Flush();
 }
 
-int MakerRun::LiveAttempts() const
+int MakerRun::LiveAttempts()
 {
-    int attempts = stats.attempts;
-    for (const auto& slot : running) {
-        attempts += slot->worker->AttemptsStarted();
+    const std::lock_guard<std::mutex> lock(mutex);
+    int attempts = finishedStats.attempts;
+    for (const SudokuCreatorWorker* worker : runningWorkers) {
+        attempts += worker->AttemptsStarted();
     }
     return attempts;
 }
@@ -168,35 +212,33 @@ int MakerRun::Execute(const std::atomic<bool>& interrupted)
     }
     if (options.BoardSize() >= 16) {
         err << "sudoku-maker: " << options.BoardSize() << " x " << options.BoardSize()
-            << " boards are slow to make (minutes per puzzle with few clues); progress follows.\n";
+            << " boards are slow to make: below about 100 clues one puzzle can take minutes to hours, and"
+            << (options.timeout > 0.0f ? " " : " without --timeout (try --timeout 1) ")
+            << "a full-grid fill can get stuck. Progress follows.\n";
     }
     const int jobs = std::min(options.jobs, options.count);
+    for (int i = 0; i < jobs; ++i) {
+        threads.emplace_back([this] { MakePuzzles(); });
+    }
     bool interruptedRun = false;
-    while (failure.empty()) {
-        if (interrupted.load()) {
-            interruptedRun = true;
-            break;
-        }
-        while (static_cast<int>(running.size()) < jobs && nextToStart < options.count) {
-            StartSlot(nextToStart++);
-        }
-        if (running.empty()) {
-            break;
-        }
+    for (bool allDone = false; !allDone;) {
         {
-            std::unique_lock<std::mutex> lock(stoppedMutex);
-            stoppedSignal.wait_for(lock, std::chrono::milliseconds(100), [this] { return anyStopped; });
-            anyStopped = false;
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait_for(lock, std::chrono::milliseconds(100),
+                             [this, jobs] { return !handedOver.empty() || threadsDone == jobs; });
+            allDone = threadsDone == jobs && handedOver.empty();
         }
-        if (CollectFinished()) {
+        TakeFinished();
+        if (!failure.empty() || (interrupted.load() && !interruptedRun)) {
+            interruptedRun = interruptedRun || failure.empty();
+            StopEverything();
+        }
+        if (failure.empty() && !interruptedRun) {
             WriteReady(false);
         }
         progress.Update(written, LiveAttempts());
     }
-    if (!failure.empty() || interruptedRun) {
-        StopAll();
-        CollectFinished();
-    }
+    JoinThreads();
     // After an error nothing more is written; after an interrupt every accepted puzzle is kept.
     if (failure.empty()) {
         WriteReady(interruptedRun);

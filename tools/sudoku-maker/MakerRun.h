@@ -3,10 +3,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MakerOptions.h"
@@ -16,10 +16,12 @@
 #include "creator/GradeReport.h"
 #include "creator/SudokuCreatorWorker.h"
 
-// One sudoku-maker run: puzzle i is made by its own SudokuCreatorWorker with seed + i, at most
-// `jobs` of them at a time, and written in index order as soon as every earlier one is. An
-// interrupt stops every worker, writes the puzzles already accepted and ends with 130; a
-// creator error ends the run with 1 after the message.
+// One sudoku-maker run: puzzle i is made by its own SudokuCreatorWorker with seed + i. `jobs`
+// threads each take the next puzzle index and run that puzzle's worker on themselves (no
+// thread per puzzle), so the main thread only writes results and draws progress. Puzzles are
+// written in index order as soon as every earlier one is. An interrupt stops every running
+// worker, writes the puzzles already accepted and ends with 130; a creator error ends the run
+// with 1 after the message.
 class MakerRun {
 public:
     static constexpr int ExitOk = 0;
@@ -35,41 +37,50 @@ public:
     int Execute(const std::atomic<bool>& interrupted);
 
 private:
-    struct Slot {
-        int index = 0;
-        std::unique_ptr<SudokuCreatorWorker> worker;
-        std::vector<std::string> diagnostics;
-    };
     struct Finished {
+        int index = 0;
+        bool accepted = false;
         std::string text;
         std::string report;
         int clues = 0;
+        std::string failure;
+        CreationStats stats;
+        GradeReport totals;
     };
 
-    void StartSlot(int index);
-    bool CollectFinished();
-    void StopAll();
+    void MakePuzzles();
+    Finished MakePuzzle(int index, SudokuCreatorWorker& worker, const std::vector<std::string>& diagnostics) const;
+    void Configure(SudokuCreatorWorker& worker, int index, std::vector<std::string>& diagnostics) const;
+    void StopEverything();
+    void TakeFinished();
     void WriteReady(bool skipGaps);
     bool WritePuzzle(int index, const Finished& puzzle);
-    int LiveAttempts() const;
+    int LiveAttempts();
     void PrintSummary(bool interruptedRun);
+    void JoinThreads();
 
     MakerOptions options;
     std::ostream& err;
     PuzzleOutput output;
     ProgressLine progress;
 
-    std::mutex stoppedMutex;
-    std::condition_variable stoppedSignal;
-    bool anyStopped = false;
+    std::atomic<int> nextIndex{0};
+    std::atomic<bool> stopping{false};
+    std::vector<std::thread> threads;
 
-    std::vector<std::unique_ptr<Slot>> running;
+    // Guards everything below it: what the job threads hand over and the workers running now.
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Finished> handedOver;
+    std::vector<SudokuCreatorWorker*> runningWorkers;
+    int threadsDone = 0;
+    CreationStats finishedStats;
+
+    // Main thread only.
     std::map<int, Finished> accepted;
-    int nextToStart = 0;
     int nextToWrite = 0;
     int written = 0;
     std::string failure;
-
     CreationStats stats;
     GradeReport totals;
     int minClues = 0;
