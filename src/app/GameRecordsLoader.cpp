@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What the main screen's list of difficulty buttons can hold.
+constexpr int MaxGroups = 8;
+
 // The first problem found while reading; later checks are skipped once one is set.
 class Problems {
 public:
@@ -173,6 +176,10 @@ std::vector<GroupRecord> ReadGroups(const JsonNode& scene, const fs::path& scene
     const JsonNode list = scene["groups"];
     if (!list.IsArray() || list.Count() == 0) {
         problems.Add("groups", "expected a non-empty list of groups");
+        return groups;
+    }
+    if (list.Count() > MaxGroups) {
+        problems.Add("groups", Utilities::Format("the main screen has room for at most {0} groups", MaxGroups));
         return groups;
     }
     for (int i = 0; i < list.Count() && !problems.Any(); ++i) {

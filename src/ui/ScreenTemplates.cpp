@@ -1,5 +1,6 @@
 #include "ui/ScreenTemplates.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/GridLayoutGroup.h"
@@ -27,6 +28,10 @@ using engine::Vec2;
 constexpr Vec2 Top{0.5f, 1.0f};
 constexpr Vec2 Bottom{0.5f, 0.0f};
 constexpr float ContentWidth = 940.0f;
+// The difficulty buttons: a full step, the gap inside it, and the room for the whole list.
+constexpr float GroupStep = 156.0f;
+constexpr float GroupGap = 24.0f;
+constexpr float GroupListHeight = 800.0f;
 
 // A page filling its parent; transparent, so the canvas background shows through.
 template <typename S>
@@ -86,9 +91,9 @@ SceneObject* AddContinueCard(SceneObject& page, MainScreen& screen)
     return card;
 }
 
-SceneObject* AddGroupButton(SceneObject& page, const GroupEntry& group, int index, float y)
+SceneObject* AddGroupButton(SceneObject& page, const GroupEntry& group, int index, float y, float height)
 {
-    SceneObject* button = UiKit::Place(page, "group_" + group.id, Top, {ContentWidth, 132.0f}, {0.0f, y});
+    SceneObject* button = UiKit::Place(page, "group_" + group.id, Top, {ContentWidth, height}, {0.0f, y});
     UiKit::MakeButton(*button, "surface", 36.0f);
     UiKit::Label(*button, "label", group.displayName, 50.0f, "text_primary", true, Alignment::MiddleLeft)
         ->Owner()
@@ -160,10 +165,14 @@ MainView BuildMainScreen(SceneObject& screens, const std::vector<GroupEntry>& gr
 
     UiKit::Write(*UiKit::Place(page, "new_game", Top, {ContentWidth, 60.0f}, {0.0f, -730.0f}), "NEW GAME", 36.0f,
                  "text_secondary", true, Alignment::MiddleLeft);
+    // The buttons share the room between the caption and the footer; up to five keep their
+    // full height.
+    const float step = std::min(GroupStep, 
+                                (GroupListHeight + GroupGap) / static_cast<float>(std::max<std::size_t>(groups.size(), 1)));
     float y = -800.0f;
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        view.groupButtons.push_back(AddGroupButton(page, groups[i], static_cast<int>(i), y));
-        y -= 156.0f;
+        view.groupButtons.push_back(AddGroupButton(page, groups[i], static_cast<int>(i), y, step - GroupGap));
+        y -= step;
     }
 
     view.statsButton = AddFooterButton(page, "stats_button", "\u2261", "Statistics", -242.0f);

@@ -97,6 +97,15 @@ TEST_F(SceneFolder, InconsistentRecordsNameTheRecordAndTheProblem)
     const BrokenCase cases[] = {
         {"no groups", "{" + kScreens + "}", "groups: expected a non-empty list"},
         {"empty group list", R"({"groups": [], )" + kScreens + "}", "groups: expected a non-empty list"},
+        {"too many groups", R"({"groups": [)" + [] {
+             std::string list;
+             for (int i = 0; i < 9; ++i) {
+                 list += (i ? "," : "") + std::string(R"({"id": "g)") + std::to_string(i) +
+                         R"(", "displayName": "G", "puzzles": "puzzles/small"})";
+             }
+             return list;
+         }() + "], " + kScreens + "}",
+         "groups: the main screen has room for at most 8 groups"},
         {"group without puzzles",
          R"({"groups": [{"id": "e", "displayName": "E", "puzzles": "puzzles/empty"}], )" + kScreens + "}",
          "groups[0] (\"e\"): the puzzle folder \"puzzles/empty\" holds no puzzle texts"},

@@ -9,6 +9,8 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "support/GameWorld.h"
+#include "ui/Popup.h"
+#include "ui/PopupManager.h"
 #include "ui/Screen.h"
 #include "ui/ScreenBackButton.h"
 #include "ui/ScreenManager.h"
@@ -196,6 +198,35 @@ TEST_F(Navigation, TheBackKeyOnTheHomeScreenQuits)
     PressBack();
     EXPECT_TRUE(world.Scene().QuitRequested());
     EXPECT_EQ(world.Scene().ExitCode(), 0);
+}
+
+TEST_F(Navigation, TheBackKeyGoesToTheTopPopupFirst)
+{
+    auto* popups = world.AddManager<PopupManager>();
+    engine::SceneObject* object = world.Canvas().CreateChild("popup");
+    object->Transform().SetFill();
+    object->AddComponent<engine::Image>();
+    auto* popup = object->AddComponent<Popup>();
+    popups->AddPopup("modal", *popup);
+    manager->Show("a");
+    Settle();
+
+    // A popup the key may not close keeps the key from the screens.
+    int cancels = 0;
+    popups->Show("modal", nullptr, [&cancels](bool cancelled, const std::vector<std::any>*) { cancels += cancelled; });
+    PressBack();
+    EXPECT_EQ(manager->CurrentScreenId(), "a");
+    EXPECT_EQ(popup->CurrentState(), Popup::State::Showing);
+    EXPECT_EQ(cancels, 0);
+
+    popup->canAndroidBackClosePopup = true;
+    PressBack();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(manager->CurrentScreenId(), "a");
+    // The next key reaches the screens although the popup is still fading out.
+    PressBack();
+    EXPECT_EQ(manager->CurrentScreenId(), "main");
+    EXPECT_FALSE(world.Scene().QuitRequested());
 }
 
 TEST_F(Navigation, BackButtonFadesInLeavingHomeAndOutReturning)
