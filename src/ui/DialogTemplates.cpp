@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "services/ButtonSound.h"
+#include "services/SoundIds.h"
 #include "services/ThemeBehaviour.h"
 #include "services/ThemeManager.h"
 #include "ui/GameSettingsPopup.h"
@@ -132,6 +134,7 @@ void AddThemeChoice(SceneObject& panel, float y)
         entry.background = segment->AddComponent<engine::Image>();
         entry.background->SetCornerRadius(48.0f);
         segment->AddComponent<engine::Button>();
+        segment->AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
         SceneObject* labelObject = UiKit::Fill(*segment, "label");
         auto* label = labelObject->AddComponent<engine::Text>();
         label->SetText(names[i]);

@@ -1,6 +1,8 @@
 #include "ui/UiKit.h"
 
 #include "engine/Ref.h"
+#include "services/ButtonSound.h"
+#include "services/SoundIds.h"
 #include "services/ThemeBehaviour.h"
 #include "ui/PressFeedback.h"
 
@@ -56,6 +58,7 @@ engine::Button* MakeButton(SceneObject& object, const char* colorId, float corne
     Paint(object, colorId, cornerRadius);
     auto* button = object.AddComponent<engine::Button>();
     object.AddComponent<PressFeedback>();
+    object.AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
     return button;
 }
 

@@ -35,7 +35,8 @@ engine::Text* Label(engine::SceneObject& parent, const std::string& name, const 
                     const char* colorId, bool bold = false,
                     engine::Alignment alignment = engine::Alignment::MiddleCenter);
 
-// A rounded button: background in `colorId`, a Button, a press effect and the click sound.
+// A rounded button: background in `colorId`, a Button, a press effect and the click sound
+// ("button-click").
 engine::Button* MakeButton(engine::SceneObject& object, const char* colorId, float cornerRadius = CardRadius);
 // A button with a centred caption; returns the button's object.
 engine::SceneObject* TextButton(engine::SceneObject& parent, const std::string& name, const std::string& caption,
