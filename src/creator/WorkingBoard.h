@@ -39,7 +39,8 @@ using NumberGrid = std::vector<std::vector<int>>;
 //
 // Numbers are 0 ... size - 1 inside the board; only the text renderings show them as
 // 1 ... size (or as letters). A filled cell's candidates go on being updated like any other
-// cell's but mean nothing; only PrintPossibleNumbers shows them.
+// cell's: nothing reads them while it is filled (PrintPossibleNumbers shows them), and once it
+// is cleared they are its candidates again.
 //
 // Rows, columns, cell indexes and numbers passed in lie on the board (numbers may be -1
 // where stated): callers guarantee it, as the creator's own loops do.
