@@ -55,9 +55,7 @@ void GameManager::SetPuzzleBoard(PuzzleBoard* board)
 void GameManager::Awake()
 {
     SingletonComponent<GameManager>::Awake();
-    if (SaveManager* saves = SaveManager::Instance()) {
-        saves->Register(*this);
-    }
+    SaveManager::RegisterWithInstance(*this);
     if (PuzzleBoard* board = puzzleBoard.Get()) {
         board->Initialize();
     } else {
@@ -71,11 +69,7 @@ void GameManager::Awake()
 
 bool GameManager::LoadSave()
 {
-    SaveManager* saves = SaveManager::Instance();
-    if (saves == nullptr) {
-        return false;
-    }
-    const JsonNode section = saves->LoadSave(*this);
+    const JsonNode section = SaveManager::LoadSectionOf(*this);
     if (section.IsNone()) {
         return false;
     }

@@ -82,9 +82,7 @@ void CurrencyManager::Awake()
 {
     SingletonComponent<CurrencyManager>::Awake();
     currencyAmounts.clear();
-    if (SaveManager* saves = SaveManager::Instance()) {
-        saves->Register(*this);
-    }
+    SaveManager::RegisterWithInstance(*this);
     if (!LoadSave()) {
         SetStartingValues();
     }
@@ -92,11 +90,7 @@ void CurrencyManager::Awake()
 
 bool CurrencyManager::LoadSave()
 {
-    SaveManager* saves = SaveManager::Instance();
-    if (saves == nullptr) {
-        return false;
-    }
-    const JsonNode section = saves->LoadSave(*this);
+    const JsonNode section = SaveManager::LoadSectionOf(*this);
     if (section.IsNone()) {
         return false;
     }

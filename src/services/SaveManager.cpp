@@ -27,6 +27,19 @@ JsonNode SaveManager::LoadSave(const ISaveable& saveable)
     return LoadSave(saveable.SaveId());
 }
 
+void SaveManager::RegisterWithInstance(ISaveable& saveable)
+{
+    if (SaveManager* saves = Instance()) {
+        saves->Register(saveable);
+    }
+}
+
+JsonNode SaveManager::LoadSectionOf(const ISaveable& saveable)
+{
+    SaveManager* saves = Instance();
+    return saves != nullptr ? saves->LoadSave(saveable) : JsonNode::None();
+}
+
 JsonNode SaveManager::LoadSave(std::string_view saveId)
 {
     if (loadedSave.IsNone()) {

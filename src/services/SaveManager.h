@@ -37,6 +37,11 @@ public:
     JsonNode LoadSave(const ISaveable& saveable);
     JsonNode LoadSave(std::string_view saveId);
 
+    // What every saveable does when it is created: register with the scene's save manager
+    // and read its own section. Both do nothing (none) when there is no save manager.
+    static void RegisterWithInstance(ISaveable& saveable);
+    static JsonNode LoadSectionOf(const ISaveable& saveable);
+
     // Writes the file now (the pause and exit hooks call it). False when nothing was written.
     bool Save();
 

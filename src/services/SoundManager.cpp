@@ -11,9 +11,7 @@ SoundManager::SoundManager(std::vector<SoundInfo> infos) : soundInfos(std::move(
 void SoundManager::Awake()
 {
     SingletonComponent<SoundManager>::Awake();
-    if (SaveManager* saves = SaveManager::Instance()) {
-        saves->Register(*this);
-    }
+    SaveManager::RegisterWithInstance(*this);
     playingSounds.clear();
     loopingSounds.clear();
     if (!LoadSave()) {
@@ -24,11 +22,7 @@ void SoundManager::Awake()
 
 bool SoundManager::LoadSave()
 {
-    SaveManager* saves = SaveManager::Instance();
-    if (saves == nullptr) {
-        return false;
-    }
-    const JsonNode section = saves->LoadSave(*this);
+    const JsonNode section = SaveManager::LoadSectionOf(*this);
     if (section.IsNone()) {
         return false;
     }

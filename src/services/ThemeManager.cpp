@@ -15,9 +15,7 @@ ThemeManager::ThemeManager(ThemeSettings settings)
 void ThemeManager::Awake()
 {
     SingletonComponent<ThemeManager>::Awake();
-    if (SaveManager* saves = SaveManager::Instance()) {
-        saves->Register(*this);
-    }
+    SaveManager::RegisterWithInstance(*this);
     themeBehaviours.clear();
     if (!LoadSave()) {
         activeThemeIndex = DefaultThemeIndex();
@@ -36,11 +34,7 @@ int ThemeManager::DefaultThemeIndex() const
 
 bool ThemeManager::LoadSave()
 {
-    SaveManager* saves = SaveManager::Instance();
-    if (saves == nullptr) {
-        return false;
-    }
-    const JsonNode section = saves->LoadSave(*this);
+    const JsonNode section = SaveManager::LoadSectionOf(*this);
     if (section.IsNone()) {
         return false;
     }
