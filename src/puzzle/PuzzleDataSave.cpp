@@ -170,6 +170,12 @@ Result<PuzzleData> PuzzleData::FromSave(const JsonNode& saveData)
         return Refuse(Utilities::Format("the shift amount {0} is negative", puzzle.shiftAmountValue));
     }
     puzzle.elapsedTimeValue = saveData["elapsedTime"].AsFloat();
+    if (!(puzzle.elapsedTimeValue >= 0.0f)) {
+        // A damaged clock is no reason to lose the player's board: it restarts from zero.
+        Log::Warning("[PuzzleData] LoadSave : The saved elapsed time {0} is not a time; reading it as 0",
+                     puzzle.elapsedTimeValue);
+        puzzle.elapsedTimeValue = 0.0f;
+    }
     puzzle.groupIdValue = saveData["groupId"].AsString();
 
     // The whole grids under "defaultState" and "solvedState" are a second copy; the cells

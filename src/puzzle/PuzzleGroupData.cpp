@@ -106,7 +106,20 @@ void PuzzleGroupData::Load(const JsonNode& groupSaveData)
                      groupIdValue, shiftAmountValue);
         shiftAmountValue = 0;
     }
-    puzzlesCompleted = groupSaveData["puzzles_completed"].AsInt();
-    minTime = groupSaveData["min_time"].AsFloat();
-    totalTime = groupSaveData["total_time"].AsFloat();
+    puzzlesCompleted = NonNegativeStatistic("puzzles_completed", groupSaveData["puzzles_completed"].AsInt());
+    minTime = NonNegativeStatistic("min_time", groupSaveData["min_time"].AsFloat());
+    totalTime = NonNegativeStatistic("total_time", groupSaveData["total_time"].AsFloat());
+}
+
+template <typename Number>
+Number PuzzleGroupData::NonNegativeStatistic(std::string_view key, Number value) const
+{
+    // Counts and times are never negative; a damaged one reads as "none yet" rather than
+    // showing the player a negative best time or average.
+    if (value >= Number{0}) {
+        return value;
+    }
+    Log::Warning("[PuzzleGroupData] Load : Group \"{0}\" has the negative {1} {2}; reading it as 0", groupIdValue,
+                 key, value);
+    return Number{0};
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     void Load(const JsonNode& groupSaveData);
 
 private:
+    template <typename Number>
+    Number NonNegativeStatistic(std::string_view key, Number value) const;
     bool IsPlayed(int index) const;
     void MarkPlayed(int index);
     void StartNewPass();

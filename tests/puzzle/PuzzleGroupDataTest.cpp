@@ -187,6 +187,13 @@ TEST(PuzzleGroupData, ARecordWithMissingOrDamagedKeysReadsWhatItCan)
     EXPECT_EQ(group.playedPuzzles(), (std::vector<int>{7, 1, -2}));
     EXPECT_EQ(group.shiftAmount(), 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+
+    // Negative statistics would show as negative counts and times: they read as none yet.
+    group.Load(Record(R"({"puzzles_completed":-3,"min_time":-20,"total_time":-1.5})"));
+    EXPECT_EQ(group.PuzzlesCompleted(), 0);
+    EXPECT_EQ(group.MinTime(), 0.0f);
+    EXPECT_EQ(group.TotalTime(), 0.0f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4u);
 }
 
 } // namespace

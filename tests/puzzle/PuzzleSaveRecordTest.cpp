@@ -128,6 +128,19 @@ TEST(PuzzleSaveRecord, TheWholeGridCopiesAndAMissingHistoryAreNotNeeded)
     EXPECT_EQ(loaded->GetNotes(1, 0), (std::vector<int>{3, 7}));
 }
 
+// A damaged clock must not cost the player the board: it restarts from zero.
+TEST(PuzzleSaveRecord, ANegativeElapsedTimeReadsAsZero)
+{
+    nlohmann::json record = nlohmann::json::parse(Json(PlayedPuzzle()));
+    record["elapsedTime"] = -50;
+    CapturingLogSink log;
+    const Result<PuzzleData> loaded = Reload(record.dump());
+    ASSERT_TRUE(loaded) << loaded.Error();
+    EXPECT_EQ(loaded->elapsedTime(), 0.0f);
+    EXPECT_EQ(loaded->GetNotes(1, 0), (std::vector<int>{3, 7}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+}
+
 struct DamagedRecord {
     const char* name;
     Mutation damage;
