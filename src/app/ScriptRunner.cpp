@@ -35,7 +35,7 @@ std::optional<double> ScriptRunner::SecondsUntilDue(const engine::Scene& scene) 
     if (state != State::Running || !commandStartedAt) return std::nullopt;
     const ScriptCommand& command = commands[next];
     if (command.kind != Kind::Wait) return std::nullopt;
-    const double elapsed = scene.GetTime().TimeSinceStart() - *commandStartedAt;
+    const double elapsed = ScriptSeconds(scene) - *commandStartedAt;
     return std::max(command.seconds - elapsed, 0.0);
 }
 
@@ -126,7 +126,7 @@ bool ScriptRunner::Drag(const ScriptCommand& command, engine::Scene& scene,
     const std::optional<engine::Vec2> to =
         from ? CanvasToWindow(command, scene, command.x2, command.y2) : std::nullopt;
     if (!from || !to) return true;
-    const double now = scene.GetTime().TimeSinceStart();
+    const double now = ScriptSeconds(scene);
     if (!commandStartedAt) {
         commandStartedAt = now;
         backend.Injector().PointerDown(*from);
@@ -143,9 +143,16 @@ bool ScriptRunner::Drag(const ScriptCommand& command, engine::Scene& scene,
     return true;
 }
 
+// Script time is the frame clock (the fixed step with --dt), not game time: game time stands
+// still while the application is paused, and a script must be able to wait through a pause.
+double ScriptRunner::ScriptSeconds(const engine::Scene& scene)
+{
+    return scene.GetBackend().GetClock().MonotonicSeconds();
+}
+
 bool ScriptRunner::Wait(const ScriptCommand& command, const engine::Scene& scene)
 {
-    const double now = scene.GetTime().TimeSinceStart();
+    const double now = ScriptSeconds(scene);
     if (!commandStartedAt) commandStartedAt = now;
     return now - *commandStartedAt >= command.seconds;
 }

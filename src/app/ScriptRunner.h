@@ -37,7 +37,7 @@ public:
     State GetState() const { return state; }
     // When failed: "FILE: line N: what went wrong".
     const std::string& Failure() const { return failure; }
-    // Game seconds until the running wait ends (the loop may sleep that long); none when
+    // Clock seconds until the running wait ends (the loop may sleep that long); none when
     // the script needs the next frame at once, or is done.
     std::optional<double> SecondsUntilDue(const engine::Scene& scene) const;
 
@@ -49,6 +49,7 @@ private:
                engine::sdl::SdlBackend& backend);
     bool Drag(const ScriptCommand& command, engine::Scene& scene, engine::sdl::SdlBackend& backend);
     bool Wait(const ScriptCommand& command, const engine::Scene& scene);
+    static double ScriptSeconds(const engine::Scene& scene);
     bool Key(const ScriptCommand& command, engine::sdl::SdlBackend& backend);
     void Fail(const ScriptCommand& command, const std::string& message);
     std::optional<engine::Vec2> CanvasToWindow(const ScriptCommand& command, engine::Scene& scene,
@@ -59,7 +60,7 @@ private:
     std::size_t next = 0;
     State state = State::Running;
     std::string failure;
-    // Game time when the current wait or drag began.
+    // Script time when the current wait or drag began.
     std::optional<double> commandStartedAt;
 };
 

@@ -131,8 +131,9 @@ class ScriptedPlay(HeadlessRun):
 
 class PauseAndQuit(HeadlessRun):
     def test_a_paused_game_ignores_keys_until_resumed(self):
+        # The wait must end although game time stands still while paused.
         script = "\n".join([
-            "pause", "key t", "resume", "dump " + self.file("after_resume.json"),
+            "pause", "wait 0.5", "key t", "resume", "dump " + self.file("after_resume.json"),
             "key t", "dump " + self.file("after_key.json"), ""])
         result = run(["--dt", "0.02"], script=script, workdir=self.workdir)
         self.assert_ran(result)
