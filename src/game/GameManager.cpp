@@ -79,6 +79,8 @@ bool GameManager::LoadSave()
         Result<PuzzleData> restored = PuzzleData::FromSave(section["activePuzzle"]);
         if (restored) {
             activePuzzleData = std::make_shared<PuzzleData>(std::move(restored).Value());
+        } else if (SaveManager* saves = SaveManager::Instance()) {
+            saves->KeepCopyAside("the puzzle in progress cannot be restored");
         }
     }
     for (const JsonNode entry : section["savedPuzzleGroups"]) {

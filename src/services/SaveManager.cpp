@@ -95,6 +95,25 @@ bool SaveManager::KeepAside(const std::filesystem::path& path, std::string_view 
     return true;
 }
 
+bool SaveManager::KeepCopyAside(std::string_view reason)
+{
+    const std::filesystem::path path = SaveFilePath();
+    if (path.empty() || !engine::Files::Exists(path)) {
+        return false;
+    }
+    std::filesystem::path aside = path;
+    aside += std::string(KeptAsideSuffix);
+    const Result<std::string> text = engine::Files::ReadText(path);
+    if (!text || !engine::Files::WriteTextAtomic(aside, text.Value())) {
+        Log::Error("[SaveManager] Part of the save file \"{0}\" is damaged ({1}) and a copy could not be kept aside",
+                   path.string(), reason);
+        return false;
+    }
+    Log::Warning("[SaveManager] Part of the save file \"{0}\" is damaged ({1}); a copy is kept as \"{2}\"",
+                 path.string(), reason, aside.string());
+    return true;
+}
+
 bool SaveManager::Save()
 {
     const std::filesystem::path path = SaveFilePath();

@@ -42,6 +42,11 @@ public:
     static void RegisterWithInstance(ISaveable& saveable);
     static JsonNode LoadSectionOf(const ISaveable& saveable);
 
+    // For a saveable that found its section damaged and will write a fresh one: copies the
+    // file as it is now to save.json.bad, so the next save does not silently lose what the
+    // player had. False when there is no file or the copy failed (logged).
+    bool KeepCopyAside(std::string_view reason);
+
     // Writes the file now (the pause and exit hooks call it). False when nothing was written.
     bool Save();
 

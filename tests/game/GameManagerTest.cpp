@@ -9,6 +9,7 @@
 #include "board/PuzzleBoardCell.h"
 #include "core/CapturingLogSink.h"
 #include "core/JsonNode.h"
+#include "engine/Files.h"
 #include "game/GameManager.h"
 #include "monetization/CurrencyManager.h"
 #include "support/TempFolder.h"
@@ -352,6 +353,25 @@ TEST(GameSave, WithoutAnActivePuzzleAndWithMissingKeys)
     EXPECT_FALSE(bare.game->RemoveNumbersFromNotes());
     EXPECT_FALSE(bare.game->HideAllPlacedNumbers());
     EXPECT_EQ(bare.game->NumLevelsTillAdd(), 0);
+}
+
+// The player's damaged puzzle is dropped, but the file holding it is kept as it was.
+TEST(GameSave, ARefusedPuzzleRecordLeavesACopyOfTheFileAside)
+{
+    testsupport::TempFolder folder;
+    const std::string damaged =
+        R"({"game_manager":{"activePuzzle":{"boxRows":9,"boxCols":9},"savedPuzzleGroups":[],"NumLevelsTillAdd":1}})";
+    testsupport::WriteFile(folder / "save.json", damaged);
+    CapturingLogSink log;
+    {
+        BoardScene scene(TwoGroups(), folder.Path());
+        EXPECT_EQ(scene.game->ActivePuzzleData(), nullptr);
+        EXPECT_EQ(scene.game->NumLevelsTillAdd(), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "a copy is kept as")) << log.Text();
+    }
+    const Result<std::string> aside = engine::Files::ReadText(folder / "save.json.bad");
+    ASSERT_TRUE(aside) << aside.Error();
+    EXPECT_EQ(aside.Value(), damaged);
 }
 
 TEST(GameSave, APuzzleFromAGroupThatIsGoneCompletesWithoutStatistics)
