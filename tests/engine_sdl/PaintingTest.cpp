@@ -102,6 +102,25 @@ TEST_P(EachShape, CoversTheAreaOfItsGeometry)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EachShape, ::testing::ValuesIn(kShapes));
 
+// Grid lines in a small window are narrower than a pixel; each must still show.
+TEST(Painting, AHairlineStillCoversThePixelItsCentreFallsIn)
+{
+    PixelCanvas canvas;
+    canvas.Resize(40, 40);
+    canvas.Clear(kBlack);
+    RoundedRectPainter painter;
+    painter.Draw(canvas, {10.6F, 5, 0.83F, 20, 0, 0}, Rgba{255, 0, 0, 255});  // x 10.6 .. 11.43
+    painter.Draw(canvas, {5, 30.3F, 20, 0.4F, 0, 0}, Rgba{255, 0, 0, 255});   // y 30.3 .. 30.7
+    for (int y = 5; y < 25; ++y) {
+        ASSERT_EQ(Red(canvas, 11, y), 255U) << y;
+        ASSERT_EQ(Red(canvas, 10, y) + Red(canvas, 12, y), 0U) << y;
+    }
+    for (int x = 5; x < 25; ++x) {
+        ASSERT_EQ(Red(canvas, x, 30), 255U) << x;
+        ASSERT_EQ(Red(canvas, x, 29) + Red(canvas, x, 31), 0U) << x;
+    }
+}
+
 TEST(Painting, NothingIsPaintedOutsideTheClip)
 {
     PixelCanvas canvas;

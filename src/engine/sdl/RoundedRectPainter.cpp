@@ -121,6 +121,16 @@ RoundedRectPainter::Snapped RoundedRectPainter::Snap(const Shape& shape)
     s.y0 = static_cast<int>(std::lround(shape.y));
     s.x1 = static_cast<int>(std::lround(shape.x + shape.width));
     s.y1 = static_cast<int>(std::lround(shape.y + shape.height));
+    // A shape thinner than a pixel (a hairline in a small window) still covers the pixel its
+    // centre falls in; rounding both edges alike would make it vanish.
+    if (s.x1 == s.x0 && shape.width > 0.0F) {
+        s.x0 = static_cast<int>(std::floor(shape.x + shape.width * 0.5F));
+        s.x1 = s.x0 + 1;
+    }
+    if (s.y1 == s.y0 && shape.height > 0.0F) {
+        s.y0 = static_cast<int>(std::floor(shape.y + shape.height * 0.5F));
+        s.y1 = s.y0 + 1;
+    }
     const int shortSide4 = std::max(std::min(s.Width(), s.Height()), 0) * 4;
     s.radius4 = std::clamp(static_cast<int>(std::lround(shape.radius * 4.0F)), 0, shortSide4 / 2);
     s.thickness4 = shape.thickness > 0.0F
