@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -38,6 +39,9 @@ std::filesystem::path PreferencePath()
 }
 
 constexpr double kMaxWaitSeconds = 3600.0;
+// How often an offscreen wait looks at SDL's queue (signals and SDL's own events arrive
+// there; Wake ends the wait at once).
+constexpr auto kOffscreenStep = std::chrono::milliseconds(50);
 
 }  // namespace
 
@@ -66,6 +70,7 @@ SdlBackend::SdlBackend(const SdlBackendSettings& settings)
     injector = std::make_unique<SdlEventInjector>(*window);
     dataPath = settings.dataDir.empty() ? PreferencePath() : settings.dataDir;
     wakeEvent = SDL_RegisterEvents(1);
+    offscreen = settings.headless;
     Log::Info("[SdlBackend] frames through {0}, {1}x{2} pixels, audio {3}", window->PresenterName(),
               window->PixelWidth(), window->PixelHeight(),
               audio->HasDevice() ? SDL_GetCurrentAudioDriver() : "off");
@@ -118,11 +123,29 @@ void SdlBackend::WaitEvents(std::vector<Event>& out, double timeoutSeconds)
     }
     SDL_Event event;
     const int milliseconds = static_cast<int>(std::ceil(wait * 1000.0));
-    if (milliseconds > 0 && SDL_WaitEventTimeout(&event, milliseconds) != 0) {
+    if (offscreen) {
+        WaitOffscreen(wait);
+    } else if (milliseconds > 0 && SDL_WaitEventTimeout(&event, milliseconds) != 0) {
         Translate(event, out);
     }
     audio->Update();
     TranslateQueued(out);
+}
+
+void SdlBackend::WaitOffscreen(double seconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    std::unique_lock<std::mutex> lock(wakeMutex);
+    while (!woken) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) break;
+        const auto now = Clock::now();
+        if (now >= deadline) break;
+        wakeSignal.wait_until(lock, std::min(deadline, now + kOffscreenStep));
+    }
+    woken = false;
 }
 
 void SdlBackend::Wake()
@@ -130,6 +153,11 @@ void SdlBackend::Wake()
     SDL_Event event{};
     event.type = wakeEvent;
     SDL_PushEvent(&event);
+    {
+        const std::lock_guard<std::mutex> lock(wakeMutex);
+        woken = true;
+    }
+    wakeSignal.notify_one();
 }
 
 Rgba SdlBackend::ToRgba(const Color& c)
@@ -146,52 +174,53 @@ void SdlBackend::BeginFrame(Color clearColor)
     clips.clear();
     Rgba clear = ToRgba(clearColor);
     clear.a = 255;
-    canvas->Clear(clear);
+    frame.Clear(clear, canvas->Width(), canvas->Height());
 }
 
 void SdlBackend::FillRect(const FillRectCommand& command)
 {
     if (!InFrame()) return;
-    const auto shape = ShapeOf(command.rect, command.cornerRadius, 0.0F);
-    if (command.rotation == 0.0F) {
-        shapes->Draw(*canvas, shape, ToRgba(command.color));
-    } else {
-        shapes->DrawRotated(*canvas, shape, ToRgba(command.color),
-                            ClockwiseAngle(command.rotation));
-    }
+    frame.Add(command, CurrentClip());
 }
 
 void SdlBackend::OutlineRect(const OutlineRectCommand& command)
 {
     if (!InFrame()) return;
     if (command.thickness <= 0.0F) return;
-    const auto shape = ShapeOf(command.rect, command.cornerRadius, command.thickness);
-    if (command.rotation == 0.0F) {
-        shapes->Draw(*canvas, shape, ToRgba(command.color));
-    } else {
-        shapes->DrawRotated(*canvas, shape, ToRgba(command.color),
-                            ClockwiseAngle(command.rotation));
-    }
+    frame.Add(command, CurrentClip());
 }
 
-void SdlBackend::DrawText(const TextCommand& command)
+namespace {
+
+TextPlacement PlacementOf(const TextCommand& command)
 {
-    if (!InFrame()) return;
-    const int pixelSize = static_cast<int>(std::lround(command.pixelSize));
     TextPlacement placement;
     placement.alignX = AlignmentFractionX(command.alignment);
     placement.alignY = AlignmentFractionYDown(command.alignment);
     placement.wrapWidth =
         command.wrap ? std::max(1, static_cast<int>(std::floor(command.rect.width))) : 0;
-    const TextPainter::Box box{command.rect.x, command.rect.y, command.rect.width,
-                               command.rect.height};
-    if (command.rotation == 0.0F) {
-        text->Draw(*canvas, command.text, pixelSize, command.bold, box, placement,
-                   ToRgba(command.color));
-    } else {
-        text->DrawRotated(*canvas, command.text, pixelSize, command.bold, box, placement,
-                          ToRgba(command.color), ClockwiseAngle(command.rotation));
-    }
+    return placement;
+}
+
+TextPainter::Box BoxOf(const TextCommand& command)
+{
+    return TextPainter::Box{command.rect.x, command.rect.y, command.rect.width,
+                            command.rect.height};
+}
+
+int PixelSizeOf(const TextCommand& command)
+{
+    return static_cast<int>(std::lround(command.pixelSize));
+}
+
+}  // namespace
+
+void SdlBackend::DrawText(const TextCommand& command)
+{
+    if (!InFrame()) return;
+    const PixelBox drawn = text->Reach(command.text, PixelSizeOf(command), command.bold,
+                                       BoxOf(command), PlacementOf(command));
+    frame.Add(command, CurrentClip(), drawn);
 }
 
 void SdlBackend::PushClip(const Rect& rect)
@@ -202,7 +231,6 @@ void SdlBackend::PushClip(const Rect& rect)
                  static_cast<int>(std::ceil(rect.y + rect.height))};
     if (!clips.empty()) box = box.Intersect(clips.back());
     clips.push_back(box);
-    ApplyClip();
 }
 
 void SdlBackend::PopClip()
@@ -212,16 +240,12 @@ void SdlBackend::PopClip()
         return;
     }
     clips.pop_back();
-    if (canvas != nullptr) ApplyClip();
 }
 
-void SdlBackend::ApplyClip()
+PixelBox SdlBackend::CurrentClip() const
 {
-    if (clips.empty()) {
-        canvas->ResetClip();
-    } else {
-        canvas->SetClip(clips.back());
-    }
+    const PixelBox whole{0, 0, canvas->Width(), canvas->Height()};
+    return clips.empty() ? whole : clips.back().Intersect(whole);
 }
 
 bool SdlBackend::InFrame() const
@@ -230,16 +254,92 @@ bool SdlBackend::InFrame() const
     return canvas != nullptr;
 }
 
+// Beyond this share of the window, one whole repaint is as cheap as the box and simpler.
+constexpr long long kWholeFramePercent = 50;
+
+PixelBox SdlBackend::RegionToRepaint()
+{
+    const PixelBox whole{0, 0, canvas->Width(), canvas->Height()};
+    // Memory that was not the last frame's (a new window surface) holds nothing to keep.
+    if (repaintAll || canvas->Pixels() != shownPixels) return whole;
+    const PixelBox changed = DrawList::Changed(shown, frame);
+    if (Area(changed) * 100 > Area(whole) * kWholeFramePercent) return whole;
+    return changed;
+}
+
+void SdlBackend::Paint(const DrawList::Entry& entry)
+{
+    switch (entry.kind) {
+    case DrawList::Kind::Fill: {
+        const FillRectCommand& c = entry.fill;
+        const auto shape = ShapeOf(c.rect, c.cornerRadius, 0.0F);
+        if (c.rotation == 0.0F) {
+            shapes->Draw(*canvas, shape, ToRgba(c.color));
+        } else {
+            shapes->DrawRotated(*canvas, shape, ToRgba(c.color), ClockwiseAngle(c.rotation));
+        }
+        break;
+    }
+    case DrawList::Kind::Outline: {
+        const OutlineRectCommand& c = entry.outline;
+        const auto shape = ShapeOf(c.rect, c.cornerRadius, c.thickness);
+        if (c.rotation == 0.0F) {
+            shapes->Draw(*canvas, shape, ToRgba(c.color));
+        } else {
+            shapes->DrawRotated(*canvas, shape, ToRgba(c.color), ClockwiseAngle(c.rotation));
+        }
+        break;
+    }
+    case DrawList::Kind::Text: {
+        const TextCommand c = frame.TextCommandOf(entry);
+        if (c.rotation == 0.0F) {
+            text->Draw(*canvas, c.text, PixelSizeOf(c), c.bold, BoxOf(c), PlacementOf(c),
+                       ToRgba(c.color));
+        } else {
+            text->DrawRotated(*canvas, c.text, PixelSizeOf(c), c.bold, BoxOf(c), PlacementOf(c),
+                              ToRgba(c.color), ClockwiseAngle(c.rotation));
+        }
+        break;
+    }
+    }
+}
+
+void SdlBackend::Repaint(const PixelBox& region)
+{
+    canvas->SetClip(region);
+    canvas->Fill(region, frame.ClearColour());
+    for (const DrawList::Entry& entry : frame.Entries()) {
+        const PixelBox clip = entry.clip.Intersect(region);
+        if (clip.Empty() || entry.reach.Intersect(region).Empty()) continue;
+        canvas->SetClip(clip);
+        Paint(entry);
+    }
+    canvas->ResetClip();
+}
+
 void SdlBackend::EndFrame()
 {
     if (!InFrame()) return;
-    shapes->EndFrame();
-    text->EndFrame();
+    const PixelBox whole{0, 0, canvas->Width(), canvas->Height()};
+    const PixelBox region = RegionToRepaint();
+    const bool wholeFrame = Area(region) == Area(whole);
+    if (!region.Empty()) Repaint(region);
+    if (wholeFrame) {
+        // Caches age only over frames that drew everything, so what a partial frame skips
+        // is not dropped as unused.
+        shapes->EndFrame();
+        text->EndFrame();
+    }
     if (screenshotPath) {
         screenshotSaved = SaveScreenshot(*canvas, *screenshotPath);
         screenshotPath.reset();
     }
-    window->Present();
+    // Nothing changed (the window was exposed, say): show the whole frame again.
+    window->Present(region.Empty() ? whole : region);
+    lastRepainted = region;
+    shownPixels = canvas->Pixels();
+    repaintAll = false;
+    std::swap(shown, frame);
     canvas = nullptr;
     ++framesPresented;
 }

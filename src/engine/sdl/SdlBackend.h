@@ -2,14 +2,17 @@
 
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/sdl/DrawList.h"
 #include "engine/sdl/RoundedRectPainter.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlEventInjector.h"
@@ -41,8 +44,13 @@ struct SdlBackendSettings {
 };
 
 // The engine on SDL2: a window, frames painted in memory (anti-aliased rounded rectangles,
-// SDL2_ttf text cached per string and size) and shown whole, SDL2_mixer voices, SDL events,
-// the per-user data folder and SDL's log.
+// SDL2_ttf text cached per string and size), SDL2_mixer voices, SDL events, the per-user data
+// folder and SDL's log.
+//
+// Draw calls are recorded and painted at EndFrame. A frame whose calls differ from the
+// previous frame's only in a small part (a clock label ticking) repaints and shows only the
+// box around what changed; the first frame, a new size or clear colour, lost textures and
+// changes covering much of the window repaint everything.
 class SdlBackend final : public Backend {
 public:
     explicit SdlBackend(const SdlBackendSettings& settings);
@@ -65,6 +73,11 @@ public:
     std::uint64_t TextRasterisations() const { return text ? text->RasterisedCount() : 0; }
     // Frames handed to the window so far.
     std::uint64_t FramesPresented() const { return framesPresented; }
+    // The box the last frame repainted (the whole frame, part of it, or empty when nothing
+    // had changed).
+    const PixelBox& LastRepainted() const { return lastRepainted; }
+    // The next frame is painted whole.
+    void RepaintAll() { repaintAll = true; }
 
     // Backend
     Vec2 WindowSize() const override;
@@ -87,8 +100,12 @@ public:
 
 private:
     void TranslateQueued(std::vector<Event>& out);
+    void WaitOffscreen(double seconds);
     void Translate(const SDL_Event& event, std::vector<Event>& out);
-    void ApplyClip();
+    PixelBox CurrentClip() const;
+    PixelBox RegionToRepaint();
+    void Repaint(const PixelBox& region);
+    void Paint(const DrawList::Entry& entry);
     bool InFrame() const;
     static Rgba ToRgba(const Color& colour);
 
@@ -104,9 +121,21 @@ private:
     std::unique_ptr<SdlEventInjector> injector;
     std::filesystem::path dataPath;
     Uint32 wakeEvent = 0;
+    // Offscreen, SDL's timed wait polls every millisecond; there we sleep on this instead
+    // (Wake signals it) and look at SDL's queue between longer steps.
+    bool offscreen = false;
+    std::mutex wakeMutex;
+    std::condition_variable wakeSignal;
+    bool woken = false;
     // The window's canvas while a frame is painted; non-owning.
     PixelCanvas* canvas = nullptr;
     std::vector<PixelBox> clips;
+    // This frame's calls and the last shown frame's.
+    DrawList frame;
+    DrawList shown;
+    const std::uint32_t* shownPixels = nullptr;
+    bool repaintAll = true;
+    PixelBox lastRepainted;
     std::uint64_t framesPresented = 0;
     std::optional<std::string> screenshotPath;
     bool screenshotSaved = false;

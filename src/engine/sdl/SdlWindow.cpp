@@ -108,6 +108,7 @@ bool SdlWindow::EnsureTexture(int width, int height)
     }
     textureWidth = width;
     textureHeight = height;
+    textureFresh = true;
     return true;
 }
 
@@ -129,12 +130,21 @@ PixelCanvas& SdlWindow::BeginFrame()
     return canvas;
 }
 
-void SdlWindow::Present()
+void SdlWindow::Present(const PixelBox& changed)
 {
     if (canvas.Width() <= 0 || canvas.Height() <= 0) return;
+    const PixelBox whole{0, 0, canvas.Width(), canvas.Height()};
+    PixelBox box = changed.Intersect(whole);
+    if (box.Empty()) return;
     if (renderer != nullptr) {
         if (!EnsureTexture(canvas.Width(), canvas.Height())) return;
-        SDL_UpdateTexture(texture, nullptr, canvas.Pixels(), canvas.PitchBytes());
+        if (textureFresh) box = whole;
+        textureFresh = false;
+        const SDL_Rect area{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        const auto* first = reinterpret_cast<const std::uint8_t*>(canvas.Pixels()) +
+                            static_cast<std::ptrdiff_t>(box.y0) * canvas.PitchBytes() +
+                            static_cast<std::ptrdiff_t>(box.x0) * 4;
+        SDL_UpdateTexture(texture, &area, first, canvas.PitchBytes());
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
         return;
@@ -143,14 +153,18 @@ void SdlWindow::Present()
     if (surface == nullptr) return;
     // A frame painted for the previous size is skipped; the resize asks for a new one.
     if (surface->w != canvas.Width() || surface->h != canvas.Height()) return;
-    if (canvas.Pixels() != surface->pixels &&
-        SDL_ConvertPixels(canvas.Width(), canvas.Height(), SDL_PIXELFORMAT_ARGB8888,
-                          canvas.Pixels(), canvas.PitchBytes(), surface->format->format,
-                          surface->pixels, surface->pitch) != 0) {
-        Log::Error("[SdlWindow] Present : {0}", SDL_GetError());
-        return;
+    if (canvas.Pixels() != surface->pixels) {
+        // Converted memory cannot tell what it held before: convert the whole frame.
+        box = whole;
+        if (SDL_ConvertPixels(canvas.Width(), canvas.Height(), SDL_PIXELFORMAT_ARGB8888,
+                              canvas.Pixels(), canvas.PitchBytes(), surface->format->format,
+                              surface->pixels, surface->pitch) != 0) {
+            Log::Error("[SdlWindow] Present : {0}", SDL_GetError());
+            return;
+        }
     }
-    SDL_UpdateWindowSurface(window);
+    const SDL_Rect area{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    SDL_UpdateWindowSurfaceRects(window, &area, 1);
 }
 
 }  // namespace engine::sdl

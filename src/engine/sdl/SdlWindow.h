@@ -20,7 +20,7 @@ struct SdlWindowSettings {
 };
 
 // The game's one window and the way frames reach it. Frames are painted on a PixelCanvas and
-// handed over whole: through a streaming texture and a GPU renderer (with vsync) when one
+// handed over (the part that changed, or whole): through a streaming texture and a GPU renderer (with vsync) when one
 // exists, else straight into the window's surface. Everything the engine draws is in
 // drawable pixels (PixelWidth/PixelHeight); pointer positions arrive in window coordinates
 // and are converted with PixelsPerPoint.
@@ -49,8 +49,9 @@ public:
     // The canvas for the next frame, sized to the drawable: the window surface itself when
     // there is no GPU renderer (nothing to copy), else memory that Present uploads.
     PixelCanvas& BeginFrame();
-    // Shows what was painted on the canvas since BeginFrame.
-    void Present();
+    // Shows the canvas, copying over only `changed` (pixels outside it must be as last
+    // shown); a new texture or surface memory is filled whole.
+    void Present(const PixelBox& changed);
     // The last frame painted (for screenshots).
     const PixelCanvas& Canvas() const { return canvas; }
     // After SDL reports lost render targets or a new size: GPU objects are made again.
@@ -65,6 +66,8 @@ private:
     SDL_Texture* texture = nullptr;
     int textureWidth = 0;
     int textureHeight = 0;
+    // The texture holds nothing yet: the next upload is whole.
+    bool textureFresh = true;
     std::string presenterName;
     bool vsync = false;
     std::string error;

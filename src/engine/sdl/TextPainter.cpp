@@ -187,6 +187,16 @@ std::pair<int, int> TextPainter::Place(const AlphaMask& mask, const Box& box,
     return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
 }
 
+PixelBox TextPainter::Reach(std::string_view text, int pixelSize, bool bold, const Box& box,
+                           const TextPlacement& placement)
+{
+    if (text.empty() || pixelSize < kMinPixelSize) return PixelBox{};
+    const Entry* entry = EntryFor(text, pixelSize, bold, placement.wrapWidth, placement.alignX);
+    if (entry == nullptr) return PixelBox{};
+    const auto [x, y] = Place(entry->mask, box, placement);
+    return PixelBox{x, y, x + entry->mask.width, y + entry->mask.height};
+}
+
 void TextPainter::Draw(PixelCanvas& canvas, std::string_view text, int pixelSize, bool bold,
                        const Box& box, const TextPlacement& placement, Rgba colour)
 {

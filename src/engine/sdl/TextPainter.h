@@ -66,6 +66,11 @@ public:
                      const Box& box, const TextPlacement& placement, Rgba colour,
                      double angleDegrees);
 
+    // The pixels Draw would paint the text into (before any rotation); empty when it would
+    // paint nothing.
+    PixelBox Reach(std::string_view text, int pixelSize, bool bold, const Box& box,
+                   const TextPlacement& placement);
+
     // Drops texts not drawn since the previous call, once the cache is large.
     void EndFrame();
     // Number of rasterisations so far: the benchmark shows that idle frames make none.
