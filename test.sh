@@ -55,7 +55,13 @@ for target in build-asan/bin/fuzz_*; do
   seeds="fuzz/corpus/${name#fuzz_}"
   [ -d "$seeds" ] && cp -r "$seeds"/. "$work"/
   echo "-- $name"
-  "$target" "$work" -max_total_time="$fuzz_time" -print_final_stats=0 2>&1 | tail -n 3
+  if ! "$target" "$work" -max_total_time="$fuzz_time" -print_final_stats=0 >"$work.log" 2>&1; then
+    tail -n 60 "$work.log"
+    echo "$name found a failing input (see above; libFuzzer wrote it to the current folder)" >&2
+    exit 1
+  fi
+  grep -E '^Done [0-9]+ runs' "$work.log" || tail -n 1 "$work.log"
+  rm -f "$work.log"
   rm -rf "$work"
 done
 step "all green"
