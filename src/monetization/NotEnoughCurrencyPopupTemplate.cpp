@@ -6,6 +6,7 @@
 #include "monetization/CurrencyText.h"
 #include "monetization/NotEnoughCurrencyPopup.h"
 #include "services/ThemeBehaviour.h"
+#include "ui/DisabledButtonFade.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ std::unique_ptr<SceneObject> BuildNotEnoughCurrencyPopup(const std::string& name
     reward->Transform().SetFill();
     AddImage(*reward, "accent", ButtonHeight / 2.0f);
     auto* rewardButton = reward->AddComponent<engine::Button>();
+    reward->AddComponent<DisabledButtonFade>();  // the free hint waits out its cooldown switched off
     popup->rewardAdButton = reward;
     popup->rewardAdButtonText = Label(*reward, "on_accent", 48.0f, true)->GetComponent<engine::Text>();
 

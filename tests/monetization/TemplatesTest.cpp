@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Text.h"
 #include "monetization/AdController.h"
 #include "monetization/AdViewsTemplate.h"
@@ -14,6 +15,7 @@
 #include "support/GameWorld.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupRecords.h"
+#include "ui/DisabledButtonFade.h"
 
 namespace {
 
@@ -83,6 +85,43 @@ TEST(NotEnoughCurrencyPopupTemplate, NotNowCancelsWithoutAReward)
     EXPECT_EQ(world.popup->CurrentState(), Popup::State::Hidding);
     EXPECT_EQ(world.currencies->GetAmount("hints"), 0);
     EXPECT_TRUE(PopupManager::Instance()->ActivePopups().empty());
+}
+
+// During the cooldown the free-hint button is switched off and must look it; it opens in
+// the right look rather than fading into it with the popup.
+TEST(NotEnoughCurrencyPopupTemplate, TheRewardButtonLooksSwitchedOffDuringTheCooldown)
+{
+    HintsPopupWorld world;
+    SceneObject& reward = world.Find("Buttons/Reward");
+    const auto alpha = [&reward] {
+        const auto* own = reward.GetComponent<engine::CanvasGroup>();
+        return own ? own->Alpha() : 1.0f;
+    };
+    const auto openPopup = [&world] {
+        EXPECT_FALSE(world.currencies->TrySpend("hints", 2));
+        world.RunFor(1.0f);
+    };
+
+    openPopup();
+    EXPECT_EQ(world.TextOf("Buttons/Reward/Label"), "GET +1 HINT");
+    EXPECT_EQ(alpha(), 1.0f);
+    world.Tap(reward);
+    world.RunFor(1.0f);
+
+    world.currencies->Give("hints", -2);
+    EXPECT_FALSE(world.currencies->TrySpend("hints", 1));
+    world.Step();
+    EXPECT_EQ(world.TextOf("Buttons/Reward/Label"), "ONCE A MINITE");
+    EXPECT_FALSE(reward.GetComponent<engine::Button>()->IsInteractable());
+    EXPECT_EQ(alpha(), DisabledButtonFade::DisabledAlpha);
+    world.RunFor(1.0f);
+    EXPECT_EQ(alpha(), DisabledButtonFade::DisabledAlpha);
+    world.Tap(world.Find("Close"));
+
+    world.RunFor(61.0f, 0.5f);
+    openPopup();
+    EXPECT_EQ(world.TextOf("Buttons/Reward/Label"), "GET +1 HINT");
+    EXPECT_EQ(alpha(), 1.0f);
 }
 
 TEST(AdViewsTemplate, SimulatedSdkShowsTheBannerAndAnInterstitialThePlayerCloses)
