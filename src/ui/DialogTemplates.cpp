@@ -35,6 +35,8 @@ constexpr float RowWidth = 800.0f;
 constexpr float TrackWidth = 168.0f;
 constexpr float TrackHeight = 92.0f;
 constexpr float HandleSide = 76.0f;
+// Room between a settings row's text and its switch.
+constexpr float SwitchGap = 40.0f;
 
 // A zoom that settles with a slight overshoot: calm, but alive.
 float SettleCurve(float t)
@@ -73,8 +75,9 @@ SceneObject* AddWideButton(SceneObject& panel, const std::string& name, const st
     return button;
 }
 
-// A settings row: caption (and an optional line under it) on the left, a switch on the
-// right. Tapping the caption flips the switch too.
+// A settings row: caption (and an optional line under it) on the left, a switch flush with
+// the row's right edge. The text column stops SwitchGap short of the switch, so no caption
+// runs into it. Tapping the caption flips the switch too.
 ToggleSlider* AddSwitchRow(SceneObject& panel, const std::string& name, const std::string& caption,
                            const std::string& detail, float y, float height, float handleSeconds)
 {
@@ -83,17 +86,16 @@ ToggleSlider* AddSwitchRow(SceneObject& panel, const std::string& name, const st
     hit->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     auto* rowButton = row->AddComponent<engine::Button>();
     const bool twoLines = !detail.empty();
-    SceneObject* text = UiKit::Fill(*row, "text", 0.0f, 0.0f, TrackWidth + 30.0f, 0.0f);
-    UiKit::Write(*UiKit::Place(*text, "caption", {0.0f, twoLines ? 1.0f : 0.5f}, {RowWidth - TrackWidth - 30.0f, 60.0f},
+    constexpr float TextWidth = RowWidth - TrackWidth - SwitchGap;
+    SceneObject* text = UiKit::Fill(*row, "text", 0.0f, 0.0f, TrackWidth + SwitchGap, 0.0f);
+    UiKit::Write(*UiKit::Place(*text, "caption", {0.0f, twoLines ? 1.0f : 0.5f}, {TextWidth, 60.0f},
                                {0.0f, twoLines ? -16.0f : 0.0f}),
                  caption, 44.0f, "text_primary", false, Alignment::MiddleLeft);
     if (twoLines) {
-        UiKit::Write(*UiKit::Place(*text, "detail", {0.0f, 0.0f}, {RowWidth - TrackWidth - 30.0f, 48.0f},
-                                   {0.0f, 22.0f}),
-                     detail, 30.0f, "text_secondary", false, Alignment::MiddleLeft);
+        UiKit::Write(*UiKit::Place(*text, "detail", {0.0f, 0.0f}, {TextWidth, 48.0f}, {0.0f, 22.0f}), detail, 30.0f,
+                     "text_secondary", false, Alignment::MiddleLeft);
     }
-    SceneObject* toggleObject = UiKit::Place(*row, "toggle", {1.0f, 0.5f}, {TrackWidth, TrackHeight},
-                                             {-TrackWidth / 2.0f, 0.0f});
+    SceneObject* toggleObject = UiKit::Place(*row, "toggle", {1.0f, 0.5f}, {TrackWidth, TrackHeight});
     ToggleSlider* toggle = BuildToggle(*toggleObject, handleSeconds);
     engine::Ref<ToggleSlider> target = toggle;
     rowButton->AddListener([target] {

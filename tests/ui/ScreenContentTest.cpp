@@ -184,6 +184,35 @@ TEST_F(ScreenContent, ThePuzzleCompletePopupShowsItsInput)
     }
 }
 
+// Every text of a settings row, box and measured words, ends well before the row's switch,
+// and the switch stays inside the row.
+TEST_F(ScreenContent, SwitchRowTextsKeepClearOfTheirSwitches)
+{
+    constexpr float MinimumGap = 24.0f;
+    Build();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> popupRows = {
+        {"game_settings", {"mistakes", "notes", "numbers"}}, {"settings", {"music", "sound"}}};
+    for (const auto& [popupId, rows] : popupRows) {
+        popups->Show(popupId);
+        world.RunFor(1.0f);
+        for (const std::string& rowName : rows) {
+            const engine::SceneObject* row = popups->GetPopupById(popupId)->Owner().Find("panel/" + rowName);
+            ASSERT_NE(row, nullptr) << popupId << "/" << rowName;
+            const engine::Rect rowRect = row->Transform().WindowRect();
+            const engine::Rect switchRect = row->Find("toggle")->Transform().WindowRect();
+            EXPECT_LE(switchRect.XMax(), rowRect.XMax() + 0.5f) << rowName;
+            for (const engine::Text* text : row->Find("text")->GetComponentsInChildren<engine::Text>()) {
+                const engine::Rect box = text->Owner().Transform().WindowRect();
+                const float words = world.Backend().MeasureText(text->GetText(), text->FontSize(), false).x;
+                EXPECT_LE(box.XMax() + MinimumGap, switchRect.XMin()) << rowName << " " << text->GetText();
+                EXPECT_LE(box.XMin() + words + MinimumGap, switchRect.XMin()) << rowName << " " << text->GetText();
+            }
+        }
+        popups->CloseActivePopup();
+        world.RunFor(1.0f);
+    }
+}
+
 TEST_F(ScreenContent, GameSettingsOpenWithoutCallingBackThenEachSwitchSetsItsSetting)
 {
     game->SetStartSettings(true, false, true);
