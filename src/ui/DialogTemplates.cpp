@@ -37,6 +37,9 @@ constexpr float TrackHeight = 92.0f;
 constexpr float HandleSide = 76.0f;
 // Room between a settings row's text and its switch.
 constexpr float SwitchGap = 40.0f;
+// The symbol before a row's caption, centred in a slot of fixed width.
+constexpr float IconSlotWidth = 56.0f;
+constexpr float IconGap = 16.0f;
 
 // A zoom that settles with a slight overshoot: calm, but alive.
 float SettleCurve(float t)
@@ -75,25 +78,41 @@ SceneObject* AddWideButton(SceneObject& panel, const std::string& name, const st
     return button;
 }
 
+// The words of a settings row: an optional symbol before the caption and an optional line
+// under it.
+struct RowText {
+    std::string icon;
+    std::string caption;
+    std::string detail;
+};
+
 // A settings row: caption (and an optional line under it) on the left, a switch flush with
 // the row's right edge. The text column stops SwitchGap short of the switch, so no caption
-// runs into it. Tapping the caption flips the switch too.
-ToggleSlider* AddSwitchRow(SceneObject& panel, const std::string& name, const std::string& caption,
-                           const std::string& detail, float y, float height, float handleSeconds)
+// runs into it. A symbol gets a slot of its own width, so the captions of rows with and
+// without symbols of any width start at one x. Tapping the caption flips the switch too.
+ToggleSlider* AddSwitchRow(SceneObject& panel, const std::string& name, const RowText& words, float y, float height,
+                           float handleSeconds)
 {
     SceneObject* row = UiKit::Place(panel, name, Top, {RowWidth, height}, {0.0f, y});
     auto* hit = row->AddComponent<engine::Image>();
     hit->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     auto* rowButton = row->AddComponent<engine::Button>();
-    const bool twoLines = !detail.empty();
+    const bool twoLines = !words.detail.empty();
     constexpr float TextWidth = RowWidth - TrackWidth - SwitchGap;
     SceneObject* text = UiKit::Fill(*row, "text", 0.0f, 0.0f, TrackWidth + SwitchGap, 0.0f);
-    UiKit::Write(*UiKit::Place(*text, "caption", {0.0f, twoLines ? 1.0f : 0.5f}, {TextWidth, 60.0f},
-                               {0.0f, twoLines ? -16.0f : 0.0f}),
-                 caption, 44.0f, "text_primary", false, Alignment::MiddleLeft);
+    const Vec2 captionAnchor{0.0f, twoLines ? 1.0f : 0.5f};
+    const float captionY = twoLines ? -16.0f : 0.0f;
+    float captionX = 0.0f;
+    if (!words.icon.empty()) {
+        UiKit::Write(*UiKit::Place(*text, "icon", captionAnchor, {IconSlotWidth, 60.0f}, {0.0f, captionY}), words.icon,
+                     44.0f, "text_primary", false);
+        captionX = IconSlotWidth + IconGap;
+    }
+    UiKit::Write(*UiKit::Place(*text, "caption", captionAnchor, {TextWidth - captionX, 60.0f}, {captionX, captionY}),
+                 words.caption, 44.0f, "text_primary", false, Alignment::MiddleLeft);
     if (twoLines) {
-        UiKit::Write(*UiKit::Place(*text, "detail", {0.0f, 0.0f}, {TextWidth, 48.0f}, {0.0f, 22.0f}), detail, 30.0f,
-                     "text_secondary", false, Alignment::MiddleLeft);
+        UiKit::Write(*UiKit::Place(*text, "detail", {0.0f, 0.0f}, {TextWidth, 48.0f}, {0.0f, 22.0f}), words.detail,
+                     30.0f, "text_secondary", false, Alignment::MiddleLeft);
     }
     SceneObject* toggleObject = UiKit::Place(*row, "toggle", {1.0f, 0.5f}, {TrackWidth, TrackHeight});
     ToggleSlider* toggle = BuildToggle(*toggleObject, handleSeconds);
@@ -238,13 +257,12 @@ GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string
     auto* popup = AddPopup<GameSettingsPopup>(parent, id);
     SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 880.0f}, timing.popupSeconds);
     AddTitle(panel, "Game settings", -60.0f);
-    popup->mistakesToggle = AddSwitchRow(panel, "mistakes", "Show mistakes", "Wrong numbers turn red", -180.0f,
+    popup->mistakesToggle = AddSwitchRow(panel, "mistakes", {"", "Show mistakes", "Wrong numbers turn red"}, -180.0f,
                                          150.0f, timing.toggleSeconds);
-    popup->notesToggle = AddSwitchRow(panel, "notes", "Auto-remove notes", "A placed number clears its notes",
+    popup->notesToggle = AddSwitchRow(panel, "notes", {"", "Auto-remove notes", "A placed number clears its notes"},
                                       -340.0f, 150.0f, timing.toggleSeconds);
-    popup->numbersToggle = AddSwitchRow(panel, "numbers", "Hide finished numbers",
-                                        "Hides a number once all are placed", -500.0f, 150.0f,
-                                        timing.toggleSeconds);
+    popup->numbersToggle = AddSwitchRow(panel, "numbers", {"", "Hide finished numbers", "Hides a number once all are placed"},
+                                        -500.0f, 150.0f, timing.toggleSeconds);
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
     return popup;
 }
@@ -254,9 +272,9 @@ SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, co
     auto* popup = AddPopup<SettingsPopup>(parent, id);
     SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 940.0f}, timing.popupSeconds);
     AddTitle(panel, "Settings", -60.0f);
-    popup->musicToggle = AddSwitchRow(panel, "music", "\u266B  Music", "", -180.0f, 124.0f, timing.toggleSeconds);
+    popup->musicToggle = AddSwitchRow(panel, "music", {"\u266B", "Music", ""}, -180.0f, 124.0f, timing.toggleSeconds);
     popup->soundToggle =
-        AddSwitchRow(panel, "sound", "\u266A  Sound effects", "", -320.0f, 124.0f, timing.toggleSeconds);
+        AddSwitchRow(panel, "sound", {"\u266A", "Sound effects", ""}, -320.0f, 124.0f, timing.toggleSeconds);
     AddThemeChoice(panel, -470.0f);
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
     return popup;

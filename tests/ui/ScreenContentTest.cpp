@@ -213,6 +213,28 @@ TEST_F(ScreenContent, SwitchRowTextsKeepClearOfTheirSwitches)
     }
 }
 
+// The symbols before the sound captions differ in width; the words after them still start
+// at one x because each symbol has a slot of its own.
+TEST_F(ScreenContent, SoundCaptionsStartAtOneXWhateverTheirSymbol)
+{
+    Build();
+    popups->Show("settings");
+    world.RunFor(1.0f);
+    const engine::SceneObject& panel = *soundSettings->Owner().Find("panel");
+    for (const char* path : {"music/text/icon", "sound/text/icon"}) ASSERT_NE(panel.Find(path), nullptr) << path;
+    const auto textAt = [&panel](const std::string& path) {
+        return panel.Find(path)->GetComponent<engine::Text>()->GetText();
+    };
+    const auto leftAt = [&panel](const std::string& path) { return panel.Find(path)->Transform().WindowRect().XMin(); };
+    EXPECT_EQ(textAt("music/text/icon"), "\u266B");
+    EXPECT_EQ(textAt("music/text/caption"), "Music");
+    EXPECT_EQ(textAt("sound/text/icon"), "\u266A");
+    EXPECT_EQ(textAt("sound/text/caption"), "Sound effects");
+    EXPECT_EQ(leftAt("music/text/caption"), leftAt("sound/text/caption"));
+    EXPECT_EQ(leftAt("music/text/icon"), leftAt("sound/text/icon"));
+    EXPECT_GT(leftAt("music/text/caption"), panel.Find("music/text/icon")->Transform().WindowRect().XMax());
+}
+
 TEST_F(ScreenContent, GameSettingsOpenWithoutCallingBackThenEachSwitchSetsItsSetting)
 {
     game->SetStartSettings(true, false, true);
