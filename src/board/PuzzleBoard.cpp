@@ -7,6 +7,7 @@
 #include "board/NumberButton.h"
 #include "board/PuzzleBoardCell.h"
 #include "core/Log.h"
+#include "core/Utilities.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
@@ -128,6 +129,9 @@ void PuzzleBoard::Setup(std::shared_ptr<PuzzleData> puzzleData)
 
 void PuzzleBoard::Clear()
 {
+    // An idle cell keeps no position name, so a path "cells/cell_R_C" only ever finds the
+    // cell showing that position.
+    for (PoolObject* cell : puzzleBoardCellPool->PoolObjects()) cell->Owner().SetName(IdleCellName);
     puzzleBoardCellPool->ReturnAllObjectsToPool();
     noteTextPool->ReturnAllObjectsToPool();
     numberButtonPool->ReturnAllObjectsToPool();
@@ -198,6 +202,7 @@ void PuzzleBoard::SetupCell(int row, int col)
     const int boxRows = activePuzzleData->boxRows();
     const int boxCols = activePuzzleData->boxCols();
     PuzzleBoardCell* cell = Cell(row, col);
+    cell->Owner().SetName(CellName(row, col));
     cell->SetUnselected();
     cell->SetupNotesContainer(boxRows, boxCols);
     ResetCell(row, col, false);
@@ -214,6 +219,11 @@ void PuzzleBoard::SetupCell(int row, int col)
             board->OnCellClicked(index, data);
         }
     });
+}
+
+std::string PuzzleBoard::CellName(int row, int col)
+{
+    return Utilities::Format("cell_{0}_{1}", row, col);
 }
 
 PuzzleBoardCell* PuzzleBoard::Cell(int row, int col) const

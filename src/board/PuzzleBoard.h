@@ -47,6 +47,10 @@ public:
     static constexpr const char* HintPlacedSound = "hint-placed";
     static constexpr const char* PuzzleCompleteSound = "puzzle-complete";
     static constexpr const char* HintsCurrencyId = "hints";
+    // Scene names of the cells: "cell_R_C" (row and column from 0) for the cells on the
+    // board, IdleCellName for cells waiting in the pool.
+    static constexpr const char* IdleCellName = "cell";
+    static std::string CellName(int row, int col);
 
     // --- scene values
     engine::Template puzzleBoardCellTemplate;

@@ -194,6 +194,34 @@ TEST(BoardLayout, PoolsReuseCellsAcrossPuzzlesOfDifferentSizes)
     EXPECT_EQ(g.board().NumberButtonPool()->PoolObjects().size(), 9u);
 }
 
+// A script or test addresses a cell by "cells/cell_R_C": each name finds the cell showing
+// that position, also after a smaller puzzle leaves cells named by the bigger one idle.
+TEST(BoardLayout, CellsAreNamedByTheirPositionAndIdleOnesByNone)
+{
+    Game g({PuzzleText(3, 3, {{0, 0}}), PuzzleText(2, 3, {{0, 0}})});
+    const engine::SceneObject& container = g.board().puzzleBoardCellContainer->Owner();
+    const auto expectNamesFind = [&](int boardSize) {
+        for (int row = 0; row < boardSize; ++row) {
+            for (int col = 0; col < boardSize; ++col) {
+                EXPECT_EQ(container.Find(PuzzleBoard::CellName(row, col)), &g.scene.CellAt(row, col).Owner())
+                    << row << "," << col;
+            }
+        }
+    };
+    expectNamesFind(9);
+    EXPECT_EQ(PuzzleBoard::CellName(8, 7), "cell_8_7");
+
+    g.scene.game->PlayNewGame(1);
+    expectNamesFind(6);
+    int idle = 0;
+    for (PoolObject* cell : g.board().CellPool()->PoolObjects()) {
+        if (cell->Owner().ActiveSelf()) continue;
+        ++idle;
+        EXPECT_EQ(cell->Owner().Name(), PuzzleBoard::IdleCellName);
+    }
+    EXPECT_EQ(idle, 81 - 36);
+}
+
 TEST(BoardCells, NotesSitInTheirSlotsShapedLikeABox)
 {
     Game g({CrossPuzzle(), PuzzleText(2, 3, AllCells(2, 3))});

@@ -118,30 +118,26 @@ class GameEndToEnd(unittest.TestCase):
         self.assertEqual(size, 6)
         hints_before = save["currency_manager"]["amounts"]["hints"]
 
-        # Second start: continue, and look where the cells and number buttons are.
+        # Second start: continue, and look at the cells and where the number buttons are.
         probe = run_game(self.workdir, [
             "wait 0.2", "tap " + MAIN + "continue", "wait 0.6", "dump " + self.file("board.json")])
         self.assert_ran(probe)
         board = objects(self.file("board.json"))
         canvas = CanvasMap(board["Canvas"][0]["rect"])
-        cells = board[BOARD + "cells"][0]["rect"]
         buttons = [e["rect"] for e in board[BOARD + "number_buttons/number_button"]
                    if e["activeInHierarchy"]]
         self.assertEqual(len(buttons), size)
         # The continued puzzle shows the puzzle text's givens.
-        shown = [e["text"] for e in board[BOARD + "cells/cell/number"] if e["activeInHierarchy"]]
+        shown = [board[BOARD + "cells/cell_%d_%d/number" % divmod(index, size)][0]["text"]
+                 for index in range(size * size)]
         self.assertEqual(shown, [str(n) if g else "" for n, g in zip(numbers, givens)])
 
         # Third start: continue and solve it with taps on the cells and number buttons.
-        side = cells["width"] / size
         taps = ["wait 0.2", "tap " + MAIN + "continue", "wait 0.6"]
         for index, number in enumerate(numbers):
             if givens[index]:
                 continue
-            row, col = divmod(index, size)
-            cell = {"x": cells["x"] + col * side, "y": cells["y"] + row * side,
-                    "width": side, "height": side}
-            taps.append("tap-at %.1f %.1f" % canvas.centre(cell))
+            taps.append("tap " + BOARD + "cells/cell_%d_%d" % divmod(index, size))
             taps.append("tap-at %.1f %.1f" % canvas.centre(buttons[number - 1]))
         taps += ["wait 1", "dump " + self.file("summary.json"), "screenshot " + self.file("summary.png"),
                  "tap " + SUMMARY + "next_button", "wait 1", "dump " + self.file("next.json")]
