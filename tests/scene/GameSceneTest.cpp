@@ -208,9 +208,10 @@ TEST_F(WholeGame, SoundSettingsAndTheThemeAreKeptAfterARestart)
         game.Tap(panel + "theme_choice/theme_Dark");
         EXPECT_FALSE(SoundManager::Instance()->IsMusicOn());
         EXPECT_EQ(ThemeManager::Instance()->ActiveThemeIndex(), 1);
-        // The background follows the theme.
+        // The window edge follows the theme (undimmed once the popup is closed).
         engine::Color dark;
         ThemeManager::Instance()->GetItemColor("background", dark);
+        game.Press(engine::Key::Escape);
         EXPECT_EQ(game.Scene().ClearColor(), dark);
         game.Quit();
     }
