@@ -158,8 +158,8 @@ BoardScene::BoardScene(SceneOptions options, std::filesystem::path dataFolder) :
     auto gameObject = engine::SceneObject::Create("GameManager");
     game = gameObject->AddComponent<GameManager>();
     std::vector<PuzzleGroupData> groups;
-    for (GroupSpec& spec : options.groups) {
-        groups.emplace_back(spec.id, spec.displayName, spec.texts);
+    for (GroupSpec& group : options.groups) {
+        groups.emplace_back(group.id, group.displayName, group.texts);
     }
     game->SetPuzzleGroups(std::move(groups));
     game->SetHintsPerCompletedPuzzle(options.hintsPerCompletedPuzzle);
