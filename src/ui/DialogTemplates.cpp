@@ -26,9 +26,9 @@ using engine::Alignment;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr Vec2 Top{0.5f, 1.0f};
-constexpr Vec2 Bottom{0.5f, 0.0f};
-constexpr Vec2 Centre{0.5f, 0.5f};
+using UiKit::Bottom;
+using UiKit::Centre;
+using UiKit::Top;
 constexpr float PanelWidth = 900.0f;
 constexpr float RowWidth = 800.0f;
 

@@ -25,8 +25,8 @@ using engine::Alignment;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr Vec2 Top{0.5f, 1.0f};
-constexpr Vec2 Bottom{0.5f, 0.0f};
+using UiKit::Bottom;
+using UiKit::Top;
 constexpr float ContentWidth = 940.0f;
 // The difficulty buttons: a full step, the gap inside it, and the room for the whole list.
 constexpr float GroupStep = 156.0f;

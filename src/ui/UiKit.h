@@ -14,6 +14,11 @@
 // Every coloured piece names a theme item id (a ThemeGraphicBehaviour keeps it coloured).
 namespace UiKit {
 
+// Anchor points of a parent's rectangle that the templates place things at.
+inline constexpr engine::Vec2 Top{0.5f, 1.0f};
+inline constexpr engine::Vec2 Bottom{0.5f, 0.0f};
+inline constexpr engine::Vec2 Centre{0.5f, 0.5f};
+
 // Corner radius of cards and buttons, and of the small round controls.
 inline constexpr float CardRadius = 36.0f;
 inline constexpr float ButtonHeight = 132.0f;
