@@ -650,7 +650,11 @@ bool PuzzleBoard::HandleKey(const engine::KeyEvent& key)
     }
     const int digit = engine::KeyDigit(key.key);
     if (digit >= 1 && !key.ctrl && !key.alt) {
-        if (digit > activePuzzleData->boardSize()) {
+        // A key stands for its number button: a button hidden because its number is
+        // finished takes no key either.
+        const auto button = static_cast<std::size_t>(digit - 1);
+        if (digit > activePuzzleData->boardSize() ||
+            (button < numberButtons.size() && !numberButtons[button]->IsVisible())) {
             return false;
         }
         SetNumber(digit);

@@ -422,6 +422,12 @@ TEST(BoardCommands, FinishedNumbersHideTheirButtonInPlaceAndComeBackAfterAnErase
     const std::size_t depth = g.puzzle().undoStack().size();
     g.scene.world.Tap(three.Owner());
     EXPECT_EQ(g.puzzle().undoStack().size(), depth);
+    // Nor does its key.
+    engine::KeyEvent key;
+    key.key = engine::Key::Digit3;
+    g.scene.world.Scene().PushEvent(engine::Event::KeyDown(key));
+    g.scene.world.Step();
+    EXPECT_EQ(g.puzzle().undoStack().size(), depth);
 
     g.scene.Select(0, 0);
     g.board().Erase();
