@@ -47,6 +47,13 @@ PixelBox Turned(const PixelBox& bounds, float rotation, float pivotX, float pivo
                     static_cast<int>(std::ceil(maxY)) + kEdgeMargin};
 }
 
+// The pixels a rectangle shape can touch, turned about its centre.
+PixelBox ShapeReach(const Rect& r, float rotation)
+{
+    if (rotation == 0.0F) return BoxAround(r);
+    return Turned(BoxAround(r), -rotation, r.x + r.width * 0.5F, r.y + r.height * 0.5F);
+}
+
 bool SameBox(const PixelBox& a, const PixelBox& b)
 {
     return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
@@ -117,12 +124,7 @@ void DrawList::Add(const FillRectCommand& command, const PixelBox& clip)
     entry.kind = Kind::Fill;
     entry.fill = command;
     entry.clip = clip;
-    const Rect& r = command.rect;
-    const PixelBox bounds = command.rotation == 0.0F
-                                ? BoxAround(r)
-                                : Turned(BoxAround(r), -command.rotation, r.x + r.width * 0.5F,
-                                         r.y + r.height * 0.5F);
-    Push(std::move(entry), bounds);
+    Push(std::move(entry), ShapeReach(command.rect, command.rotation));
 }
 
 void DrawList::Add(const OutlineRectCommand& command, const PixelBox& clip)
@@ -131,12 +133,7 @@ void DrawList::Add(const OutlineRectCommand& command, const PixelBox& clip)
     entry.kind = Kind::Outline;
     entry.outline = command;
     entry.clip = clip;
-    const Rect& r = command.rect;
-    const PixelBox bounds = command.rotation == 0.0F
-                                ? BoxAround(r)
-                                : Turned(BoxAround(r), -command.rotation, r.x + r.width * 0.5F,
-                                         r.y + r.height * 0.5F);
-    Push(std::move(entry), bounds);
+    Push(std::move(entry), ShapeReach(command.rect, command.rotation));
 }
 
 void DrawList::Add(const TextCommand& command, const PixelBox& clip, const PixelBox& drawn)
