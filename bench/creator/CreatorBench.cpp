@@ -30,14 +30,18 @@ std::vector<bool> Flags(const std::vector<Strategy>& strategies)
 }
 
 using S = Strategy;
-const std::vector<Strategy> BeyondSingles = {S::NakedPair,    S::NakedTriple,  S::HiddenPair,
-                                             S::HiddenTriple, S::NakedQuad,    S::HiddenQuad,
+const std::vector<Strategy> BeyondSingles = {S::NakedPair,    S::NakedTriple,      S::HiddenPair,
+                                             S::HiddenTriple, S::NakedQuad,        S::HiddenQuad,
                                              S::PointingPair, S::BoxLineReduction, S::RandomPlacement};
 
 // The settings of scripts/make-puzzles.sh, then minimal puzzles with nothing asked.
 const Settings Easy{3, 3, 38, true, BeyondSingles, {}};
 const Settings Medium{3, 3, 31, true, {S::RandomPlacement}, {S::NakedPair, S::PointingPair, S::BoxLineReduction}};
-const Settings Hard{3, 3, 26, true, {S::RandomPlacement},
+const Settings Hard{3,
+                    3,
+                    26,
+                    true,
+                    {S::RandomPlacement},
                     {S::NakedTriple, S::NakedQuad, S::HiddenPair, S::HiddenTriple, S::HiddenQuad}};
 const Settings Expert{3, 3, 0, false, {}, {S::RandomPlacement}};
 const Settings SixBySix{2, 3, 12, true, {S::RandomPlacement}, {}};
@@ -71,7 +75,8 @@ void MakePuzzles(benchmark::State& state, const Settings& settings)
         benchmark::DoNotOptimize(worker->GetWorkingBoard());
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["attempts/puzzle"] = benchmark::Counter(static_cast<double>(attempts) / static_cast<double>(state.iterations()));
+    state.counters["attempts/puzzle"] =
+        benchmark::Counter(static_cast<double>(attempts) / static_cast<double>(state.iterations()));
 }
 
 BENCHMARK_CAPTURE(MakePuzzles, easy, Easy)->Unit(benchmark::kMicrosecond);
@@ -124,4 +129,4 @@ void UniquenessSearch(benchmark::State& state)
 
 BENCHMARK(UniquenessSearch)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -80,8 +80,7 @@ std::vector<engine::Text*> BuildBoardScreen(engine::Scene& scene)
     buttonGrid->SetCellSize({235.0F, 130.0F});
     buttonGrid->SetSpacing({20.0F, 20.0F});
     buttonGrid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 4);
-    const char* captions[kButtons] = {"Undo", "Erase", "Notes", "Hint", "1", "2",
-                                      "3",    "4",     "5",     "6",    "7", "8"};
+    const char* captions[kButtons] = {"Undo", "Erase", "Notes", "Hint", "1", "2", "3", "4", "5", "6", "7", "8"};
     for (int i = 0; i < kButtons; ++i) {
         SceneObject* button = buttons->CreateChild(std::string("Button") + captions[i]);
         AddRounded(*button, 40.0F, 0x3B7DD8)->SetOutline(3.0F, engine::Color::FromRgb(0x1F4E8C));
@@ -121,10 +120,8 @@ void Report(benchmark::State& state, std::uint64_t drawsBefore, std::uint64_t ra
 {
     Fixture& f = Shared();
     const auto iterations = static_cast<double>(state.iterations());
-    state.counters["redraws"] =
-        static_cast<double>(f.scene->DrawCount() - drawsBefore) / iterations;
-    state.counters["rasterised"] =
-        static_cast<double>(f.backend->TextRasterisations() - rasterBefore) / iterations;
+    state.counters["redraws"] = static_cast<double>(f.scene->DrawCount() - drawsBefore) / iterations;
+    state.counters["rasterised"] = static_cast<double>(f.backend->TextRasterisations() - rasterBefore) / iterations;
 }
 
 void FullRedraw(benchmark::State& state)

@@ -48,7 +48,8 @@ struct Fixture {
         backend = std::make_unique<engine::sdl::SdlBackend>(settings);
         scene = std::make_unique<engine::Scene>(*backend);
         Result<app::SceneFileData> data = app::LoadSceneFile(SUDOKU_DATA_DIR);
-        if (!data) throw std::runtime_error(data.Error());
+        if (!data)
+            throw std::runtime_error(data.Error());
         app::BuildGameScene(*scene, data.Value());
         Settle();
     }
@@ -96,7 +97,8 @@ void NewPuzzleToGameScreen(benchmark::State& state)
         state.ResumeTiming();
         f.Frame();
         state.PauseTiming();
-        if (ScreenManager::Instance()->CurrentScreenId() != "game") state.SkipWithError("the game screen did not come up");
+        if (ScreenManager::Instance()->CurrentScreenId() != "game")
+            state.SkipWithError("the game screen did not come up");
         state.ResumeTiming();
     }
 }

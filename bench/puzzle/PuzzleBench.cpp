@@ -57,4 +57,4 @@ void BM_PuzzleLoadFromJson(benchmark::State& state)
 }
 BENCHMARK(BM_PuzzleLoadFromJson)->Arg(3)->Arg(5);
 
-} // namespace
+}  // namespace

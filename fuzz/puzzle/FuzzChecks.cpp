@@ -32,7 +32,7 @@ void CheckBoardCounts(const PuzzleData& puzzle)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace FuzzChecks {
 
@@ -71,14 +71,30 @@ void PlayMoves(PuzzleData& puzzle, const std::uint8_t* data, std::size_t size)
         const int col = data[i + 2] % boardSize;
         const int number = data[i + 3] % (boardSize + 1);  // 0 stands for -1 where allowed
         switch (data[i] % 8) {
-        case 0: puzzle.BeginUndo(); break;
-        case 1: puzzle.EndUndo(); break;
-        case 2: puzzle.SetPlacedNumber(row, col, number == 0 ? -1 : number); break;
-        case 3: puzzle.ToggleNote(row, col, number == 0 ? 1 : number); break;
-        case 4: puzzle.RemoveNote(row, col, number == 0 ? 1 : number); break;
-        case 5: puzzle.RemoveNumbers(row, col); break;
-        case 6: puzzle.UndoLastMove(changed); break;
-        default: puzzle.ShowHint(row, col); break;
+        case 0:
+            puzzle.BeginUndo();
+            break;
+        case 1:
+            puzzle.EndUndo();
+            break;
+        case 2:
+            puzzle.SetPlacedNumber(row, col, number == 0 ? -1 : number);
+            break;
+        case 3:
+            puzzle.ToggleNote(row, col, number == 0 ? 1 : number);
+            break;
+        case 4:
+            puzzle.RemoveNote(row, col, number == 0 ? 1 : number);
+            break;
+        case 5:
+            puzzle.RemoveNumbers(row, col);
+            break;
+        case 6:
+            puzzle.UndoLastMove(changed);
+            break;
+        default:
+            puzzle.ShowHint(row, col);
+            break;
         }
         // Whole-board checks are costly on 25 x 25 boards; a marked move asks for them.
         if (data[i] >= 0xF0) {
@@ -102,4 +118,4 @@ void CheckSaveRoundTrip(const PuzzleData& puzzle)
     }
 }
 
-} // namespace FuzzChecks
+}  // namespace FuzzChecks

@@ -20,4 +20,4 @@ void PlayMoves(PuzzleData& puzzle, const std::uint8_t* data, std::size_t size);
 // A record the game wrote must load, and load back to the same bytes.
 void CheckSaveRoundTrip(const PuzzleData& puzzle);
 
-} // namespace FuzzChecks
+}  // namespace FuzzChecks

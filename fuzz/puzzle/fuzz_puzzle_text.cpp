@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto* textStart = reinterpret_cast<const char*>(data + 1);
     const std::size_t rest = size - 1;
     const void* nul = std::memchr(textStart, 0, rest);
-    const std::size_t textSize = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - textStart) : rest;
+    const std::size_t textSize =
+        nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - textStart) : rest;
 
     Result<PuzzleData> puzzle = PuzzleData::FromText(std::string_view(textStart, textSize), shift, "fuzz");
     if (!puzzle) {

@@ -18,7 +18,8 @@ constexpr int kMaxSide = 16384;
 std::string ParseSize(const std::string& text, int& width, int& height)
 {
     const std::size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return "expected WxH, e.g. 540x960";
+    if (x == std::string::npos)
+        return "expected WxH, e.g. 540x960";
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     const auto w = std::from_chars(begin, begin + x, width);
@@ -50,25 +51,21 @@ ParsedOptions ParseAppOptions(int argc, char** argv)
     double dt = 0.0;
 
     CLI::App cli{"Sudoku: a single-player Sudoku game.", "sudoku"};
-    cli.add_option("--data-dir", options.dataDir,
-                   "Folder for the save file (default: the per-user preference folder)");
+    cli.add_option("--data-dir", options.dataDir, "Folder for the save file (default: the per-user preference folder)");
     cli.add_flag("--headless", options.headless,
                  "No window on screen and no audio device (SDL_AUDIODRIVER may name one)");
     cli.add_option("--size", size, "Window size WxH in screen units (default 540x960)");
-    auto* framesOption = cli.add_option("--frames", frames, "Quit after N frames")
-                             ->check(CLI::Range(1L, 1000000000L));
-    auto* dtOption = cli.add_option("--dt", dt, "Fixed time step in seconds instead of the clock")
-                         ->check(CLI::Range(1e-6, 1.0));
+    auto* framesOption = cli.add_option("--frames", frames, "Quit after N frames")->check(CLI::Range(1L, 1000000000L));
+    auto* dtOption =
+        cli.add_option("--dt", dt, "Fixed time step in seconds instead of the clock")->check(CLI::Range(1e-6, 1.0));
     cli.add_option("--script", options.scriptPath, "Input script: one command per line");
     cli.add_option("--screenshot", options.screenshotPath, "PNG of the last frame, at exit");
     cli.add_option("--dump-scene", options.dumpScenePath, "JSON of the scene tree, at exit");
     options.gameDataDir = SUDOKU_DATA_DIR;
-    cli.add_option("--game-data", options.gameDataDir,
-                   "Folder of the game's data files (scene.json, puzzles)");
+    cli.add_option("--game-data", options.gameDataDir, "Folder of the game's data files (scene.json, puzzles)");
     cli.add_option("--font", options.fontPath, "Regular font file (or SUDOKU_FONT)");
     cli.add_option("--bold-font", options.boldFontPath, "Bold font file (or SUDOKU_FONT_BOLD)");
-    cli.add_flag("--showcase", options.showcase,
-                 "Show the developer's showcase scene instead of the game");
+    cli.add_flag("--showcase", options.showcase, "Show the developer's showcase scene instead of the game");
 
     cli.footer(
         "Input script: one command per line, run one per frame unless it waits; # starts a "
@@ -90,8 +87,10 @@ ParsedOptions ParseAppOptions(int argc, char** argv)
             return ParsedOptions{std::nullopt, kUsageError};
         }
     }
-    if (framesOption->count() > 0) options.frames = frames;
-    if (dtOption->count() > 0) options.dt = dt;
+    if (framesOption->count() > 0)
+        options.frames = frames;
+    if (dtOption->count() > 0)
+        options.dt = dt;
     return ParsedOptions{options, 0};
 }
 

@@ -15,16 +15,19 @@ ScenePlan& ScenePlan::operator=(ScenePlan&&) noexcept = default;
 Result<ScenePlan> PrepareScene(const AppOptions& options)
 {
     ScenePlan plan;
-    if (options.showcase) return Result<ScenePlan>::Ok(std::move(plan));
+    if (options.showcase)
+        return Result<ScenePlan>::Ok(std::move(plan));
     Result<SceneFileData> data = LoadSceneFile(options.gameDataDir);
-    if (!data) return Result<ScenePlan>::Fail(data.Error());
+    if (!data)
+        return Result<ScenePlan>::Fail(data.Error());
     plan.gameData = std::make_unique<SceneFileData>(std::move(data).Value());
     return Result<ScenePlan>::Ok(std::move(plan));
 }
 
 bool BuildScene(engine::Scene& scene, const AppOptions& options, const ScenePlan& plan)
 {
-    if (options.showcase) return BuildShowcaseScene(scene, options.gameDataDir);
+    if (options.showcase)
+        return BuildShowcaseScene(scene, options.gameDataDir);
     if (plan.gameData == nullptr) {
         Log::Error("[BuildScene] The game's data was not prepared");
         return false;

@@ -13,7 +13,8 @@ constexpr double kSeconds = 0.6;
 // One bell-like note: a sine with a quieter octave, a 5 ms attack and exponential decay.
 double Note(double t, double frequency)
 {
-    if (t < 0.0) return 0.0;
+    if (t < 0.0)
+        return 0.0;
     const double attack = std::min(t / 0.005, 1.0);
     const double decay = std::exp(-t * 7.0);
     const double phase = 2.0 * std::numbers::pi * frequency * t;

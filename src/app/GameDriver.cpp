@@ -79,9 +79,12 @@ public:
 private:
     bool Done() const
     {
-        if (scene.QuitRequested()) return true;
-        if (options.frames && frames >= *options.frames) return true;
-        if (script && script->GetState() == ScriptRunner::State::Failed) return true;
+        if (scene.QuitRequested())
+            return true;
+        if (options.frames && frames >= *options.frames)
+            return true;
+        if (script && script->GetState() == ScriptRunner::State::Failed)
+            return true;
         // After the script's last command one more frame runs, so its input is handled.
         return script && !options.frames && script->GetState() == ScriptRunner::State::Finished &&
                framesAfterScript > 0;
@@ -104,11 +107,14 @@ private:
         } else {
             Tick(step);
         }
-        if (!scene.IsPaused()) scene.Draw();
-        if (frames == 0) LogStartUpTime();
+        if (!scene.IsPaused())
+            scene.Draw();
+        if (frames == 0)
+            LogStartUpTime();
         ++frames;
         if (script) {
-            if (script->GetState() == ScriptRunner::State::Finished) ++framesAfterScript;
+            if (script->GetState() == ScriptRunner::State::Finished)
+                ++framesAfterScript;
             script->AfterFrame(scene, backend);
         }
     }
@@ -121,8 +127,7 @@ private:
 
     void LogStartUpTime() const
     {
-        const std::chrono::duration<double, std::milli> elapsed =
-            std::chrono::steady_clock::now() - startedAt;
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - startedAt;
         Log::Info("[GameDriver] first frame after {0} ms", elapsed.count());
     }
 
@@ -148,9 +153,8 @@ private:
             return false;
         }
         const double sinceLast = backend.GetClock().MonotonicSeconds() - lastTick;
-        const bool scriptNeedsFrame = script &&
-                                      script->GetState() == ScriptRunner::State::Running &&
-                                      !script->SecondsUntilDue(scene);
+        const bool scriptNeedsFrame =
+            script && script->GetState() == ScriptRunner::State::Running && !script->SecondsUntilDue(scene);
         if (scene.IsPaused()) {
             backend.WaitEvents(events, std::max(kPausedFrameTime - sinceLast, 0.0));
             return false;
@@ -191,14 +195,15 @@ private:
 engine::sdl::FontFiles FontsFrom(const AppOptions& options)
 {
     engine::sdl::FontFiles fonts;
-    if (!options.fontPath.empty()) fonts.regular = options.fontPath;
-    if (!options.boldFontPath.empty()) fonts.bold = options.boldFontPath;
+    if (!options.fontPath.empty())
+        fonts.regular = options.fontPath;
+    if (!options.boldFontPath.empty())
+        fonts.bold = options.boldFontPath;
     return fonts;
 }
 
 // What --screenshot and --dump-scene ask for at exit; false when a file could not be written.
-bool WriteExitFiles(const AppOptions& options, engine::sdl::SdlBackend& backend,
-                    engine::Scene& scene)
+bool WriteExitFiles(const AppOptions& options, engine::sdl::SdlBackend& backend, engine::Scene& scene)
 {
     bool ok = true;
     if (!options.screenshotPath.empty() && !backend.Screenshot(scene, options.screenshotPath)) {
@@ -258,17 +263,20 @@ int RunGame(const AppOptions& options)
     int exitCode = 0;
     {
         engine::Scene scene(backend);
-        if (!BuildScene(scene, options, plan.Value())) return kStartFailed;
+        if (!BuildScene(scene, options, plan.Value()))
+            return kStartFailed;
         GameLoop loop(options, backend, scene, steppedClock.get(), script, startedAt);
         loop.Run();
-        if (!WriteExitFiles(options, backend, scene)) exitCode = kStartFailed;
+        if (!WriteExitFiles(options, backend, scene))
+            exitCode = kStartFailed;
         // The orderly quit: OnApplicationQuit (the exit save) then the tree's teardown.
         scene.Shutdown();
         if (script && script->GetState() == ScriptRunner::State::Failed) {
             std::fprintf(stderr, "%s\n", script->Failure().c_str());
             return kBadScript;
         }
-        if (exitCode == 0) exitCode = scene.ExitCode();
+        if (exitCode == 0)
+            exitCode = scene.ExitCode();
     }
     return exitCode;
 }

@@ -57,9 +57,15 @@ Screen::TransitionInfo TransitionFrom(const TransitionRecord& record)
         record.kind == TransitionKind::Swipe ? Screen::TransitionInfo::Type::Swipe : Screen::TransitionInfo::Type::Fade;
     info.animationDuration = record.duration;
     switch (record.style) {
-        case EasingStyle::Linear: info.animationStyle = UIAnimation::Style::Linear; break;
-        case EasingStyle::EaseIn: info.animationStyle = UIAnimation::Style::EaseIn; break;
-        case EasingStyle::EaseOut: info.animationStyle = UIAnimation::Style::EaseOut; break;
+    case EasingStyle::Linear:
+        info.animationStyle = UIAnimation::Style::Linear;
+        break;
+    case EasingStyle::EaseIn:
+        info.animationStyle = UIAnimation::Style::EaseIn;
+        break;
+    case EasingStyle::EaseOut:
+        info.animationStyle = UIAnimation::Style::EaseOut;
+        break;
     }
     return info;
 }
@@ -75,9 +81,11 @@ void ApplyTransitions(Screen& screen, const GameRecords& records, ScreenKind kin
 // "9×9", "6×6": the board a group's puzzles are played on (its first text says).
 std::string BoardSizeText(const GroupRecord& group)
 {
-    if (group.puzzleTexts.empty()) return "";
+    if (group.puzzleTexts.empty())
+        return "";
     const Result<PuzzleText> text = PuzzleText::Parse(group.puzzleTexts.front());
-    if (!text) return "";
+    if (!text)
+        return "";
     const std::string side = std::to_string(text->BoardSize());
     return side + "\u00D7" + side;
 }
@@ -102,7 +110,8 @@ void AddScreens(SceneObject& canvas, const SceneFileData& data, CanvasParts& par
     const std::string statsId = statsRecord != nullptr ? statsRecord->id : "stats";
 
     std::vector<ScreenTemplates::GroupEntry> groups;
-    for (const GroupRecord& group : records.groups) groups.push_back({group.id, group.displayName, BoardSizeText(group)});
+    for (const GroupRecord& group : records.groups)
+        groups.push_back({group.id, group.displayName, BoardSizeText(group)});
     ScreenTemplates::MainView main = ScreenTemplates::BuildMainScreen(*screens, groups, statsId, SettingsPopupId);
     ScreenTemplates::GameView game = ScreenTemplates::BuildGameScreen(*screens, GameSettingsPopupId);
     StatsScreen* stats = ScreenTemplates::BuildStatsScreen(*screens, statsId);
@@ -133,11 +142,13 @@ void AddPopups(SceneObject& canvas, const SceneFileData& data, CanvasParts& part
         SceneObject* notEnough = popups->AddChild(BuildNotEnoughCurrencyPopup(notEnoughId));
         if (auto* popup = notEnough->GetComponent<NotEnoughCurrencyPopup>()) {
             parts.popups.emplace_back(notEnoughId, popup);
-            if (SceneObject* reward = popup->rewardAdButton.Get()) parts.rewardButton = reward->GetComponent<engine::Button>();
+            if (SceneObject* reward = popup->rewardAdButton.Get())
+                parts.rewardButton = reward->GetComponent<engine::Button>();
         }
     }
     for (auto& [id, popup] : parts.popups) {
-        if (const PopupRecord* record = FindPopupRecord(data.popups, id)) record->ApplyTo(*popup);
+        if (const PopupRecord* record = FindPopupRecord(data.popups, id))
+            record->ApplyTo(*popup);
     }
 }
 
@@ -194,7 +205,8 @@ void BuildGameScene(engine::Scene& scene, const SceneFileData& data)
     SceneObject* managers = scene.Find("Managers");
     CanvasParts parts;
     scene.Add(BuildCanvas(data, parts));
-    if (CurrencyManager* currencies = CurrencyManager::Instance()) currencies->RewardAdButton = parts.rewardButton;
+    if (CurrencyManager* currencies = CurrencyManager::Instance())
+        currencies->RewardAdButton = parts.rewardButton;
     AddPopupManager(*managers, parts);
     AddScreenManager(*managers, data, parts);
     AddGameManager(*managers, data, parts);

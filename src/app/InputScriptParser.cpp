@@ -25,7 +25,8 @@ std::string_view WithoutComment(std::string_view line)
 {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const bool startsWord = i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]));
-        if (line[i] == '#' && startsWord) return line.substr(0, i);
+        if (line[i] == '#' && startsWord)
+            return line.substr(0, i);
     }
     return line;
 }
@@ -46,15 +47,18 @@ std::optional<double> ParseNumber(std::string_view word)
     double value = 0.0;
     const char* end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    if (ec != std::errc() || ptr != end || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix)
 {
-    if (s.size() < prefix.size()) return false;
+    if (s.size() < prefix.size())
+        return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i])
+            return false;
     }
     return true;
 }
@@ -94,7 +98,8 @@ bool ReadNumbers(std::string_view rest, std::initializer_list<double*> out)
 {
     for (double* target : out) {
         const std::optional<double> number = ParseNumber(TakeWord(rest));
-        if (!number) return false;
+        if (!number)
+            return false;
         *target = *number;
     }
     return rest.empty();
@@ -105,7 +110,8 @@ LineParse ParseTapAt(std::string_view rest, ScriptCommand command)
     command.kind = Kind::TapAt;
     double x = 0.0;
     double y = 0.0;
-    if (!ReadNumbers(rest, {&x, &y})) return Fail("tap-at needs two numbers: tap-at X Y");
+    if (!ReadNumbers(rest, {&x, &y}))
+        return Fail("tap-at needs two numbers: tap-at X Y");
     command.x1 = static_cast<float>(x);
     command.y1 = static_cast<float>(y);
     return LineParse{command, ""};
@@ -141,7 +147,8 @@ LineParse ParseKey(std::string_view rest, ScriptCommand command,
                    const std::function<bool(std::string_view)>& isKnownKey)
 {
     command.kind = Kind::Key;
-    if (rest.empty()) return Fail("key needs a key name: key NAME");
+    if (rest.empty())
+        return Fail("key needs a key name: key NAME");
     command.key = ParseChord(rest);
     if (!isKnownKey(command.key.name)) {
         return Fail(Utilities::Format("unknown key \"{0}\"", command.key.name));
@@ -149,41 +156,52 @@ LineParse ParseKey(std::string_view rest, ScriptCommand command,
     return LineParse{command, ""};
 }
 
-LineParse ParseLine(std::string_view line, int number,
-                    const std::function<bool(std::string_view)>& isKnownKey)
+LineParse ParseLine(std::string_view line, int number, const std::function<bool(std::string_view)>& isKnownKey)
 {
     std::string_view rest = line;
     const std::string_view word = TakeWord(rest);
     ScriptCommand command;
     command.line = number;
     auto withText = [&](Kind kind, std::string_view what) {
-        if (rest.empty()) return Fail(Utilities::Format("{0} needs {1}", word, what));
+        if (rest.empty())
+            return Fail(Utilities::Format("{0} needs {1}", word, what));
         command.kind = kind;
         command.text = std::string(rest);
         return LineParse{command, ""};
     };
     auto bare = [&](Kind kind) {
-        if (!rest.empty()) return Fail(Utilities::Format("{0} takes no argument", word));
+        if (!rest.empty())
+            return Fail(Utilities::Format("{0} takes no argument", word));
         command.kind = kind;
         return LineParse{command, ""};
     };
-    if (word == "tap") return withText(Kind::Tap, "an object path");
-    if (word == "screenshot") return withText(Kind::Screenshot, "a file name");
-    if (word == "dump") return withText(Kind::Dump, "a file name");
-    if (word == "pause") return bare(Kind::Pause);
-    if (word == "resume") return bare(Kind::Resume);
-    if (word == "quit") return bare(Kind::Quit);
-    if (word == "tap-at") return ParseTapAt(rest, command);
-    if (word == "drag") return ParseDrag(rest, command);
-    if (word == "wait") return ParseWait(rest, command);
-    if (word == "key") return ParseKey(rest, command, isKnownKey);
+    if (word == "tap")
+        return withText(Kind::Tap, "an object path");
+    if (word == "screenshot")
+        return withText(Kind::Screenshot, "a file name");
+    if (word == "dump")
+        return withText(Kind::Dump, "a file name");
+    if (word == "pause")
+        return bare(Kind::Pause);
+    if (word == "resume")
+        return bare(Kind::Resume);
+    if (word == "quit")
+        return bare(Kind::Quit);
+    if (word == "tap-at")
+        return ParseTapAt(rest, command);
+    if (word == "drag")
+        return ParseDrag(rest, command);
+    if (word == "wait")
+        return ParseWait(rest, command);
+    if (word == "key")
+        return ParseKey(rest, command, isKnownKey);
     return Fail(Utilities::Format("unknown command \"{0}\"", word));
 }
 
 }  // namespace
 
-Result<std::vector<ScriptCommand>> ParseInputScript(
-    std::string_view text, const std::function<bool(std::string_view)>& isKnownKey)
+Result<std::vector<ScriptCommand>> ParseInputScript(std::string_view text,
+                                                    const std::function<bool(std::string_view)>& isKnownKey)
 {
     std::vector<ScriptCommand> commands;
     int number = 0;
@@ -193,11 +211,11 @@ Result<std::vector<ScriptCommand>> ParseInputScript(
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++number;
         const std::string_view content = Trim(WithoutComment(line));
-        if (content.empty()) continue;
+        if (content.empty())
+            continue;
         LineParse parsed = ParseLine(content, number, isKnownKey);
         if (!parsed.command) {
-            return Result<std::vector<ScriptCommand>>::Fail(
-                Utilities::Format("line {0}: {1}", number, parsed.error));
+            return Result<std::vector<ScriptCommand>>::Fail(Utilities::Format("line {0}: {1}", number, parsed.error));
         }
         commands.push_back(std::move(*parsed.command));
     }

@@ -17,24 +17,29 @@ using Kind = ScriptCommand::Kind;
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string scriptName)
     : commands(std::move(commands)), scriptName(std::move(scriptName))
 {
-    if (this->commands.empty()) state = State::Finished;
+    if (this->commands.empty())
+        state = State::Finished;
 }
 
 void ScriptRunner::AfterFrame(engine::Scene& scene, engine::sdl::SdlBackend& backend)
 {
-    if (state != State::Running) return;
+    if (state != State::Running)
+        return;
     if (Run(commands[next], scene, backend)) {
         commandStartedAt.reset();
         ++next;
-        if (state == State::Running && next == commands.size()) state = State::Finished;
+        if (state == State::Running && next == commands.size())
+            state = State::Finished;
     }
 }
 
 std::optional<double> ScriptRunner::SecondsUntilDue(const engine::Scene& scene) const
 {
-    if (state != State::Running || !commandStartedAt) return std::nullopt;
+    if (state != State::Running || !commandStartedAt)
+        return std::nullopt;
     const ScriptCommand& command = commands[next];
-    if (command.kind != Kind::Wait) return std::nullopt;
+    if (command.kind != Kind::Wait)
+        return std::nullopt;
     const double elapsed = ScriptSeconds(scene) - *commandStartedAt;
     return std::max(command.seconds - elapsed, 0.0);
 }
@@ -45,36 +50,43 @@ void ScriptRunner::Fail(const ScriptCommand& command, const std::string& message
     failure = Utilities::Format("{0}: line {1}: {2}", scriptName, command.line, message);
 }
 
-bool ScriptRunner::Run(const ScriptCommand& command, engine::Scene& scene,
-                       engine::sdl::SdlBackend& backend)
+bool ScriptRunner::Run(const ScriptCommand& command, engine::Scene& scene, engine::sdl::SdlBackend& backend)
 {
     switch (command.kind) {
-        case Kind::Tap: return Tap(command, scene, backend);
-        case Kind::TapAt: return TapAt(command, scene, backend);
-        case Kind::Drag: return Drag(command, scene, backend);
-        case Kind::Key: return Key(command, backend);
-        case Kind::Wait: return Wait(command, scene);
-        case Kind::Screenshot:
-            if (!backend.Screenshot(scene, command.text)) {
-                Fail(command,
-                     Utilities::Format("cannot write the screenshot \"{0}\"", command.text));
-            }
-            return true;
-        case Kind::Dump:
-            if (!engine::Files::WriteTextAtomic(command.text, engine::DumpSceneJson(scene))) {
-                Fail(command,
-                     Utilities::Format("cannot write the scene dump \"{0}\"", command.text));
-            }
-            return true;
-        case Kind::Pause: backend.Injector().Pause(); return true;
-        case Kind::Resume: backend.Injector().Resume(); return true;
-        case Kind::Quit: backend.Injector().Quit(); return true;
+    case Kind::Tap:
+        return Tap(command, scene, backend);
+    case Kind::TapAt:
+        return TapAt(command, scene, backend);
+    case Kind::Drag:
+        return Drag(command, scene, backend);
+    case Kind::Key:
+        return Key(command, backend);
+    case Kind::Wait:
+        return Wait(command, scene);
+    case Kind::Screenshot:
+        if (!backend.Screenshot(scene, command.text)) {
+            Fail(command, Utilities::Format("cannot write the screenshot \"{0}\"", command.text));
+        }
+        return true;
+    case Kind::Dump:
+        if (!engine::Files::WriteTextAtomic(command.text, engine::DumpSceneJson(scene))) {
+            Fail(command, Utilities::Format("cannot write the scene dump \"{0}\"", command.text));
+        }
+        return true;
+    case Kind::Pause:
+        backend.Injector().Pause();
+        return true;
+    case Kind::Resume:
+        backend.Injector().Resume();
+        return true;
+    case Kind::Quit:
+        backend.Injector().Quit();
+        return true;
     }
     return true;
 }
 
-bool ScriptRunner::Tap(const ScriptCommand& command, engine::Scene& scene,
-                       engine::sdl::SdlBackend& backend)
+bool ScriptRunner::Tap(const ScriptCommand& command, engine::Scene& scene, engine::sdl::SdlBackend& backend)
 {
     engine::SceneObject* target = scene.Find(command.text);
     if (target == nullptr) {
@@ -91,8 +103,8 @@ bool ScriptRunner::Tap(const ScriptCommand& command, engine::Scene& scene,
     return true;
 }
 
-std::optional<engine::Vec2> ScriptRunner::CanvasToWindow(const ScriptCommand& command,
-                                                         engine::Scene& scene, float x, float y)
+std::optional<engine::Vec2> ScriptRunner::CanvasToWindow(const ScriptCommand& command, engine::Scene& scene, float x,
+                                                         float y)
 {
     const engine::Canvas* canvas = nullptr;
     for (engine::Canvas* candidate : scene.FindAll<engine::Canvas>(false)) {
@@ -108,24 +120,22 @@ std::optional<engine::Vec2> ScriptRunner::CanvasToWindow(const ScriptCommand& co
     return canvas->CanvasToWindow(engine::Vec2{x, y});
 }
 
-bool ScriptRunner::TapAt(const ScriptCommand& command, engine::Scene& scene,
-                         engine::sdl::SdlBackend& backend)
+bool ScriptRunner::TapAt(const ScriptCommand& command, engine::Scene& scene, engine::sdl::SdlBackend& backend)
 {
-    const std::optional<engine::Vec2> point =
-        CanvasToWindow(command, scene, command.x1, command.y1);
-    if (!point) return true;
+    const std::optional<engine::Vec2> point = CanvasToWindow(command, scene, command.x1, command.y1);
+    if (!point)
+        return true;
     backend.Injector().PointerDown(*point);
     backend.Injector().PointerUp(*point);
     return true;
 }
 
-bool ScriptRunner::Drag(const ScriptCommand& command, engine::Scene& scene,
-                        engine::sdl::SdlBackend& backend)
+bool ScriptRunner::Drag(const ScriptCommand& command, engine::Scene& scene, engine::sdl::SdlBackend& backend)
 {
     const std::optional<engine::Vec2> from = CanvasToWindow(command, scene, command.x1, command.y1);
-    const std::optional<engine::Vec2> to =
-        from ? CanvasToWindow(command, scene, command.x2, command.y2) : std::nullopt;
-    if (!from || !to) return true;
+    const std::optional<engine::Vec2> to = from ? CanvasToWindow(command, scene, command.x2, command.y2) : std::nullopt;
+    if (!from || !to)
+        return true;
     const double now = ScriptSeconds(scene);
     if (!commandStartedAt) {
         commandStartedAt = now;
@@ -133,12 +143,11 @@ bool ScriptRunner::Drag(const ScriptCommand& command, engine::Scene& scene,
         return false;
     }
     const double elapsed = now - *commandStartedAt;
-    const float t = command.seconds <= 0.0
-                        ? 1.0F
-                        : static_cast<float>(std::clamp(elapsed / command.seconds, 0.0, 1.0));
+    const float t = command.seconds <= 0.0 ? 1.0F : static_cast<float>(std::clamp(elapsed / command.seconds, 0.0, 1.0));
     const engine::Vec2 at = *from + (*to - *from) * t;
     backend.Injector().PointerMove(at, true);
-    if (t < 1.0F) return false;
+    if (t < 1.0F)
+        return false;
     backend.Injector().PointerUp(*to);
     return true;
 }
@@ -153,7 +162,8 @@ double ScriptRunner::ScriptSeconds(const engine::Scene& scene)
 bool ScriptRunner::Wait(const ScriptCommand& command, const engine::Scene& scene)
 {
     const double now = ScriptSeconds(scene);
-    if (!commandStartedAt) commandStartedAt = now;
+    if (!commandStartedAt)
+        commandStartedAt = now;
     return now - *commandStartedAt >= command.seconds;
 }
 

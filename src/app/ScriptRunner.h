@@ -45,15 +45,13 @@ private:
     // Runs the current command; false when it has not finished (a wait or drag in progress).
     bool Run(const ScriptCommand& command, engine::Scene& scene, engine::sdl::SdlBackend& backend);
     bool Tap(const ScriptCommand& command, engine::Scene& scene, engine::sdl::SdlBackend& backend);
-    bool TapAt(const ScriptCommand& command, engine::Scene& scene,
-               engine::sdl::SdlBackend& backend);
+    bool TapAt(const ScriptCommand& command, engine::Scene& scene, engine::sdl::SdlBackend& backend);
     bool Drag(const ScriptCommand& command, engine::Scene& scene, engine::sdl::SdlBackend& backend);
     bool Wait(const ScriptCommand& command, const engine::Scene& scene);
     static double ScriptSeconds(const engine::Scene& scene);
     bool Key(const ScriptCommand& command, engine::sdl::SdlBackend& backend);
     void Fail(const ScriptCommand& command, const std::string& message);
-    std::optional<engine::Vec2> CanvasToWindow(const ScriptCommand& command, engine::Scene& scene,
-                                               float x, float y);
+    std::optional<engine::Vec2> CanvasToWindow(const ScriptCommand& command, engine::Scene& scene, float x, float y);
 
     std::vector<ScriptCommand> commands;
     std::string scriptName;

@@ -30,8 +30,7 @@ using engine::Alignment;
 using engine::SceneObject;
 
 // A full-size text label on its own child named "Label", coloured by a theme item.
-engine::Text* AddLabel(SceneObject& parent, const std::string& value, float fontSize, bool bold,
-                       const char* themeItem)
+engine::Text* AddLabel(SceneObject& parent, const std::string& value, float fontSize, bool bold, const char* themeItem)
 {
     SceneObject* object = parent.CreateChild("Label");
     object->Transform().SetFill();
@@ -54,8 +53,7 @@ engine::Image* AddRounded(SceneObject& object, float radius, const char* themeIt
 }
 
 // A pill-shaped accent button with a centred label; returns the button's object.
-SceneObject* AddButton(SceneObject& parent, const std::string& name, const std::string& caption,
-                       float y)
+SceneObject* AddButton(SceneObject& parent, const std::string& name, const std::string& caption, float y)
 {
     SceneObject* object = parent.CreateChild(name);
     object->Transform().SetFixed({0.5F, 0.0F}, {720.0F, 150.0F}, {0.0F, y});
@@ -76,8 +74,7 @@ void AddGrid(SceneObject& panel)
     for (int i = 1; i <= 9; ++i) {
         SceneObject* cell = grid->CreateChild("Cell" + std::to_string(i));
         AddRounded(*cell, 24.0F, i == 5 ? "cell_selected_primary" : "surface_alt");
-        AddLabel(*cell, std::to_string(i), 80.0F, false,
-                 i % 2 == 0 ? "number_placed" : "number_clue");
+        AddLabel(*cell, std::to_string(i), 80.0F, false, i % 2 == 0 ? "number_placed" : "number_clue");
     }
 }
 
@@ -85,8 +82,8 @@ void AddGrid(SceneObject& panel)
 void Pulse(SceneObject& badge)
 {
     const float pi = std::numbers::pi_v<float>;
-    for (UIAnimation* scale : {UIAnimation::ScaleX(badge, 1.0F, 1.25F, 0.5F),
-                               UIAnimation::ScaleY(badge, 1.0F, 1.25F, 0.5F)}) {
+    for (UIAnimation* scale :
+         {UIAnimation::ScaleX(badge, 1.0F, 1.25F, 0.5F), UIAnimation::ScaleY(badge, 1.0F, 1.25F, 0.5F)}) {
         scale->style = UIAnimation::Style::Custom;
         scale->animationCurve = [pi](float t) { return std::sin(pi * t); };
         scale->Play();
@@ -105,8 +102,10 @@ void AddChimeButton(engine::Scene& scene, SceneObject& panel, SceneObject& badge
     engine::Ref<engine::AudioPlayer> playerRef = player;
     engine::Ref<SceneObject> badgeRef = &badge;
     button->GetComponent<engine::Button>()->AddListener([playerRef, badgeRef] {
-        if (engine::AudioPlayer* p = playerRef.Get()) p->Play();
-        if (SceneObject* b = badgeRef.Get()) Pulse(*b);
+        if (engine::AudioPlayer* p = playerRef.Get())
+            p->Play();
+        if (SceneObject* b = badgeRef.Get())
+            Pulse(*b);
     });
 }
 
@@ -117,7 +116,8 @@ void AddThemeButton(SceneObject& panel)
     auto* themeSwitch = button->AddComponent<ShowcaseThemeSwitch>(label);
     engine::Ref<ShowcaseThemeSwitch> switchRef = themeSwitch;
     button->GetComponent<engine::Button>()->AddListener([switchRef] {
-        if (ShowcaseThemeSwitch* s = switchRef.Get()) s->SwitchToNextTheme();
+        if (ShowcaseThemeSwitch* s = switchRef.Get())
+            s->SwitchToNextTheme();
     });
 }
 
@@ -129,8 +129,7 @@ bool AddManagers(engine::Scene& scene, const std::filesystem::path& gameDataDir)
         Log::Error("[Showcase] {0}", text.Error());
         return false;
     }
-    Result<ThemeSettings> themes =
-        services::LoadThemeSettings(JsonNode::Parse(text.Value())["themes"]);
+    Result<ThemeSettings> themes = services::LoadThemeSettings(JsonNode::Parse(text.Value())["themes"]);
     if (!themes) {
         Log::Error("[Showcase] {0}: {1}", scenePath.string(), themes.Error());
         return false;
@@ -145,7 +144,8 @@ bool AddManagers(engine::Scene& scene, const std::filesystem::path& gameDataDir)
 
 bool BuildShowcaseScene(engine::Scene& scene, const std::filesystem::path& gameDataDir)
 {
-    if (!AddManagers(scene, gameDataDir)) return false;
+    if (!AddManagers(scene, gameDataDir))
+        return false;
 
     SceneObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<engine::Canvas>();

@@ -11,10 +11,12 @@ namespace app {
 
 void ShowcaseThemeSwitch::Start()
 {
-    if (!ThemeManager::Exists()) return;
+    if (!ThemeManager::Exists())
+        return;
     engine::Ref<ShowcaseThemeSwitch> self = this;
     ThemeManager::Instance()->OnThemeChanged.push_back([self] {
-        if (ShowcaseThemeSwitch* alive = self.Get()) alive->ShowTheme();
+        if (ShowcaseThemeSwitch* alive = self.Get())
+            alive->ShowTheme();
     });
     ShowTheme();
 }
@@ -22,28 +24,33 @@ void ShowcaseThemeSwitch::Start()
 void ShowcaseThemeSwitch::Update(float deltaSeconds)
 {
     (void)deltaSeconds;
-    if (GetScene()->GetInput().WasPressed(engine::Key::T)) SwitchToNextTheme();
+    if (GetScene()->GetInput().WasPressed(engine::Key::T))
+        SwitchToNextTheme();
 }
 
 void ShowcaseThemeSwitch::SwitchToNextTheme()
 {
-    if (!ThemeManager::Exists()) return;
+    if (!ThemeManager::Exists())
+        return;
     ThemeManager* themes = ThemeManager::Instance();
     const int count = static_cast<int>(themes->Themes().size());
-    if (count > 0) themes->SetActiveTheme((themes->ActiveThemeIndex() + 1) % count);
+    if (count > 0)
+        themes->SetActiveTheme((themes->ActiveThemeIndex() + 1) % count);
 }
 
 void ShowcaseThemeSwitch::ShowTheme()
 {
     ThemeManager* themes = ThemeManager::Instance();
     const int count = static_cast<int>(themes->Themes().size());
-    if (count == 0) return;
+    if (count == 0)
+        return;
     const int next = (themes->ActiveThemeIndex() + 1) % count;
     if (engine::Text* text = label.Get()) {
         text->SetText(themes->Themes()[static_cast<std::size_t>(next)].name + " theme");
     }
     engine::Color background;
-    if (themes->GetItemColor("background", background)) GetScene()->SetClearColor(background);
+    if (themes->GetItemColor("background", background))
+        GetScene()->SetClearColor(background);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 int main(int argc, char** argv)
 {
     const app::ParsedOptions parsed = app::ParseAppOptions(argc, argv);
-    if (!parsed.options) return parsed.exitCode;
+    if (!parsed.options)
+        return parsed.exitCode;
     return app::RunGame(*parsed.options);
 }

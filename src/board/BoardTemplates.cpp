@@ -55,8 +55,7 @@ engine::Text* AddLabel(SceneObject& object, const std::string& text, float fontS
 }
 
 // A strip along one edge of its parent, `thickness` wide; the cell colours and shows it.
-engine::Image* AddEdge(SceneObject& cell, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
-                       Vec2 sizeDelta)
+engine::Image* AddEdge(SceneObject& cell, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta)
 {
     SceneObject* edge = cell.CreateChild(name);
     edge->Transform().SetAnchors(anchorMin, anchorMax);

@@ -83,8 +83,8 @@ void PuzzleBoard::Initialize()
                                                        PoolBehaviour::SceneObject);
     engine::SceneObject* notePool = ObjectPool::CreatePoolContainer(Owner(), "note_pool");
     noteTextPool = std::make_unique<ObjectPool>(noteTextTemplate, 1, *notePool, PoolBehaviour::SceneObject);
-    numberButtonPool = std::make_unique<ObjectPool>(numberButtonTemplate, 1, *numberButtonContainer,
-                                                    PoolBehaviour::SceneObject);
+    numberButtonPool =
+        std::make_unique<ObjectPool>(numberButtonTemplate, 1, *numberButtonContainer, PoolBehaviour::SceneObject);
     activeCells.clear();
     numberButtons.clear();
 
@@ -404,9 +404,10 @@ void PuzzleBoard::SetNumber(int number)
     const std::shared_ptr<PuzzleData> puzzle = activePuzzleData;
     const int boardSize = puzzle->boardSize();
     if (number < 1 || number > boardSize) {
-        Log::Error("[PuzzleBoard] SetNumber(int number) : The given number is out of bounds for the board, number: {0}, "
-                   "bounds:[1,{1}]",
-                   number, boardSize);
+        Log::Error(
+            "[PuzzleBoard] SetNumber(int number) : The given number is out of bounds for the board, number: {0}, "
+            "bounds:[1,{1}]",
+            number, boardSize);
         return;
     }
     const int row = selectedCellRow;
@@ -608,8 +609,8 @@ void PuzzleBoard::OnThemeChanged()
 
 bool PuzzleBoard::AcceptsKeys() const
 {
-    return activePuzzleData && engine::CanvasGroup::IsInteractable(Owner()) && engine::CanvasGroup::EffectiveAlpha(Owner()) > 0.0f &&
-           !IsPopupOpen();
+    return activePuzzleData && engine::CanvasGroup::IsInteractable(Owner()) &&
+           engine::CanvasGroup::EffectiveAlpha(Owner()) > 0.0f && !IsPopupOpen();
 }
 
 void PuzzleBoard::Update(float deltaSeconds)

@@ -35,16 +35,15 @@ std::size_t CapturingLogSink::Count() const
 std::size_t CapturingLogSink::Count(LogLevel level) const
 {
     std::lock_guard lock(mutex);
-    return static_cast<std::size_t>(std::count_if(
-        entries.begin(), entries.end(), [level](const Entry& e) { return e.level == level; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [level](const Entry& e) { return e.level == level; }));
 }
 
 bool CapturingLogSink::Contains(LogLevel level, std::string_view text) const
 {
     std::lock_guard lock(mutex);
-    return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
-        return e.level == level && e.message.find(text) != std::string::npos;
-    });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const Entry& e) { return e.level == level && e.message.find(text) != std::string::npos; });
 }
 
 bool CapturingLogSink::Contains(std::string_view text) const

@@ -116,7 +116,7 @@ std::string ApplyAlignment(std::string text, int alignment)
     return alignment < 0 ? text + padding : padding + text;
 }
 
-} // namespace
+}  // namespace
 
 namespace Utilities {
 
@@ -148,4 +148,4 @@ std::string FormatList(std::string_view pattern, std::span<const std::string> ar
     return out;
 }
 
-} // namespace Utilities
+}  // namespace Utilities

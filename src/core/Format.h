@@ -48,4 +48,4 @@ std::string Format(std::string_view pattern, const Args&... args)
     return FormatList(pattern, std::span<const std::string>(texts.data(), texts.size()));
 }
 
-} // namespace Utilities
+}  // namespace Utilities

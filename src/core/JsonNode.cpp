@@ -38,12 +38,9 @@ Int ClampToInt(double value)
     return static_cast<Int>(std::trunc(value));
 }
 
-} // namespace
+}  // namespace
 
-JsonNode::JsonNode(std::shared_ptr<const nlohmann::json> r, const nlohmann::json* n)
-    : root(std::move(r)), node(n)
-{
-}
+JsonNode::JsonNode(std::shared_ptr<const nlohmann::json> r, const nlohmann::json* n) : root(std::move(r)), node(n) {}
 
 JsonNode JsonNode::Parse(std::string_view text)
 {
@@ -61,12 +58,30 @@ bool JsonNode::IsNone() const
     return node == nullptr || node->is_null();
 }
 
-bool JsonNode::IsObject() const { return node != nullptr && node->is_object(); }
-bool JsonNode::IsArray() const { return node != nullptr && node->is_array(); }
-bool JsonNode::IsString() const { return node != nullptr && node->is_string(); }
-bool JsonNode::IsNumber() const { return node != nullptr && node->is_number(); }
-bool JsonNode::IsInteger() const { return node != nullptr && node->is_number_integer(); }
-bool JsonNode::IsBool() const { return node != nullptr && node->is_boolean(); }
+bool JsonNode::IsObject() const
+{
+    return node != nullptr && node->is_object();
+}
+bool JsonNode::IsArray() const
+{
+    return node != nullptr && node->is_array();
+}
+bool JsonNode::IsString() const
+{
+    return node != nullptr && node->is_string();
+}
+bool JsonNode::IsNumber() const
+{
+    return node != nullptr && node->is_number();
+}
+bool JsonNode::IsInteger() const
+{
+    return node != nullptr && node->is_number_integer();
+}
+bool JsonNode::IsBool() const
+{
+    return node != nullptr && node->is_boolean();
+}
 
 bool JsonNode::Has(std::string_view key) const
 {
@@ -140,9 +155,8 @@ int JsonNode::AsInt() const
         // Exact for big integers, which a detour through double would round.
         if (node->is_number_unsigned()) {
             const auto value = node->get<std::uint64_t>();
-            return value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                       ? std::numeric_limits<int>::max()
-                       : static_cast<int>(value);
+            return value > static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                                       : static_cast<int>(value);
         }
         const auto value = node->get<std::int64_t>();
         if (value < std::numeric_limits<int>::min()) {

@@ -18,14 +18,17 @@ std::atomic<ILogSink*>& CurrentSink()
     return sink;
 }
 
-} // namespace
+}  // namespace
 
 const char* LogLevelName(LogLevel level)
 {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "log";
 }

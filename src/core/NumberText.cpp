@@ -16,12 +16,12 @@ std::string GeneralText(T value, int significantDigits)
         value = value > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
     }
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, significantDigits);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significantDigits);
     return std::string(buffer, result.ptr);
 }
 
-} // namespace
+}  // namespace
 
 namespace Utilities {
 
@@ -35,4 +35,4 @@ std::string DoubleToText(double value)
     return GeneralText(value, 15);
 }
 
-} // namespace Utilities
+}  // namespace Utilities

@@ -13,4 +13,4 @@ std::string FloatToText(float value);
 // The same for doubles with at most 15 significant digits (log messages).
 std::string DoubleToText(double value);
 
-} // namespace Utilities
+}  // namespace Utilities

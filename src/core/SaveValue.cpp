@@ -64,8 +64,7 @@ bool SaveMap::Has(std::string_view key) const
 
 const SaveValue* SaveMap::Find(std::string_view key) const
 {
-    const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [key](const SaveEntry& e) { return e.key == key; });
+    const auto it = std::find_if(entries.begin(), entries.end(), [key](const SaveEntry& e) { return e.key == key; });
     return it == entries.end() ? nullptr : &it->value;
 }
 
@@ -112,20 +111,59 @@ SaveValue::SaveValue(int v) : value(static_cast<std::int32_t>(v)) {}
 SaveValue::SaveValue(float v) : value(v) {}
 SaveValue::SaveValue(double v) : value(static_cast<float>(v)) {}
 
-bool SaveValue::IsNone() const { return std::holds_alternative<None>(value); }
-bool SaveValue::IsMap() const { return std::holds_alternative<SaveMap>(value); }
-bool SaveValue::IsList() const { return std::holds_alternative<SaveList>(value); }
-bool SaveValue::IsText() const { return std::holds_alternative<std::string>(value); }
-bool SaveValue::IsBool() const { return std::holds_alternative<bool>(value); }
-bool SaveValue::IsInt() const { return std::holds_alternative<std::int32_t>(value); }
-bool SaveValue::IsFloat() const { return std::holds_alternative<float>(value); }
+bool SaveValue::IsNone() const
+{
+    return std::holds_alternative<None>(value);
+}
+bool SaveValue::IsMap() const
+{
+    return std::holds_alternative<SaveMap>(value);
+}
+bool SaveValue::IsList() const
+{
+    return std::holds_alternative<SaveList>(value);
+}
+bool SaveValue::IsText() const
+{
+    return std::holds_alternative<std::string>(value);
+}
+bool SaveValue::IsBool() const
+{
+    return std::holds_alternative<bool>(value);
+}
+bool SaveValue::IsInt() const
+{
+    return std::holds_alternative<std::int32_t>(value);
+}
+bool SaveValue::IsFloat() const
+{
+    return std::holds_alternative<float>(value);
+}
 
-const SaveMap* SaveValue::AsMap() const { return std::get_if<SaveMap>(&value); }
-const SaveList* SaveValue::AsList() const { return std::get_if<SaveList>(&value); }
-const std::string* SaveValue::AsText() const { return std::get_if<std::string>(&value); }
-const bool* SaveValue::AsBool() const { return std::get_if<bool>(&value); }
-const std::int32_t* SaveValue::AsInt() const { return std::get_if<std::int32_t>(&value); }
-const float* SaveValue::AsFloat() const { return std::get_if<float>(&value); }
+const SaveMap* SaveValue::AsMap() const
+{
+    return std::get_if<SaveMap>(&value);
+}
+const SaveList* SaveValue::AsList() const
+{
+    return std::get_if<SaveList>(&value);
+}
+const std::string* SaveValue::AsText() const
+{
+    return std::get_if<std::string>(&value);
+}
+const bool* SaveValue::AsBool() const
+{
+    return std::get_if<bool>(&value);
+}
+const std::int32_t* SaveValue::AsInt() const
+{
+    return std::get_if<std::int32_t>(&value);
+}
+const float* SaveValue::AsFloat() const
+{
+    return std::get_if<float>(&value);
+}
 
 bool SaveValue::operator==(const SaveValue& other) const
 {

@@ -13,13 +13,27 @@ void AppendEscapedText(std::string& out, std::string_view text)
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
         default:
             if (byte < 0x20) {
                 out += "\\u00";
@@ -90,7 +104,7 @@ void AppendJson(std::string& out, const SaveValue& value)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace Utilities {
 
@@ -118,4 +132,4 @@ std::string FormatTimer(float elapsedTime)
     return Format("{0:00}:{1:00}", minutes, wholeSeconds);
 }
 
-} // namespace Utilities
+}  // namespace Utilities

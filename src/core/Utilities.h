@@ -27,4 +27,4 @@ std::string ConvertToJsonString(const SaveValue& data, bool addQuoteEscapes);
 // NaN reads as 0; values beyond the range of an int of minutes are clamped.
 std::string FormatTimer(float elapsedTime);
 
-} // namespace Utilities
+}  // namespace Utilities

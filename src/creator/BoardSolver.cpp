@@ -45,8 +45,7 @@ SolveBoardResult BoardSolver::SolveBoard(bool canTimeout, bool onlyOneSolution)
 
     const int target = fewest[run.Draw(0, fewestCount)];
     bool found = false;
-    for (WorkingBoard::Mask tries = board.Candidates(target); tries != 0;
-         tries = CandidateMask::WithoutLowest(tries)) {
+    for (WorkingBoard::Mask tries = board.Candidates(target); tries != 0; tries = CandidateMask::WithoutLowest(tries)) {
         board.BeginUndo();
         board.SetNumberAt(target, CandidateMask::Lowest(tries));
         strategies.FindNakedSingles(false);
@@ -60,11 +59,10 @@ SolveBoardResult BoardSolver::SolveBoard(bool canTimeout, bool onlyOneSolution)
         }
         if (result == SolveBoardResult::Success) {
             if (found) {
-                return SolveBoardResult::FailAll; // a second solution
+                return SolveBoardResult::FailAll;  // a second solution
             }
             found = true;
         }
     }
     return found ? SolveBoardResult::Success : SolveBoardResult::Fail;
 }
-

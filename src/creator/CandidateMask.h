@@ -46,4 +46,4 @@ inline Mask Bit(int number)
     return static_cast<Mask>(1u << number);
 }
 
-} // namespace CandidateMask
+}  // namespace CandidateMask

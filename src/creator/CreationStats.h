@@ -4,10 +4,10 @@
 // Attempts ended by a stop request count as attempts only.
 struct CreationStats {
     int attempts = 0;
-    int fullGridGiveUps = 0;         // the full-grid solve hit the time limit
-    int clueTargetMissed = 0;        // an exact clue count was demanded and not reached
-    int rejectedStrategyNeeded = 0;  // grading got stuck with a strategy forbidden
-    int requiredStrategyNotUsed = 0; // grading solved it without any required strategy
+    int fullGridGiveUps = 0;          // the full-grid solve hit the time limit
+    int clueTargetMissed = 0;         // an exact clue count was demanded and not reached
+    int rejectedStrategyNeeded = 0;   // grading got stuck with a strategy forbidden
+    int requiredStrategyNotUsed = 0;  // grading solved it without any required strategy
 
     void Add(const CreationStats& other)
     {

@@ -9,7 +9,11 @@
 #include "creator/WorkingBoard.h"
 
 Grader::Grader(WorkingBoard& board, CreatorRun& run, const DiagnosticLog* log, bool printLogs, bool printVerboseLogs)
-    : board(board), run(run), log(log), printLogs(printLogs), printVerboseLogs(printVerboseLogs),
+    : board(board),
+      run(run),
+      log(log),
+      printLogs(printLogs),
+      printVerboseLogs(printVerboseLogs),
       strategies(board, log, printVerboseLogs)
 {
 }
@@ -86,16 +90,26 @@ GradeResult Grader::Grade(const std::vector<bool>& rejected, const std::vector<b
 int Grader::RunStrategy(Strategy strategy)
 {
     switch (strategy) {
-    case Strategy::HiddenSingle: return strategies.FindHiddenSingles();
-    case Strategy::NakedPair: return strategies.FindNakedGroups(2);
-    case Strategy::NakedTriple: return strategies.FindNakedGroups(3);
-    case Strategy::HiddenPair: return strategies.FindHiddenGroups(2);
-    case Strategy::HiddenTriple: return strategies.FindHiddenGroups(3);
-    case Strategy::NakedQuad: return strategies.FindNakedGroups(4);
-    case Strategy::HiddenQuad: return strategies.FindHiddenGroups(4);
-    case Strategy::PointingPair: return strategies.FindPointingPairs();
-    case Strategy::BoxLineReduction: return strategies.FindBoxLineReductions();
-    case Strategy::RandomPlacement: break;
+    case Strategy::HiddenSingle:
+        return strategies.FindHiddenSingles();
+    case Strategy::NakedPair:
+        return strategies.FindNakedGroups(2);
+    case Strategy::NakedTriple:
+        return strategies.FindNakedGroups(3);
+    case Strategy::HiddenPair:
+        return strategies.FindHiddenGroups(2);
+    case Strategy::HiddenTriple:
+        return strategies.FindHiddenGroups(3);
+    case Strategy::NakedQuad:
+        return strategies.FindNakedGroups(4);
+    case Strategy::HiddenQuad:
+        return strategies.FindHiddenGroups(4);
+    case Strategy::PointingPair:
+        return strategies.FindPointingPairs();
+    case Strategy::BoxLineReduction:
+        return strategies.FindBoxLineReductions();
+    case Strategy::RandomPlacement:
+        break;
     }
     return 0;
 }
@@ -121,7 +135,7 @@ void Grader::PlaceRandomNumber()
         }
     }
     if (fewestCount == 0) {
-        return; // a full board has no cell to fill
+        return;  // a full board has no cell to fill
     }
     const int target = fewest[run.Draw(0, fewestCount)];
     const int number = board.SolvedState().value().at(board.RowOf(target)).at(board.ColOf(target));

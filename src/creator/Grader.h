@@ -11,9 +11,9 @@ class WorkingBoard;
 
 enum class GradeResult {
     Accepted = 0,
-    RejectedStrategyNeeded = 1,  // the allowed strategies got stuck while some were forbidden
-    RequiredStrategyNotUsed = 2, // solved, but with none of the required strategies
-    Stopped = 3,                 // a stop was requested
+    RejectedStrategyNeeded = 1,   // the allowed strategies got stuck while some were forbidden
+    RequiredStrategyNotUsed = 2,  // solved, but with none of the required strategies
+    Stopped = 3,                  // a stop was requested
 };
 
 // Solves a freshly made puzzle the way a person would, step by step, always with the simplest

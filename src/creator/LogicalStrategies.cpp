@@ -19,7 +19,7 @@ bool Contains(std::span<const uint8_t> cells, int cell)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 LogicalStrategies::LogicalStrategies(WorkingBoard& board, const DiagnosticLog* log, bool printVerboseLogs)
     : board(board), log(log), printVerboseLogs(printVerboseLogs)
@@ -100,7 +100,7 @@ int LogicalStrategies::FindNakedGroups(int groupSize)
 {
     const int size = board.Size();
     if (groupSize < 1 || groupSize > size) {
-        return 0; // no unit has that many cells to form a group
+        return 0;  // no unit has that many cells to form a group
     }
     int found = 0;
     for (int i = 0; i < size; ++i) {
@@ -142,10 +142,10 @@ bool LogicalStrategies::FindNakedGroupCells(int kind, int groupSize, std::span<c
         const auto added = static_cast<Mask>(board.Candidates(cell) & ~groupNumbers);
         groupNumbers |= added;
         const int numbers = CandidateMask::Count(groupNumbers);
-        const bool complete =
-            numLeft == 1 ? numbers == groupSize
-                         : numbers <= groupSize && FindNakedGroupCells(kind, groupSize, cells, numLeft - 1, k + 1,
-                                                                       groupNumbers, groupCells);
+        const bool complete = numLeft == 1
+                                  ? numbers == groupSize
+                                  : numbers <= groupSize && FindNakedGroupCells(kind, groupSize, cells, numLeft - 1,
+                                                                                k + 1, groupNumbers, groupCells);
         if (complete) {
             cellMarks |= key;
             groupCells.Append(cell);
@@ -217,10 +217,10 @@ bool LogicalStrategies::FindHiddenGroupCells(int kind, int groupSize, const Posi
         groupPositionMask |= added;
         const int taken = CandidateMask::Count(groupPositionMask);
         const bool complete =
-            numLeft == 1 ? taken == groupSize
-                         : taken <= groupSize &&
-                               FindHiddenGroupCells(kind, groupSize, cellsGroupedByNumber, numLeft - 1, n + 1,
-                                                    groupPositions, groupPositionMask, groupNumbers);
+            numLeft == 1
+                ? taken == groupSize
+                : taken <= groupSize && FindHiddenGroupCells(kind, groupSize, cellsGroupedByNumber, numLeft - 1, n + 1,
+                                                             groupPositions, groupPositionMask, groupNumbers);
         if (complete) {
             groupNumbers |= static_cast<Mask>(1u << n);
             used |= 1u << n;

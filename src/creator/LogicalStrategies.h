@@ -59,11 +59,10 @@ private:
     using PositionsByNumber = std::array<Mask, WorkingBoard::MaxSize>;
 
     bool FindHiddenSinglesHelper(int cell, std::span<const uint8_t> seenCells);
-    bool FindNakedGroupCells(int kind, int groupSize, std::span<const uint8_t> cells, int numLeft,
-                             int startIndex, Mask& groupNumbers, CellList& groupCells);
-    bool FindHiddenGroupCells(int kind, int groupSize, const PositionsByNumber& cellsGroupedByNumber,
-                              int numLeft, int startIndex, CellList& groupPositions, Mask& groupPositionMask,
-                              Mask& groupNumbers);
+    bool FindNakedGroupCells(int kind, int groupSize, std::span<const uint8_t> cells, int numLeft, int startIndex,
+                             Mask& groupNumbers, CellList& groupCells);
+    bool FindHiddenGroupCells(int kind, int groupSize, const PositionsByNumber& cellsGroupedByNumber, int numLeft,
+                              int startIndex, CellList& groupPositions, Mask& groupPositionMask, Mask& groupNumbers);
     int BoxLineReductionHelper(int lineKind, int lineIndex, std::span<const uint8_t> cells);
 
     PositionsByNumber GetCellsGroupedByNumbers(std::span<const uint8_t> cells) const;

@@ -12,8 +12,7 @@ SeededRandom::SeededRandom(uint64_t seed, uint64_t stream) : increment((stream <
 uint64_t SeededRandom::ClockSeed()
 {
     static int anchor = 0;
-    const auto ticks = static_cast<uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto ticks = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&anchor));
     return ticks ^ (address * 0x9e3779b97f4a7c15ull);
 }

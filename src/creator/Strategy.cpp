@@ -22,7 +22,7 @@ constexpr std::array<StrategyTexts, StrategyCount> Texts{{
     {"random", "totalRandomPlacements: "},
 }};
 
-} // namespace
+}  // namespace
 
 std::string_view StrategyName(Strategy strategy)
 {

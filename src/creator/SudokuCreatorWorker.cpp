@@ -24,8 +24,7 @@ void SudokuCreatorWorker::DoWork()
         return;
     }
     try {
-        while (!RunAttempt() && !Stopping()) {
-        }
+        while (!RunAttempt() && !Stopping()) {}
     } catch (const std::exception& failure) {
         error = std::string(failure.what()) + "\n" + WhereText();
     } catch (...) {
@@ -56,8 +55,8 @@ std::optional<std::string> SudokuCreatorWorker::CheckSettings() const
 
 std::string SudokuCreatorWorker::WhereText() const
 {
-    return std::string("at SudokuCreatorWorker::") + step + ", attempt " + std::to_string(stats.attempts) +
-           ", seed " + std::to_string(seed);
+    return std::string("at SudokuCreatorWorker::") + step + ", attempt " + std::to_string(stats.attempts) + ", seed " +
+           std::to_string(seed);
 }
 
 // One attempt; true when its puzzle is accepted.
@@ -94,10 +93,17 @@ bool SudokuCreatorWorker::RunAttempt()
 
     step = "Grade";
     switch (Grade()) {
-    case GradeResult::Accepted: accepted = true; return true;
-    case GradeResult::RejectedStrategyNeeded: ++stats.rejectedStrategyNeeded; break;
-    case GradeResult::RequiredStrategyNotUsed: ++stats.requiredStrategyNotUsed; break;
-    case GradeResult::Stopped: break;
+    case GradeResult::Accepted:
+        accepted = true;
+        return true;
+    case GradeResult::RejectedStrategyNeeded:
+        ++stats.rejectedStrategyNeeded;
+        break;
+    case GradeResult::RequiredStrategyNotUsed:
+        ++stats.requiredStrategyNotUsed;
+        break;
+    case GradeResult::Stopped:
+        break;
     }
     return false;
 }

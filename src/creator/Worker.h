@@ -65,6 +65,6 @@ private:
     std::atomic<bool> stopRequested{false};
     float progress = 0.0f;
     std::string threadError;
-    bool started = false; // owner's thread only
+    bool started = false;  // owner's thread only
     std::thread thread;
 };

@@ -45,8 +45,7 @@ void WorkingBoard::BuildUnits()
         for (int k = 0; k < size; ++k) {
             units[i][k] = static_cast<uint8_t>(CellIndex(i, k));
             units[MaxSize + i][k] = static_cast<uint8_t>(CellIndex(k, i));
-            units[2 * MaxSize + i][k] =
-                static_cast<uint8_t>(CellIndex(r0 + k / boxCols, c0 + k % boxCols));
+            units[2 * MaxSize + i][k] = static_cast<uint8_t>(CellIndex(r0 + k / boxCols, c0 + k % boxCols));
         }
     }
 }
@@ -202,8 +201,8 @@ void WorkingBoard::AddPossibleNumber(int cell, int number)
 {
     Mask& candidates = state.candidates[cell];
     const auto bit = static_cast<Mask>(1u << number);
-    if ((candidates & bit) != 0 || (RowNumbers(rowOf[cell]) & bit) != 0 ||
-        (ColNumbers(colOf[cell]) & bit) != 0 || (BoxNumbers(boxOf[cell]) & bit) != 0) {
+    if ((candidates & bit) != 0 || (RowNumbers(rowOf[cell]) & bit) != 0 || (ColNumbers(colOf[cell]) & bit) != 0 ||
+        (BoxNumbers(boxOf[cell]) & bit) != 0) {
         return;
     }
     candidates |= bit;

@@ -16,8 +16,8 @@ Affine2 Affine2::Rotation(float degrees)
 
 Affine2 Affine2::operator*(const Affine2& o) const
 {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 bool Affine2::Inverse(Affine2& out) const
@@ -34,8 +34,8 @@ bool Affine2::Inverse(Affine2& out) const
 
 Rect Affine2::ApplyBounds(const Rect& r) const
 {
-    const Vec2 corners[4] = {Apply({r.XMin(), r.YMin()}), Apply({r.XMax(), r.YMin()}),
-                             Apply({r.XMin(), r.YMax()}), Apply({r.XMax(), r.YMax()})};
+    const Vec2 corners[4] = {Apply({r.XMin(), r.YMin()}), Apply({r.XMax(), r.YMin()}), Apply({r.XMin(), r.YMax()}),
+                             Apply({r.XMax(), r.YMax()})};
     Vec2 min = corners[0];
     Vec2 max = corners[0];
     for (const Vec2& p : corners) {

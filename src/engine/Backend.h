@@ -30,7 +30,11 @@ public:
     virtual Vec2 WindowSize() const = 0;
     // The part of the window not covered by system bars or cut-outs, in pixels (top-left
     // origin). The whole window on desktop.
-    virtual Rect SafeArea() const { const Vec2 s = WindowSize(); return {0, 0, s.x, s.y}; }
+    virtual Rect SafeArea() const
+    {
+        const Vec2 s = WindowSize();
+        return {0, 0, s.x, s.y};
+    }
 
     // --- events
     // Appends the events waiting now; never blocks.

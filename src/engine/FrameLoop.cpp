@@ -8,8 +8,9 @@
 
 namespace engine {
 
-FrameLoop::FrameLoop(Backend& backend, Scene& scene, Options options)
-    : backend(backend), scene(scene), options(options) {}
+FrameLoop::FrameLoop(Backend& backend, Scene& scene, Options options) : backend(backend), scene(scene), options(options)
+{
+}
 
 bool FrameLoop::Step()
 {
@@ -33,8 +34,7 @@ bool FrameLoop::Step()
 
 int FrameLoop::Run()
 {
-    while (Step()) {
-    }
+    while (Step()) {}
     scene.Shutdown();
     return scene.ExitCode();
 }

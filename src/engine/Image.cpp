@@ -40,7 +40,8 @@ void Image::Draw(const DrawContext& context) const
     const float rotation = context.Rotation();
     const Color fill = GetColor();
     if (filled && fill.a * context.groupAlpha > 0.0f) {
-        context.backend.FillRect({rect, cornerRadius * pixelsPerUnit, fill.WithAlpha(fill.a * context.groupAlpha), rotation});
+        context.backend.FillRect(
+            {rect, cornerRadius * pixelsPerUnit, fill.WithAlpha(fill.a * context.groupAlpha), rotation});
     }
     if (outlineWidth > 0.0f && outlineColor.a * context.groupAlpha > 0.0f) {
         context.backend.OutlineRect({rect, cornerRadius * pixelsPerUnit, outlineWidth * pixelsPerUnit,

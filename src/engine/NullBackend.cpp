@@ -31,7 +31,8 @@ public:
     explicit Voice(NullBackend& backend) : backend(backend) { backend.voices.push_back(this); }
     ~Voice() override { std::erase(backend.voices, this); }
 
-    void Play(std::shared_ptr<const AudioClip> clipValue, bool loopValue, float volumeValue, double startSeconds) override
+    void Play(std::shared_ptr<const AudioClip> clipValue, bool loopValue, float volumeValue,
+              double startSeconds) override
     {
         clip = std::move(clipValue);
         loop = loopValue;
@@ -65,7 +66,9 @@ private:
 };
 
 NullBackend::NullBackend(Vec2 windowSize, std::filesystem::path dataPath)
-    : windowSize(windowSize), dataPath(std::move(dataPath)) {}
+    : windowSize(windowSize), dataPath(std::move(dataPath))
+{
+}
 
 NullBackend::~NullBackend() = default;
 

@@ -81,7 +81,8 @@ int Random::Range(int minInclusive, int maxExclusive)
         return minInclusive;
     }
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
-    return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(TheGenerator().Below(span)));
+    return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
+                            static_cast<std::int64_t>(TheGenerator().Below(span)));
 }
 
 float Random::Value()

@@ -14,8 +14,7 @@ struct Rect {
     float height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float xValue, float yValue, float w, float h)
-        : x(xValue), y(yValue), width(w), height(h) {}
+    constexpr Rect(float xValue, float yValue, float w, float h) : x(xValue), y(yValue), width(w), height(h) {}
 
     constexpr float XMin() const { return x; }
     constexpr float YMin() const { return y; }

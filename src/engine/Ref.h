@@ -16,12 +16,18 @@ class Ref {
 public:
     Ref() = default;
     Ref(T* target)  // NOLINT: implicit on purpose, a Ref is used like the pointer it holds
-        : token(target ? static_cast<const Object*>(target)->LifeToken() : nullptr), pointer(target) {}
+        : token(target ? static_cast<const Object*>(target)->LifeToken() : nullptr), pointer(target)
+    {
+    }
 
     T* Get() const { return token && *token ? pointer : nullptr; }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    void Reset() { token.reset(); pointer = nullptr; }
+    void Reset()
+    {
+        token.reset();
+        pointer = nullptr;
+    }
     // Identity of the target, also after it died (for "is this the one I stored").
     bool Refers(const T* target) const { return pointer == target && target != nullptr; }
 

@@ -47,9 +47,8 @@ void RoutineRunner::StopAllOf(const Component& owner)
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) const
 {
-    return handle.IsSet() && std::any_of(running.begin(), running.end(), [&](const auto& entry) {
-               return entry->id == handle.id && !entry->stopped;
-           });
+    return handle.IsSet() && std::any_of(running.begin(), running.end(),
+                                         [&](const auto& entry) { return entry->id == handle.id && !entry->stopped; });
 }
 
 std::size_t RoutineRunner::RunningCount() const

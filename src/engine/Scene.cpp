@@ -319,8 +319,7 @@ void Scene::HandleEvent(const Event& event)
 
 bool Scene::WantsFrames() const
 {
-    return redrawNeeded || lastTickChanged || frameRequested || !pendingEvents.empty() ||
-           routines->RunningCount() > 0;
+    return redrawNeeded || lastTickChanged || frameRequested || !pendingEvents.empty() || routines->RunningCount() > 0;
 }
 
 void Scene::SetClearColor(Color value)
@@ -386,7 +385,8 @@ void Scene::DrawTree()
             if (alpha <= 0.0f) {
                 return;
             }
-            const Placement placement = parent ? ChildPlacement(object, *parent) : TopLevelPlacement(object, windowSize);
+            const Placement placement =
+                parent ? ChildPlacement(object, *parent) : TopLevelPlacement(object, windowSize);
             // A root canvas clips to its viewport: what slides off it (a swiping screen)
             // never shows over the letterbox bars.
             const Canvas* rootCanvas = parent == nullptr ? Canvas::RootOf(object) : nullptr;
@@ -427,7 +427,8 @@ SceneObject* Scene::Raycast(Vec2 windowPixel)
             if (!object.ActiveSelf() || !OwnGroupsBlock(object)) {
                 return;
             }
-            const Placement placement = parent ? ChildPlacement(object, *parent) : TopLevelPlacement(object, windowSize);
+            const Placement placement =
+                parent ? ChildPlacement(object, *parent) : TopLevelPlacement(object, windowSize);
             for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
                 const auto* graphic = dynamic_cast<const Graphic*>(object.ComponentAt(i));
                 if (graphic && graphic->Enabled() && graphic->RaycastTarget() && Contains(placement)) {

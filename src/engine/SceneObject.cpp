@@ -68,18 +68,20 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement)
     SceneObject* target = newParent;
     if (target == nullptr) {
         if (scene == nullptr) {
-            Log::Error("[SceneObject] SetParent(nullptr): \"{0}\" is not in a scene, so it cannot become top-level", name);
+            Log::Error("[SceneObject] SetParent(nullptr): \"{0}\" is not in a scene, so it cannot become top-level",
+                       name);
             return;
         }
         target = scene->root.get();
     }
     if (target == this || IsAncestorOf(*target)) {
-        Log::Error("[SceneObject] SetParent: \"{0}\" cannot go under itself or its own child \"{1}\"", name, target->name);
+        Log::Error("[SceneObject] SetParent: \"{0}\" cannot go under itself or its own child \"{1}\"", name,
+                   target->name);
         return;
     }
     if (scene != nullptr && target->scene != scene) {
-        Log::Error("[SceneObject] SetParent: \"{0}\" cannot move to \"{1}\", which is in another scene or detached", name,
-                   target->name);
+        Log::Error("[SceneObject] SetParent: \"{0}\" cannot move to \"{1}\", which is in another scene or detached",
+                   name, target->name);
         return;
     }
     if (target == parent) {
@@ -94,8 +96,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement)
     if (keepWorldPlacement) {
         const Vec2 pivotNow = ComputePlacement(*this).localToWindow.Apply({});
         const SceneObject* placedParent = Parent();
-        const Placement parentPlacement =
-            placedParent ? ComputePlacement(*placedParent) : Placement{};
+        const Placement parentPlacement = placedParent ? ComputePlacement(*placedParent) : Placement{};
         Affine2 inverse;
         if (placedParent != nullptr && parentPlacement.localToWindow.Inverse(inverse)) {
             rect.SetAnchoredPosition(rect.AnchoredPosition() + inverse.ApplyVector(pivotBefore - pivotNow));

@@ -33,7 +33,10 @@ public:
     explicit SceneObject(std::string name);
     ~SceneObject() override;
 
-    static std::unique_ptr<SceneObject> Create(std::string name) { return std::make_unique<SceneObject>(std::move(name)); }
+    static std::unique_ptr<SceneObject> Create(std::string name)
+    {
+        return std::make_unique<SceneObject>(std::move(name));
+    }
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
@@ -87,7 +90,10 @@ public:
     template <typename T>
     T* GetComponentInParent() const;
     std::size_t ComponentCount() const { return components.size(); }
-    Component* ComponentAt(std::size_t index) const { return index < components.size() ? components[index].get() : nullptr; }
+    Component* ComponentAt(std::size_t index) const
+    {
+        return index < components.size() ? components[index].get() : nullptr;
+    }
 
     // --- rectangle
     RectTransform& Transform() { return rect; }

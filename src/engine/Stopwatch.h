@@ -12,7 +12,11 @@ public:
     void Start();
     void Stop();
     void Reset();
-    void Restart() { Reset(); Start(); }
+    void Restart()
+    {
+        Reset();
+        Start();
+    }
     bool IsRunning() const { return running; }
     double ElapsedSeconds() const;
     long long ElapsedMilliseconds() const { return static_cast<long long>(ElapsedSeconds() * 1000.0); }

@@ -136,9 +136,10 @@ void GameManager::PlayNewGame(int groupIndex)
         PlayNewGame(puzzleGroups[static_cast<std::size_t>(groupIndex)]);
         return;
     }
-    Log::Error("[GameManager] PlayNewGame(int groupIndex) : The given groupIndex ({0}) is out of bounds for the "
-               "puzzleGroups of size {1} \"{0}\"",
-               groupIndex, groupCount);
+    Log::Error(
+        "[GameManager] PlayNewGame(int groupIndex) : The given groupIndex ({0}) is out of bounds for the "
+        "puzzleGroups of size {1} \"{0}\"",
+        groupIndex, groupCount);
 }
 
 void GameManager::PlayNewGame(const std::string& groupId)
@@ -157,8 +158,7 @@ void GameManager::PlayNewGame(PuzzleGroupData& group)
     std::unique_ptr<PuzzleData> puzzle = group.GetPuzzle();
     if (!puzzle) {
         // No texts, or a text that does not parse (the group has logged which).
-        Log::Error("[GameManager] PlayNewGame : The group \"{0}\" gave no puzzle; no game is started",
-                   group.groupId());
+        Log::Error("[GameManager] PlayNewGame : The group \"{0}\" gave no puzzle; no game is started", group.groupId());
         return;
     }
     PlayGame(std::shared_ptr<PuzzleData>(std::move(puzzle)));

@@ -14,7 +14,9 @@ public:
     void LoadBannerPluginsForAdUnits(const std::vector<std::string>&) override {}
     void LoadInterstitialPluginsForAdUnits(const std::vector<std::string>&) override {}
     void RequestBanner(const std::string&, AdPosition, MaxAdSize, const std::string&,
-                       const std::optional<std::string>&) override {}
+                       const std::optional<std::string>&) override
+    {
+    }
     void ShowBanner(const std::string&, bool) override {}
     void RequestInterstitialAd(const std::string&, const std::string&, const std::optional<std::string>&) override {}
     bool IsInterstitialReady(const std::string&) const override { return false; }

@@ -24,7 +24,6 @@ AdBuildSettings AdBuildSettings::Compiled()
 
 bool IsValidAdUnitId(const std::string& adUnitId)
 {
-    return !adUnitId.empty() && std::all_of(adUnitId.begin(), adUnitId.end(), [](char c) {
-               return static_cast<unsigned char>(c) > ' ' && c != 0x7f;
-           });
+    return !adUnitId.empty() && std::all_of(adUnitId.begin(), adUnitId.end(),
+                                            [](char c) { return static_cast<unsigned char>(c) > ' ' && c != 0x7f; });
 }

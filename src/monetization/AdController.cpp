@@ -64,8 +64,8 @@ std::int32_t LocalTimeStamp(std::chrono::system_clock::time_point now)
     const engine::LocalDateTime local = engine::LocalDateTime::FromTimePoint(now);
     const sys_days day{year{local.year} / month{static_cast<unsigned>(local.month)} /
                        std::chrono::day{static_cast<unsigned>(local.day)}};
-    const std::int64_t seconds = static_cast<std::int64_t>(day.time_since_epoch().count()) * 86400 +
-                                 local.hour * 3600 + local.minute * 60 + local.second;
+    const std::int64_t seconds = static_cast<std::int64_t>(day.time_since_epoch().count()) * 86400 + local.hour * 3600 +
+                                 local.minute * 60 + local.second;
     return ClampToInt32(seconds);
 }
 
@@ -201,9 +201,10 @@ void AdController::init()
     // The ids are handed to the SDK as they are; one it cannot use would fail in its own
     // way (or bring up a unit of someone else), so a build without proper ids shows no ads.
     if (!AdUnitsValid()) {
-        Log::Error("[AdController] init : The banner and interstitial ad-unit ids must each be set, without "
-                   "white space (build settings SUDOKU_AD_BANNER_UNIT, SUDOKU_AD_INTERSTITIAL_UNIT); ads "
-                   "stay off");
+        Log::Error(
+            "[AdController] init : The banner and interstitial ad-unit ids must each be set, without "
+            "white space (build settings SUDOKU_AD_BANNER_UNIT, SUDOKU_AD_INTERSTITIAL_UNIT); ads "
+            "stay off");
         return;
     }
     sdk.InitializeSdk();
@@ -379,8 +380,7 @@ void AdController::rerequestAd()
     }
     IAdSdk& sdk = Sdk();
     if (state.rerequest && state.requestbanner) {
-        sdk.RequestBanner(BannerUnit(), IAdSdk::AdPosition::BottomCenter, IAdSdk::MaxAdSize{320, 50}, "",
-                          std::nullopt);
+        sdk.RequestBanner(BannerUnit(), IAdSdk::AdPosition::BottomCenter, IAdSdk::MaxAdSize{320, 50}, "", std::nullopt);
         state.requestbanner = false;
     }
     if (!state.rerequest || state.reloading) {

@@ -13,8 +13,8 @@ namespace {
 
 using Failed = Result<AdSettings>;
 
-std::optional<std::string> ReadNumber(const JsonNode& node, const char* key, double low, double high,
-                                      const char* unit, float& out)
+std::optional<std::string> ReadNumber(const JsonNode& node, const char* key, double low, double high, const char* unit,
+                                      float& out)
 {
     if (!node.Has(key)) {
         return std::nullopt;
@@ -47,7 +47,8 @@ Result<AdSettings> LoadAdSettings(const JsonNode& ads)
     if (!simulated.IsObject()) {
         return Failed::Fail("ads.simulatedSdk: needs an object");
     }
-    if (auto problem = services::UnknownKey(simulated, "ads.simulatedSdk", {"initDelay", "loadDelay", "bannerHeight"})) {
+    if (auto problem =
+            services::UnknownKey(simulated, "ads.simulatedSdk", {"initDelay", "loadDelay", "bannerHeight"})) {
         return Failed::Fail(*problem);
     }
     for (auto [key, low, high, unit, out] :

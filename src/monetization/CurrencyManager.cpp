@@ -120,7 +120,8 @@ std::vector<std::pair<std::string, std::int32_t>> CurrencyManager::ReadSavedAmou
         }
         const JsonNode value = saved[key];
         if (!value.IsNumber()) {
-            Log::Warning("[CurrencyManager] LoadSave : The saved amount of \"{0}\" is not a number; it is ignored", key);
+            Log::Warning("[CurrencyManager] LoadSave : The saved amount of \"{0}\" is not a number; it is ignored",
+                         key);
             continue;
         }
         amounts.emplace_back(key, value.AsInt());

@@ -67,7 +67,7 @@ public:
     // members of "amounts" that name a configured currency and hold a number. The rest is
     // skipped (other ids silently, other values with a warning).
     static std::vector<std::pair<std::string, std::int32_t>> ReadSavedAmounts(const JsonNode& section,
-                                                                               const std::vector<CurrencyInfo>& infos);
+                                                                              const std::vector<CurrencyInfo>& infos);
 
     // --- internal steps, public for the popup and tests
     void ChangeCurrency(const std::string& currencyId, int amount);

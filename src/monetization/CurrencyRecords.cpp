@@ -65,8 +65,8 @@ std::optional<std::string> ReadCurrency(const JsonNode& node, const std::string&
             return problem;
         }
     }
-    for (auto [key, text] : {std::pair{"popupTitleText", &out.popupTitleText},
-                             std::pair{"popupMessageText", &out.popupMessageText}}) {
+    for (auto [key, text] :
+         {std::pair{"popupTitleText", &out.popupTitleText}, std::pair{"popupMessageText", &out.popupMessageText}}) {
         if (auto problem = ReadText(node, key, named, *text)) {
             return problem;
         }

@@ -57,7 +57,8 @@ protected:
     // Raises an event over a copy of the list, so a listener that subscribes another one
     // does not disturb the walk.
     template <typename... Args>
-    static void Raise(const std::vector<std::function<void(Args...)>>& listeners, const std::remove_cvref_t<Args>&... args)
+    static void Raise(const std::vector<std::function<void(Args...)>>& listeners,
+                      const std::remove_cvref_t<Args>&... args)
     {
         const auto copy = listeners;
         for (const auto& listener : copy) {

@@ -22,7 +22,7 @@ void Erase(std::vector<int>& values, int value)
     }
 }
 
-} // namespace
+}  // namespace
 
 Result<PuzzleData> PuzzleData::FromText(std::string_view text, int shiftAmount, std::string groupId)
 {
@@ -87,8 +87,7 @@ bool PuzzleData::CheckNumber(std::string_view operation, int number, bool allowN
     if (IsBoardNumber(number) || (allowNone && number == -1)) {
         return true;
     }
-    Log::Error("[PuzzleData] {0} : The number {1} is not a board number (1 to {2})", operation, number,
-               boardSizeValue);
+    Log::Error("[PuzzleData] {0} : The number {1} is not a board number (1 to {2})", operation, number, boardSizeValue);
     return false;
 }
 

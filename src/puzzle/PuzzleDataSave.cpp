@@ -68,8 +68,7 @@ Problem CheckCellValues(int defaultValue, int solvedValue, int placedNumber, boo
         return Utilities::Format("the solution value {0} is negative", solvedValue);
     }
     if (defaultValue != -1 && defaultValue != solvedValue) {
-        return Utilities::Format("the given {0} differs from the solution value {1}", defaultValue,
-                                 solvedValue);
+        return Utilities::Format("the given {0} differs from the solution value {1}", defaultValue, solvedValue);
     }
     if (placedNumber != -1 && !InRange(placedNumber, 1, boardSize)) {
         return Utilities::Format("the placed number {0} is not a board number", placedNumber);
@@ -79,8 +78,7 @@ Problem CheckCellValues(int defaultValue, int solvedValue, int placedNumber, boo
         return "a given cell holds a placed number, a hint or notes";
     }
     if (isHint && placedNumber != correctNumber) {
-        return Utilities::Format("the hint {0} is not the cell's correct number {1}", placedNumber,
-                                 correctNumber);
+        return Utilities::Format("the hint {0} is not the cell's correct number {1}", placedNumber, correctNumber);
     }
     return std::nullopt;
 }
@@ -115,7 +113,7 @@ Result<PuzzleData> Refuse(const std::string& why)
     return Result<PuzzleData>::Fail(message);
 }
 
-} // namespace
+}  // namespace
 
 SaveMap PuzzleData::Save() const
 {

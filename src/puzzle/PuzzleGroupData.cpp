@@ -44,8 +44,8 @@ int PuzzleGroupData::DrawIndex(int minInclusive, int count)
 {
     const int index = random->Range(minInclusive, count);
     if (index < minInclusive || index >= count) {
-        Log::Error("[PuzzleGroupData] GetPuzzle() : The random draw gave {0} outside [{1}, {2})", index,
-                   minInclusive, count);
+        Log::Error("[PuzzleGroupData] GetPuzzle() : The random draw gave {0} outside [{1}, {2})", index, minInclusive,
+                   count);
         return minInclusive;
     }
     return index;
@@ -102,8 +102,8 @@ void PuzzleGroupData::Load(const JsonNode& groupSaveData)
     }
     shiftAmountValue = groupSaveData["shift_amount"].AsInt();
     if (shiftAmountValue < 0) {
-        Log::Warning("[PuzzleGroupData] Load : Group \"{0}\" has the negative shift {1}; reading it as 0",
-                     groupIdValue, shiftAmountValue);
+        Log::Warning("[PuzzleGroupData] Load : Group \"{0}\" has the negative shift {1}; reading it as 0", groupIdValue,
+                     shiftAmountValue);
         shiftAmountValue = 0;
     }
     puzzlesCompleted = NonNegativeStatistic("puzzles_completed", groupSaveData["puzzles_completed"].AsInt());
@@ -119,7 +119,7 @@ Number PuzzleGroupData::NonNegativeStatistic(std::string_view key, Number value)
     if (value >= Number{0}) {
         return value;
     }
-    Log::Warning("[PuzzleGroupData] Load : Group \"{0}\" has the negative {1} {2}; reading it as 0", groupIdValue,
-                 key, value);
+    Log::Warning("[PuzzleGroupData] Load : Group \"{0}\" has the negative {1} {2}; reading it as 0", groupIdValue, key,
+                 value);
     return Number{0};
 }

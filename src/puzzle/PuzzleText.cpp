@@ -102,7 +102,7 @@ std::string Fail(std::string_view what)
     return "Puzzle text: " + std::string(what);
 }
 
-} // namespace
+}  // namespace
 
 Result<PuzzleText> PuzzleText::Parse(std::string_view text)
 {
@@ -133,9 +133,9 @@ Result<PuzzleText> PuzzleText::Parse(std::string_view text)
     const int boardSize = puzzle.BoardSize();
     const std::size_t needed = static_cast<std::size_t>(headerFields + boardSize * boardSize);
     if (fields.size() < needed) {
-        return Result<PuzzleText>::Fail(Fail(Utilities::Format(
-            "has {0} fields, a {1} x {2} board needs {3}", static_cast<int>(fields.size()), boardSize, boardSize,
-            static_cast<int>(needed))));
+        return Result<PuzzleText>::Fail(
+            Fail(Utilities::Format("has {0} fields, a {1} x {2} board needs {3}", static_cast<int>(fields.size()),
+                                   boardSize, boardSize, static_cast<int>(needed))));
     }
 
     for (int r = 0; r < boardSize; ++r) {

@@ -57,21 +57,28 @@ struct MelodyNote {
 
 // C major pentatonic over the chords; ends on D so the loop's first E resolves it.
 constexpr MelodyNote Melody[] = {
-    {0.0, 76},  {1.0, 79},  {2.5, 81},  {3.0, 79},  {4.0, 76},  {5.5, 72},  {6.0, 74},  {7.0, 76},
-    {8.0, 81},  {9.0, 79},  {10.5, 76}, {11.0, 74}, {12.0, 79}, {13.5, 74}, {14.0, 76}, {15.0, 74},
+    {0.0, 76}, {1.0, 79}, {2.5, 81},  {3.0, 79},  {4.0, 76},  {5.5, 72},  {6.0, 74},  {7.0, 76},
+    {8.0, 81}, {9.0, 79}, {10.5, 76}, {11.0, 74}, {12.0, 79}, {13.5, 74}, {14.0, 76}, {15.0, 74},
 };
 
 }  // namespace
 
 std::optional<engine::PcmBuffer> Make(std::string_view clipName)
 {
-    if (clipName == "placed") return Placed();
-    if (clipName == "incorrect") return Incorrect();
-    if (clipName == "erased") return Erased();
-    if (clipName == "hint") return Hint();
-    if (clipName == "complete") return Complete();
-    if (clipName == "click") return Click();
-    if (clipName == "calm-loop") return CalmLoop();
+    if (clipName == "placed")
+        return Placed();
+    if (clipName == "incorrect")
+        return Incorrect();
+    if (clipName == "erased")
+        return Erased();
+    if (clipName == "hint")
+        return Hint();
+    if (clipName == "complete")
+        return Complete();
+    if (clipName == "click")
+        return Click();
+    if (clipName == "calm-loop")
+        return CalmLoop();
     return std::nullopt;
 }
 

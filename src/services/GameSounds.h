@@ -18,8 +18,8 @@
 //   "calm-loop"  16 s of slow pads, bass and bell melody that loop seamlessly (music)
 namespace GameSounds {
 
-inline constexpr std::array<std::string_view, 7> ClipNames = {"placed", "incorrect", "erased", "hint",
-                                                               "complete", "click", "calm-loop"};
+inline constexpr std::array<std::string_view, 7> ClipNames = {"placed",   "incorrect", "erased",   "hint",
+                                                              "complete", "click",     "calm-loop"};
 
 // The clip's samples, or nothing for a name that is not in ClipNames.
 std::optional<engine::PcmBuffer> Make(std::string_view clipName);

@@ -52,8 +52,9 @@ void InvokeOnMainThread::Action(Callback action, std::any arg)
     const std::lock_guard<std::recursive_mutex> lock(LockObj());
     InvokeOnMainThread* instance = LiveInstance();
     if (instance == nullptr) {
-        Log::Error("[InvokeOnMainThread] Action : There is no instance; call CreateInstance on the main thread first. "
-                   "The action is dropped");
+        Log::Error(
+            "[InvokeOnMainThread] Action : There is no instance; call CreateInstance on the main thread first. "
+            "The action is dropped");
         return;
     }
     instance->QueueAction(std::move(action), std::move(arg));

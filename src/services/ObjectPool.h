@@ -55,16 +55,25 @@ public:
     // The same, then the object's component T (nullptr when it has none; the object is
     // taken all the same).
     template <typename T>
-    T* GetObject(bool& instantiated) { return ComponentOf<T>(GetObject(instantiated)); }
+    T* GetObject(bool& instantiated)
+    {
+        return ComponentOf<T>(GetObject(instantiated));
+    }
     template <typename T>
-    T* GetObject() { return ComponentOf<T>(GetObject()); }
+    T* GetObject()
+    {
+        return ComponentOf<T>(GetObject());
+    }
     template <typename T>
     T* GetObject(engine::SceneObject& newParent, bool& instantiated)
     {
         return ComponentOf<T>(GetObject(newParent, instantiated));
     }
     template <typename T>
-    T* GetObject(engine::SceneObject& newParent) { return ComponentOf<T>(GetObject(newParent)); }
+    T* GetObject(engine::SceneObject& newParent)
+    {
+        return ComponentOf<T>(GetObject(newParent));
+    }
 
     // Parks and hides the marker's object by this pool's rule (also when it is free already).
     void ReturnObjectToPool(PoolObject& poolObject);
@@ -82,7 +91,10 @@ public:
 
 private:
     template <typename T>
-    static T* ComponentOf(engine::SceneObject* object) { return object ? object->GetComponent<T>() : nullptr; }
+    static T* ComponentOf(engine::SceneObject* object)
+    {
+        return object ? object->GetComponent<T>() : nullptr;
+    }
 
     PoolObject* CreateObject();
     void Show(PoolObject& poolObject) const;

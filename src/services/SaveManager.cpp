@@ -83,15 +83,17 @@ bool SaveManager::KeepAside(const std::filesystem::path& path, std::string_view 
     aside += std::string(KeptAsideSuffix);
     if (!engine::Files::Rename(path, aside)) {
         keepAsidePending = true;
-        Log::Error("[SaveManager] The save file \"{0}\" cannot be read ({1}) and could not be kept aside; saving is "
-                   "off until it can be",
-                   path.string(), reason);
+        Log::Error(
+            "[SaveManager] The save file \"{0}\" cannot be read ({1}) and could not be kept aside; saving is "
+            "off until it can be",
+            path.string(), reason);
         return false;
     }
     keepAsidePending = false;
-    Log::Warning("[SaveManager] The save file \"{0}\" cannot be read ({1}); kept aside as \"{2}\", the game starts "
-                 "from defaults",
-                 path.string(), reason, aside.string());
+    Log::Warning(
+        "[SaveManager] The save file \"{0}\" cannot be read ({1}); kept aside as \"{2}\", the game starts "
+        "from defaults",
+        path.string(), reason, aside.string());
     return true;
 }
 
@@ -173,8 +175,9 @@ void SaveManager::OnDestroy()
     if (AllRegisteredAlive()) {
         Save();
     } else if (!savedForExit) {
-        Log::Warning("[SaveManager] Not saving at destruction: some saveables were destroyed first; the last save "
-                     "is kept");
+        Log::Warning(
+            "[SaveManager] Not saving at destruction: some saveables were destroyed first; the last save "
+            "is kept");
     }
 }
 

@@ -342,7 +342,8 @@ void FadeEnds(engine::PcmBuffer& pcm, double seconds)
         const float gain = static_cast<float>(i) / static_cast<float>(fade);
         for (int c = 0; c < pcm.channels; ++c) {
             pcm.samples[i * static_cast<std::size_t>(pcm.channels) + static_cast<std::size_t>(c)] *= gain;
-            pcm.samples[(frames - 1 - i) * static_cast<std::size_t>(pcm.channels) + static_cast<std::size_t>(c)] *= gain;
+            pcm.samples[(frames - 1 - i) * static_cast<std::size_t>(pcm.channels) + static_cast<std::size_t>(c)] *=
+                gain;
         }
     }
 }

@@ -8,23 +8,23 @@
 namespace ThemeItemIds {
 
 inline constexpr std::array<std::string_view, 26> All = {
-    "background",          // screen background
-    "surface",             // cards, popups, buttons
-    "surface_alt",         // secondary surfaces: pressed states, list stripes, tracks
-    "accent",              // the one accent colour
-    "on_accent",           // text and icons on the accent
+    "background",   // screen background
+    "surface",      // cards, popups, buttons
+    "surface_alt",  // secondary surfaces: pressed states, list stripes, tracks
+    "accent",       // the one accent colour
+    "on_accent",    // text and icons on the accent
     "text_primary",
     "text_secondary",
     "divider",
-    "overlay",             // dim behind popups (translucent)
+    "overlay",  // dim behind popups (translucent)
     "cell_default",
     "cell_selected_primary",    // the selected cell
     "cell_selected_secondary",  // its row, column and box
     "cell_highlighted",         // cells with the selected cell's number
-    "number_clue",         // given numbers
-    "number_placed",       // numbers the player placed
-    "number_hint",         // numbers placed by a hint
-    "number_incorrect",    // wrong numbers, when shown
+    "number_clue",              // given numbers
+    "number_placed",            // numbers the player placed
+    "number_hint",              // numbers placed by a hint
+    "number_incorrect",         // wrong numbers, when shown
     "note_text",
     "box_border",
     "grid_line",

@@ -6,9 +6,7 @@
 #include "services/SaveManager.h"
 
 ThemeManager::ThemeManager(ThemeSettings settings)
-    : themesEnabled(settings.themesEnabled),
-      itemIds(std::move(settings.itemIds)),
-      themes(std::move(settings.themes))
+    : themesEnabled(settings.themesEnabled), itemIds(std::move(settings.itemIds)), themes(std::move(settings.themes))
 {
 }
 

@@ -429,7 +429,6 @@ UIAnimation* UIAnimation::Height(SceneObject& target, float from, float to, floa
     return Numeric(target, Type::Height, from, to, seconds);
 }
 
-
 UIAnimation* UIAnimation::Alpha(engine::CanvasGroup& group, float to, float seconds)
 {
     return Numeric(group.Owner(), Type::Alpha, to, seconds);

@@ -58,13 +58,14 @@ P* AddPopup(SceneObject& parent, const std::string& id)
 
 void Close(const engine::Ref<Popup>& popup, bool cancelled)
 {
-    if (Popup* target = popup.Get()) target->Hide(cancelled);
+    if (Popup* target = popup.Get())
+        target->Hide(cancelled);
 }
 
 SceneObject* AddTitle(SceneObject& panel, const std::string& text, float y)
 {
-    return &UiKit::Write(*UiKit::Place(panel, "title", Top, {RowWidth, 84.0f}, {0.0f, y}), text, 58.0f,
-                         "text_primary", true)
+    return &UiKit::Write(*UiKit::Place(panel, "title", Top, {RowWidth, 84.0f}, {0.0f, y}), text, 58.0f, "text_primary",
+                         true)
                 ->Owner();
 }
 
@@ -118,7 +119,8 @@ ToggleSlider* AddSwitchRow(SceneObject& panel, const std::string& name, const Ro
     ToggleSlider* toggle = BuildToggle(*toggleObject, handleSeconds);
     engine::Ref<ToggleSlider> target = toggle;
     rowButton->AddListener([target] {
-        if (ToggleSlider* live = target.Get()) live->Toggle();
+        if (ToggleSlider* live = target.Get())
+            live->Toggle();
     });
     return toggle;
 }
@@ -167,7 +169,8 @@ void AddThemeChoice(SceneObject& panel, float y)
         engine::Ref<ThemeChoice> target = choice;
         const int index = static_cast<int>(i);
         UiKit::OnClick(*segment, [target, index] {
-            if (ThemeChoice* live = target.Get()) live->Choose(index);
+            if (ThemeChoice* live = target.Get())
+                live->Choose(index);
         });
     }
 }
@@ -230,8 +233,8 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
     UiKit::Paint(*badge, "accent", 84.0f)->SetRaycastTarget(false);
     UiKit::Label(*badge, "icon", "\u2713", 96.0f, "on_accent", true);
     AddTitle(panel, "Puzzle complete!", -258.0f);
-    popup->difficultyNameText = UiKit::Write(*UiKit::Place(panel, "difficulty", Top, {RowWidth, 56.0f}, {0.0f, -346.0f}),
-                                             "", 40.0f, "text_secondary");
+    popup->difficultyNameText = UiKit::Write(
+        *UiKit::Place(panel, "difficulty", Top, {RowWidth, 56.0f}, {0.0f, -346.0f}), "", 40.0f, "text_secondary");
 
     AddStatCard(panel, "time_card", "TIME", -200.0f, -450.0f, popup->puzzleTimeText);
     AddStatCard(panel, "best_card", "BEST", 200.0f, -450.0f, popup->bestTimeText);
@@ -241,11 +244,11 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
     popup->newBestIndicator = newBest;
 
     SceneObject* hints = UiKit::Place(panel, "hints", Top, {RowWidth, 100.0f}, {0.0f, -740.0f});
-    UiKit::Write(*UiKit::Place(*hints, "caption", {0.0f, 0.5f}, {500.0f, 60.0f}, {40.0f, 0.0f}),
-                 "Hints earned", 42.0f, "text_secondary", false, Alignment::MiddleLeft);
+    UiKit::Write(*UiKit::Place(*hints, "caption", {0.0f, 0.5f}, {500.0f, 60.0f}, {40.0f, 0.0f}), "Hints earned", 42.0f,
+                 "text_secondary", false, Alignment::MiddleLeft);
     popup->awardedHintsText =
-        UiKit::Write(*UiKit::Place(*hints, "value", {1.0f, 0.5f}, {200.0f, 80.0f}, {-40.0f, 0.0f}), "+1",
-                     60.0f, "accent", true, Alignment::MiddleRight);
+        UiKit::Write(*UiKit::Place(*hints, "value", {1.0f, 0.5f}, {200.0f, 80.0f}, {-40.0f, 0.0f}), "+1", 60.0f,
+                     "accent", true, Alignment::MiddleRight);
 
     AddWideButton(panel, "next_button", "Next puzzle", "accent", "on_accent", 190.0f, *popup, false);
     AddWideButton(panel, "back_button", "Back", "surface_alt", "text_primary", 50.0f, *popup, true);
@@ -261,8 +264,9 @@ GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string
                                          150.0f, timing.toggleSeconds);
     popup->notesToggle = AddSwitchRow(panel, "notes", {"", "Auto-remove notes", "A placed number clears its notes"},
                                       -340.0f, 150.0f, timing.toggleSeconds);
-    popup->numbersToggle = AddSwitchRow(panel, "numbers", {"", "Hide finished numbers", "Hides a number once all are placed"},
-                                        -500.0f, 150.0f, timing.toggleSeconds);
+    popup->numbersToggle =
+        AddSwitchRow(panel, "numbers", {"", "Hide finished numbers", "Hides a number once all are placed"}, -500.0f,
+                     150.0f, timing.toggleSeconds);
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
     return popup;
 }

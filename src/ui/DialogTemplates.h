@@ -33,8 +33,7 @@ engine::SceneObject* BuildFrame(engine::SceneObject& object, Popup& popup, engin
 
 // "Next puzzle" closes it normally (the game starts the next puzzle of the group), "Back"
 // and the back key close it as cancelled.
-PuzzleCompletePopup* BuildPuzzleCompletePopup(engine::SceneObject& parent, const std::string& id,
-                                              const Timing& timing);
+PuzzleCompletePopup* BuildPuzzleCompletePopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);
 GameSettingsPopup* BuildGameSettingsPopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);
 // Music and sound switches and the theme choice (one segment per theme name).
 SettingsPopup* BuildSettingsPopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);

@@ -18,13 +18,15 @@ void DisabledButtonFade::Awake()
 void DisabledButtonFade::OnEnable()
 {
     // Appearing (with its popup or screen) in the right look already, not fading into it.
-    if (engine::CanvasGroup* target = group.Get()) target->SetAlpha(TargetAlpha());
+    if (engine::CanvasGroup* target = group.Get())
+        target->SetAlpha(TargetAlpha());
 }
 
 void DisabledButtonFade::Update(float deltaSeconds)
 {
     engine::CanvasGroup* target = group.Get();
-    if (!target) return;
+    if (!target)
+        return;
     const float goal = TargetAlpha();
     const float step = fadeSeconds > 0.0f ? deltaSeconds * (1.0f - DisabledAlpha) / fadeSeconds : 1.0f;
     const float alpha = target->Alpha();

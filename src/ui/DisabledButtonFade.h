@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Ref.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 // Makes a button that is switched off (its own interactable flag false) look switched off:
 // fades the alpha of a CanvasGroup on the button's object (added when missing) to

@@ -8,14 +8,16 @@ namespace {
 
 void SetSetting(const char* setting, bool isOn)
 {
-    if (GameManager* game = GameManager::Instance()) game->SetGameSetting(setting, isOn);
+    if (GameManager* game = GameManager::Instance())
+        game->SetGameSetting(setting, isOn);
 }
 
 // Sets the switch without animation, after its own first activation has applied its
 // default (which would otherwise run later and report the default as a change).
 void Preset(ToggleSlider* toggle, bool on)
 {
-    if (toggle == nullptr) return;
+    if (toggle == nullptr)
+        return;
     toggle->EnsureStarted();
     toggle->SetToggle(on, false);
 }
@@ -32,17 +34,20 @@ void GameSettingsPopup::Start()
     engine::Ref<GameSettingsPopup> self = this;
     if (ToggleSlider* toggle = mistakesToggle.Get()) {
         toggle->OnValueChanged.push_back([self](bool on) {
-            if (GameSettingsPopup* popup = self.Get()) popup->OnMistakesToggleChanged(on);
+            if (GameSettingsPopup* popup = self.Get())
+                popup->OnMistakesToggleChanged(on);
         });
     }
     if (ToggleSlider* toggle = notesToggle.Get()) {
         toggle->OnValueChanged.push_back([self](bool on) {
-            if (GameSettingsPopup* popup = self.Get()) popup->OnNotesToggleChanged(on);
+            if (GameSettingsPopup* popup = self.Get())
+                popup->OnNotesToggleChanged(on);
         });
     }
     if (ToggleSlider* toggle = numbersToggle.Get()) {
         toggle->OnValueChanged.push_back([self](bool on) {
-            if (GameSettingsPopup* popup = self.Get()) popup->OnNumbersToggleChanged(on);
+            if (GameSettingsPopup* popup = self.Get())
+                popup->OnNumbersToggleChanged(on);
         });
     }
 }

@@ -145,7 +145,8 @@ void Popup::PlayHideAnimation()
 void Popup::AddFinishAction(UIAnimation& tween, std::function<void()> action)
 {
     UIAnimation::FinishedHandler previous = std::move(tween.OnAnimationFinished);
-    tween.OnAnimationFinished = [previous = std::move(previous), action = std::move(action)](engine::SceneObject& animated) {
+    tween.OnAnimationFinished = [previous = std::move(previous),
+                                 action = std::move(action)](engine::SceneObject& animated) {
         if (previous) {
             previous(animated);
         }

@@ -47,6 +47,6 @@ UIAnimation::Curve MakePopupAnimCurve(std::vector<engine::Vec2> keys)
         tangents.push_back(Tangent(keys, i));
     }
     auto shared = std::make_shared<const std::pair<std::vector<engine::Vec2>, std::vector<float>>>(std::move(keys),
-                                                                                                    std::move(tangents));
+                                                                                                   std::move(tangents));
     return [shared](float t) { return Evaluate(shared->first, shared->second, t); };
 }

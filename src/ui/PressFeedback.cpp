@@ -8,7 +8,8 @@ void PressFeedback::OnPointerDown(const engine::PointerEventData& data)
 {
     (void)data;
     const engine::Button* button = GetComponent<engine::Button>();
-    if (button != nullptr && !button->IsInteractable()) return;
+    if (button != nullptr && !button->IsInteractable())
+        return;
     Transform().SetLocalScale({PressedScale, PressedScale});
 }
 

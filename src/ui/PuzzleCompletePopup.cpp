@@ -12,14 +12,16 @@ namespace {
 template <typename T>
 T ElementOr(const std::vector<std::any>* inData, std::size_t index, T fallback)
 {
-    if (inData == nullptr || index >= inData->size()) return fallback;
+    if (inData == nullptr || index >= inData->size())
+        return fallback;
     const T* value = std::any_cast<T>(&(*inData)[index]);
     return value != nullptr ? *value : fallback;
 }
 
 void SetLabel(const engine::Ref<engine::Text>& label, std::string text)
 {
-    if (engine::Text* target = label.Get()) target->SetText(std::move(text));
+    if (engine::Text* target = label.Get())
+        target->SetText(std::move(text));
 }
 
 }  // namespace
@@ -30,7 +32,8 @@ void PuzzleCompletePopup::OnShowing(const std::vector<std::any>* inData)
     SetLabel(difficultyNameText, ElementOr<std::string>(inData, 0, ""));
     SetLabel(puzzleTimeText, Utilities::FormatTimer(ElementOr<float>(inData, 1, 0.0f)));
     SetLabel(bestTimeText, Utilities::FormatTimer(ElementOr<float>(inData, 2, 0.0f)));
-    if (engine::SceneObject* indicator = newBestIndicator.Get()) indicator->SetActive(ElementOr<bool>(inData, 3, false));
+    if (engine::SceneObject* indicator = newBestIndicator.Get())
+        indicator->SetActive(ElementOr<bool>(inData, 3, false));
     const GameManager* game = GameManager::Instance();
     const int awarded = game != nullptr ? game->HintsPerCompletedPuzzle() : 0;
     SetLabel(awardedHintsText, "+" + std::to_string(awarded));

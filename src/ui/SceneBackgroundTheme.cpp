@@ -18,7 +18,8 @@ constexpr const char* OverlayItemId = "overlay";
 const engine::Graphic* FindOverlay(const Popup& popup)
 {
     for (const ThemeGraphicBehaviour* theme : popup.Owner().GetComponentsInChildren<ThemeGraphicBehaviour>()) {
-        if (theme->id == OverlayItemId && theme->TargetGraphic()) return theme->TargetGraphic();
+        if (theme->id == OverlayItemId && theme->TargetGraphic())
+            return theme->TargetGraphic();
     }
     return nullptr;
 }
@@ -28,10 +29,12 @@ const engine::Graphic* FindOverlay(const Popup& popup)
 std::vector<const Popup*> VisiblePopups()
 {
     std::vector<const Popup*> visible;
-    if (!PopupManager::Exists()) return visible;
+    if (!PopupManager::Exists())
+        return visible;
     for (const PopupManager::PopupInfo& info : PopupManager::Instance()->popupInfos) {
         const Popup* popup = info.popup.Get();
-        if (popup && popup->Owner().ActiveInHierarchy()) visible.push_back(popup);
+        if (popup && popup->Owner().ActiveInHierarchy())
+            visible.push_back(popup);
     }
     std::stable_sort(visible.begin(), visible.end(), [](const Popup* a, const Popup* b) {
         return a->Owner().SiblingIndex() < b->Owner().SiblingIndex();
@@ -50,7 +53,8 @@ engine::Color DimmedBy(engine::Color base, const engine::Graphic& overlay)
 
 engine::Color SceneBackgroundTheme::BaseColor() const
 {
-    if (baseColor) return *baseColor;
+    if (baseColor)
+        return *baseColor;
     const engine::Scene* scene = GetScene();
     return scene ? scene->ClearColor() : engine::Color{};
 }
@@ -58,18 +62,22 @@ engine::Color SceneBackgroundTheme::BaseColor() const
 void SceneBackgroundTheme::SetColor(engine::Color color)
 {
     baseColor = color;
-    if (engine::Scene* scene = GetScene()) scene->SetClearColor(color);
+    if (engine::Scene* scene = GetScene())
+        scene->SetClearColor(color);
 }
 
 void SceneBackgroundTheme::Update(float deltaSeconds)
 {
     (void)deltaSeconds;
     engine::Scene* scene = GetScene();
-    if (!scene) return;
-    if (!baseColor) baseColor = scene->ClearColor();
+    if (!scene)
+        return;
+    if (!baseColor)
+        baseColor = scene->ClearColor();
     engine::Color edge = *baseColor;
     for (const Popup* popup : VisiblePopups()) {
-        if (const engine::Graphic* overlay = FindOverlay(*popup)) edge = DimmedBy(edge, *overlay);
+        if (const engine::Graphic* overlay = FindOverlay(*popup))
+            edge = DimmedBy(edge, *overlay);
     }
     scene->SetClearColor(edge);
 }

@@ -31,14 +31,16 @@ void Screen::Transition(TransitionInfo& info, bool back, bool immediate, bool sh
         } else {
             StartFade(info, duration, show);
         }
-        if (immediate && !show) SetVisibility(false);
+        if (immediate && !show)
+            SetVisibility(false);
     } else {
         SetVisibility(show);
     }
     // A copy: a listener may change the list.
     const std::vector<std::function<void()>> listeners = info.onTransition;
     for (const auto& listener : listeners) {
-        if (listener) listener();
+        if (listener)
+            listener();
     }
 }
 
@@ -74,7 +76,8 @@ void Screen::FinishTween(UIAnimation& tween, const TransitionInfo& info, bool sh
     } else {
         engine::Ref<Screen> self = this;
         tween.OnAnimationFinished = [self](engine::SceneObject&) {
-            if (Screen* screen = self.Get()) screen->SetVisibility(false);
+            if (Screen* screen = self.Get())
+                screen->SetVisibility(false);
         };
     }
     tween.Play();

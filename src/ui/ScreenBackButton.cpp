@@ -11,25 +11,29 @@ void ScreenBackButton::Start()
     engine::Ref<ScreenBackButton> self = this;
     if (engine::Button* button = GetComponent<engine::Button>()) {
         button->AddListener([self] {
-            if (ScreenBackButton* back = self.Get()) back->OnButtonClicked();
+            if (ScreenBackButton* back = self.Get())
+                back->OnButtonClicked();
         });
     }
     if (ScreenManager* screens = ScreenManager::Instance()) {
         screens->OnSwitchingScreens.push_back([self](const std::string& from, const std::string& to) {
-            if (ScreenBackButton* back = self.Get()) back->OnSwitchingScreens(from, to);
+            if (ScreenBackButton* back = self.Get())
+                back->OnSwitchingScreens(from, to);
         });
     }
 }
 
 void ScreenBackButton::OnButtonClicked()
 {
-    if (ScreenManager* screens = ScreenManager::Instance()) screens->Back();
+    if (ScreenManager* screens = ScreenManager::Instance())
+        screens->Back();
 }
 
 void ScreenBackButton::OnSwitchingScreens(const std::string& fromScreenId, const std::string& toScreenId)
 {
     ScreenManager* screens = ScreenManager::Instance();
-    if (screens == nullptr) return;
+    if (screens == nullptr)
+        return;
     if (toScreenId == screens->HomeScreenId()) {
         Fade(1.0f, 0.0f);
     } else if (fromScreenId == screens->HomeScreenId()) {

@@ -32,7 +32,8 @@ void ScreenManager::Start()
     backStack.clear();
     for (const engine::Ref<Screen>& ref : screens) {
         Screen* screen = ref.Get();
-        if (screen == nullptr) continue;
+        if (screen == nullptr)
+            continue;
         screen->CG();
         screen->Initialize();
         screen->Owner().SetActive(true);
@@ -45,8 +46,10 @@ void ScreenManager::Update(float deltaSeconds)
 {
     (void)deltaSeconds;
     engine::Scene* scene = GetScene();
-    if (scene == nullptr || !scene->GetInput().BackKeyPressed()) return;
-    if (CloseTopPopup()) return;
+    if (scene == nullptr || !scene->GetInput().BackKeyPressed())
+        return;
+    if (CloseTopPopup())
+        return;
     if (CurrentScreenId() == homeScreenId) {
         scene->RequestQuit(0);
         return;
@@ -56,7 +59,8 @@ void ScreenManager::Update(float deltaSeconds)
 
 void ScreenManager::Show(const std::string& screenId)
 {
-    if (screenId == CurrentScreenId()) return;
+    if (screenId == CurrentScreenId())
+        return;
     Show(screenId, false, false);
 }
 
@@ -70,7 +74,8 @@ void ScreenManager::Show(const std::string& screenId, bool back, bool immediate)
     if (Screen* current = currentScreen.Get()) {
         const std::string fromId = current->Id();
         current->Hide(back, immediate);
-        if (!back) backStack.push_back(fromId);
+        if (!back)
+            backStack.push_back(fromId);
         Raise(fromId, screenId);
     }
     screen->Show(back, immediate);
@@ -103,7 +108,8 @@ void ScreenManager::BackTo(const std::string& screenId)
 
 void ScreenManager::Home()
 {
-    if (CurrentScreenId() == homeScreenId) return;
+    if (CurrentScreenId() == homeScreenId)
+        return;
     Show(homeScreenId, true, false);
     ClearBackStack();
 }
@@ -112,7 +118,8 @@ Screen* ScreenManager::GetScreenById(std::string_view id) const
 {
     for (const engine::Ref<Screen>& ref : screens) {
         Screen* screen = ref.Get();
-        if (screen != nullptr && screen->Id() == id) return screen;
+        if (screen != nullptr && screen->Id() == id)
+            return screen;
     }
     Log::Error("[ScreenTransitionController] No Screen exists with the id " + std::string(id));
     return nullptr;
@@ -122,7 +129,8 @@ void ScreenManager::Raise(const std::string& fromScreenId, const std::string& to
 {
     const auto listeners = OnSwitchingScreens;
     for (const auto& listener : listeners) {
-        if (listener) listener(fromScreenId, toScreenId);
+        if (listener)
+            listener(fromScreenId, toScreenId);
     }
 }
 
@@ -130,6 +138,7 @@ void ScreenManager::Raise(const std::string& screenId)
 {
     const auto listeners = OnShowingScreen;
     for (const auto& listener : listeners) {
-        if (listener) listener(screenId);
+        if (listener)
+            listener(screenId);
     }
 }

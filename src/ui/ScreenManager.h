@@ -20,8 +20,7 @@ class Screen;
 class ScreenManager : public SingletonComponent<ScreenManager> {
 public:
     // Raised when the shown screen changes away from an existing current screen.
-    std::vector<std::function<void(const std::string& fromScreenId, const std::string& toScreenId)>>
-        OnSwitchingScreens;
+    std::vector<std::function<void(const std::string& fromScreenId, const std::string& toScreenId)>> OnSwitchingScreens;
     // Raised after every successful show.
     std::vector<std::function<void(const std::string& screenId)>> OnShowingScreen;
 

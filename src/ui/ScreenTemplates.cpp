@@ -45,12 +45,14 @@ S* AddPage(SceneObject& screens, const std::string& id)
 
 void ShowScreen(const std::string& id)
 {
-    if (ScreenManager* screens = ScreenManager::Instance()) screens->Show(id);
+    if (ScreenManager* screens = ScreenManager::Instance())
+        screens->Show(id);
 }
 
 void ShowPopup(const std::string& id)
 {
-    if (PopupManager* popups = PopupManager::Instance()) popups->Show(id);
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->Show(id);
 }
 
 // A small 3×3 grid of tiles, the game's mark, shown where the continue card sits when there
@@ -75,17 +77,17 @@ SceneObject* AddContinueCard(SceneObject& page, MainScreen& screen)
     SceneObject* text = UiKit::Fill(*card, "text", 56.0f, 34.0f, 220.0f, 34.0f);
     UiKit::Write(*UiKit::Place(*text, "title", {0.0f, 1.0f}, {640.0f, 76.0f}, {0.0f, 0.0f}), "Continue", 58.0f,
                  "on_accent", true, Alignment::MiddleLeft);
-    screen.continueDifficultyText = UiKit::Write(
-        *UiKit::Place(*text, "difficulty", {0.0f, 1.0f}, {640.0f, 52.0f}, {0.0f, -86.0f}), "", 38.0f, "on_accent",
-        false, Alignment::MiddleLeft);
-    screen.continueTimeText =
-        UiKit::Write(*UiKit::Place(*text, "time", {0.0f, 1.0f}, {640.0f, 52.0f}, {0.0f, -136.0f}), "", 38.0f,
+    screen.continueDifficultyText =
+        UiKit::Write(*UiKit::Place(*text, "difficulty", {0.0f, 1.0f}, {640.0f, 52.0f}, {0.0f, -86.0f}), "", 38.0f,
                      "on_accent", false, Alignment::MiddleLeft);
+    screen.continueTimeText = UiKit::Write(*UiKit::Place(*text, "time", {0.0f, 1.0f}, {640.0f, 52.0f}, {0.0f, -136.0f}),
+                                           "", 38.0f, "on_accent", false, Alignment::MiddleLeft);
     SceneObject* play = UiKit::Place(*card, "play", {1.0f, 0.5f}, {136.0f, 136.0f}, {-110.0f, 0.0f});
     UiKit::Paint(*play, "on_accent", 68.0f)->SetRaycastTarget(false);
     UiKit::Label(*play, "icon", "\u25B6", 56.0f, "accent");
     UiKit::OnClick(*card, [] {
-        if (GameManager* game = GameManager::Instance()) game->ContinueActiveGame();
+        if (GameManager* game = GameManager::Instance())
+            game->ContinueActiveGame();
     });
     screen.continueButton = card;
     return card;
@@ -108,7 +110,8 @@ SceneObject* AddGroupButton(SceneObject& page, const GroupEntry& group, int inde
         .Transform()
         .SetFill(800.0f, 8.0f, 50.0f, 0.0f);
     UiKit::OnClick(*button, [index] {
-        if (GameManager* game = GameManager::Instance()) game->PlayNewGame(index);
+        if (GameManager* game = GameManager::Instance())
+            game->PlayNewGame(index);
     });
     return button;
 }
@@ -118,8 +121,10 @@ SceneObject* AddFooterButton(SceneObject& page, const char* name, const std::str
 {
     SceneObject* button = UiKit::Place(page, name, Bottom, {456.0f, 132.0f}, {x, 150.0f});
     UiKit::MakeButton(*button, "surface_alt", 66.0f);
-    UiKit::Label(*button, "icon", symbol, 50.0f, "accent", true)->Owner().Transform().SetFixed({0.0f, 0.5f}, {70, 70},
-                                                                                                {64.0f, 0.0f});
+    UiKit::Label(*button, "icon", symbol, 50.0f, "accent", true)
+        ->Owner()
+        .Transform()
+        .SetFixed({0.0f, 0.5f}, {70, 70}, {64.0f, 0.0f});
     UiKit::Label(*button, "label", caption, 44.0f, "text_primary", true, Alignment::MiddleLeft)
         ->Owner()
         .Transform()
@@ -138,8 +143,8 @@ std::unique_ptr<SceneObject> BuildStatsRow()
     const char* captions[3] = {"completed", "best", "average"};
     engine::Ref<engine::Text>* values[3] = {&item->puzzleCompletedText, &item->bestTimeText, &item->averageTimeText};
     for (int i = 0; i < 3; ++i) {
-        SceneObject* column =
-            UiKit::Place(*root, captions[i], {0.0f, 0.5f}, {180.0f, 130.0f}, {390.0f + 180.0f * static_cast<float>(i), 0});
+        SceneObject* column = UiKit::Place(*root, captions[i], {0.0f, 0.5f}, {180.0f, 130.0f},
+                                           {390.0f + 180.0f * static_cast<float>(i), 0});
         *values[i] = UiKit::Write(*UiKit::Place(*column, "value", Top, {180.0f, 70.0f}, {0.0f, -8.0f}), "", 46.0f,
                                   "text_primary", true);
         UiKit::Write(*UiKit::Place(*column, "caption", Bottom, {180.0f, 44.0f}, {0.0f, 14.0f}), captions[i], 30.0f,
@@ -158,8 +163,8 @@ MainView BuildMainScreen(SceneObject& screens, const std::vector<GroupEntry>& gr
     SceneObject& page = view.screen->Owner();
     UiKit::Write(*UiKit::Place(page, "title", Top, {ContentWidth, 150.0f}, {0.0f, -170.0f}), "Sudoku", 124.0f,
                  "text_primary", true);
-    UiKit::Write(*UiKit::Place(page, "subtitle", Top, {ContentWidth, 60.0f}, {0.0f, -320.0f}),
-                 "A calm game of numbers", 42.0f, "text_secondary");
+    UiKit::Write(*UiKit::Place(page, "subtitle", Top, {ContentWidth, 60.0f}, {0.0f, -320.0f}), "A calm game of numbers",
+                 42.0f, "text_secondary");
     AddMark(*UiKit::Place(page, "mark_slot", Top, {ContentWidth, 240.0f}, {0.0f, -440.0f}));
     view.continueButton = AddContinueCard(page, *view.screen);
 
@@ -167,8 +172,8 @@ MainView BuildMainScreen(SceneObject& screens, const std::vector<GroupEntry>& gr
                  "text_secondary", true, Alignment::MiddleLeft);
     // The buttons share the room between the caption and the footer; up to five keep their
     // full height.
-    const float step = std::min(GroupStep, 
-                                (GroupListHeight + GroupGap) / static_cast<float>(std::max<std::size_t>(groups.size(), 1)));
+    const float step =
+        std::min(GroupStep, (GroupListHeight + GroupGap) / static_cast<float>(std::max<std::size_t>(groups.size(), 1)));
     float y = -800.0f;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         view.groupButtons.push_back(AddGroupButton(page, groups[i], static_cast<int>(i), y, step - GroupGap));
@@ -187,11 +192,10 @@ GameView BuildGameScreen(SceneObject& screens, const std::string& gameSettingsPo
     GameView view;
     view.screen = AddPage<GameScreen>(screens, "game");
     SceneObject& page = view.screen->Owner();
-    view.screen->difficultyText =
-        UiKit::Write(*UiKit::Place(page, "difficulty", Top, {600.0f, 56.0f}, {0.0f, -48.0f}), "", 38.0f,
-                     "text_secondary", true);
-    view.screen->timeText = UiKit::Write(*UiKit::Place(page, "time", Top, {600.0f, 76.0f}, {0.0f, -104.0f}),
-                                         "00:00", 62.0f, "text_primary", true);
+    view.screen->difficultyText = UiKit::Write(*UiKit::Place(page, "difficulty", Top, {600.0f, 56.0f}, {0.0f, -48.0f}),
+                                               "", 38.0f, "text_secondary", true);
+    view.screen->timeText = UiKit::Write(*UiKit::Place(page, "time", Top, {600.0f, 76.0f}, {0.0f, -104.0f}), "00:00",
+                                         62.0f, "text_primary", true);
     view.settingsButton = UiKit::IconButton(page, "settings_button", "\u2699", {1.0f, 1.0f}, {-40.0f, -40.0f});
     UiKit::OnClick(*view.settingsButton, [gameSettingsPopupId] { ShowPopup(gameSettingsPopupId); });
 

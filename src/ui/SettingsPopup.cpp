@@ -6,7 +6,8 @@ namespace {
 
 void Preset(ToggleSlider* toggle, bool on)
 {
-    if (toggle == nullptr) return;
+    if (toggle == nullptr)
+        return;
     // The switch's own first activation applies its default; it must not run after this.
     toggle->EnsureStarted();
     toggle->SetToggle(on, false);
@@ -14,7 +15,8 @@ void Preset(ToggleSlider* toggle, bool on)
 
 void SetSoundType(SoundType type, bool isOn)
 {
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->SetSoundTypeOnOff(type, isOn);
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->SetSoundTypeOnOff(type, isOn);
 }
 
 }  // namespace
@@ -28,12 +30,14 @@ void SettingsPopup::Start()
     engine::Ref<SettingsPopup> self = this;
     if (ToggleSlider* toggle = musicToggle.Get()) {
         toggle->OnValueChanged.push_back([self](bool on) {
-            if (SettingsPopup* popup = self.Get()) popup->OnMusicValueChanged(on);
+            if (SettingsPopup* popup = self.Get())
+                popup->OnMusicValueChanged(on);
         });
     }
     if (ToggleSlider* toggle = soundToggle.Get()) {
         toggle->OnValueChanged.push_back([self](bool on) {
-            if (SettingsPopup* popup = self.Get()) popup->OnSoundEffectsValueChanged(on);
+            if (SettingsPopup* popup = self.Get())
+                popup->OnSoundEffectsValueChanged(on);
         });
     }
 }

@@ -9,7 +9,8 @@ namespace {
 
 void SetLabel(const engine::Ref<engine::Text>& label, std::string text)
 {
-    if (engine::Text* target = label.Get()) target->SetText(std::move(text));
+    if (engine::Text* target = label.Get())
+        target->SetText(std::move(text));
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ void StatsListItem::Setup(const PuzzleGroupData& puzzleGroup)
     SetLabel(groupNameText, puzzleGroup.displayName());
     SetLabel(puzzleCompletedText, std::to_string(completed));
     SetLabel(bestTimeText, Utilities::FormatTimer(puzzleGroup.MinTime()));
-    SetLabel(averageTimeText, completed == 0 ? std::string("00:00")
-                                             : Utilities::FormatTimer(puzzleGroup.TotalTime() /
-                                                                      static_cast<float>(completed)));
+    SetLabel(averageTimeText, completed == 0
+                                  ? std::string("00:00")
+                                  : Utilities::FormatTimer(puzzleGroup.TotalTime() / static_cast<float>(completed)));
 }

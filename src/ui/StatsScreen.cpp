@@ -6,19 +6,22 @@
 void StatsScreen::Initialize()
 {
     engine::SceneObject* container = statsListContainer.Get();
-    if (container == nullptr) return;
-    statsListItemPool = std::make_unique<ObjectPool>(statsListItemTemplate, InitialRows, *container,
-                                                     PoolBehaviour::SceneObject);
+    if (container == nullptr)
+        return;
+    statsListItemPool =
+        std::make_unique<ObjectPool>(statsListItemTemplate, InitialRows, *container, PoolBehaviour::SceneObject);
 }
 
 void StatsScreen::Show(bool back, bool immediate)
 {
     Screen::Show(back, immediate);
     const GameManager* game = GameManager::Instance();
-    if (statsListItemPool == nullptr || game == nullptr) return;
+    if (statsListItemPool == nullptr || game == nullptr)
+        return;
     statsListItemPool->ReturnAllObjectsToPool();
     // Rows come back oldest first, so row i shows group i.
     for (const PuzzleGroupData& group : game->PuzzleGroupDatas()) {
-        if (StatsListItem* row = statsListItemPool->GetObject<StatsListItem>()) row->Setup(group);
+        if (StatsListItem* row = statsListItemPool->GetObject<StatsListItem>())
+            row->Setup(group);
     }
 }

@@ -15,19 +15,22 @@ engine::Color ItemColor(const ThemeManager& themes, const char* id)
 
 void ThemeChoice::Start()
 {
-    if (!ThemeManager::Exists()) return;
+    if (!ThemeManager::Exists())
+        return;
     ThemeManager::Instance()->Register(*this);
     NotifyThemeChanged();
 }
 
 void ThemeChoice::Choose(int themeIndex)
 {
-    if (ThemeManager* themes = ThemeManager::Instance()) themes->SetActiveTheme(themeIndex);
+    if (ThemeManager* themes = ThemeManager::Instance())
+        themes->SetActiveTheme(themeIndex);
 }
 
 void ThemeChoice::NotifyThemeChanged()
 {
-    if (!ThemeManager::Exists()) return;
+    if (!ThemeManager::Exists())
+        return;
     const ThemeManager& themes = *ThemeManager::Instance();
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const bool active = static_cast<int>(i) == themes.ActiveThemeIndex();

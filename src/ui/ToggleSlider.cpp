@@ -13,9 +13,11 @@ void ToggleSlider::Start()
 void ToggleSlider::Update(float deltaSeconds)
 {
     (void)deltaSeconds;
-    if (!isHandleMoving && !isHandleAnimating) return;
+    if (!isHandleMoving && !isHandleAnimating)
+        return;
     const float w = SlideWidth();
-    if (w > 0.0f) SetUI((HandleX() + w / 2.0f) / w);
+    if (w > 0.0f)
+        SetUI((HandleX() + w / 2.0f) / w);
 }
 
 void ToggleSlider::SetToggle(bool on, bool animate)
@@ -23,7 +25,8 @@ void ToggleSlider::SetToggle(bool on, bool animate)
     isOn = on;
     const auto listeners = OnValueChanged;
     for (const auto& listener : listeners) {
-        if (listener) listener(on);
+        if (listener)
+            listener(on);
     }
     engine::SceneObject* handleObject = handle.Get();
     if (handleObject == nullptr) {
@@ -59,8 +62,10 @@ void ToggleSlider::SetUI(float t)
     if (engine::Graphic* graphic = handleColorElement.Get()) {
         graphic->SetColor(engine::Color::Lerp(handleOffColor, handleOnColor, t));
     }
-    if (engine::Text* text = onText.Get()) text->SetColor(text->GetColor().WithAlpha(t));
-    if (engine::Text* text = offText.Get()) text->SetColor(text->GetColor().WithAlpha(1.0f - t));
+    if (engine::Text* text = onText.Get())
+        text->SetColor(text->GetColor().WithAlpha(t));
+    if (engine::Text* text = offText.Get())
+        text->SetColor(text->GetColor().WithAlpha(1.0f - t));
 }
 
 void ToggleSlider::OnPointerDown(const engine::PointerEventData& data)
@@ -83,9 +88,11 @@ void ToggleSlider::OnPointerUp(const engine::PointerEventData& data)
 void ToggleSlider::UpdateHandlePosition(engine::Vec2 screenPosition, bool dragEnded)
 {
     const engine::SceneObject* area = handleSlideArea.Get();
-    if (area == nullptr) return;
+    if (area == nullptr)
+        return;
     engine::Vec2 local;
-    if (!area->Transform().WindowToLocal(screenPosition, local)) return;
+    if (!area->Transform().WindowToLocal(screenPosition, local))
+        return;
     // Local coordinates are relative to the area's pivot; the handle's travel is centred.
     const float w = SlideWidth();
     const float x = std::clamp(local.x - area->Transform().LocalRect().Center().x, -w / 2.0f, w / 2.0f);
@@ -114,5 +121,6 @@ float ToggleSlider::HandleX() const
 
 void ToggleSlider::PlaceHandle(float x)
 {
-    if (engine::SceneObject* handleObject = handle.Get()) handleObject->Transform().SetAnchoredPosition({x, 0.0f});
+    if (engine::SceneObject* handleObject = handle.Get())
+        handleObject->Transform().SetAnchoredPosition({x, 0.0f});
 }

@@ -5,11 +5,13 @@
 
 void TopBar::Start()
 {
-    if (engine::CanvasGroup* group = backButton.Get()) group->SetAlpha(0.0f);
+    if (engine::CanvasGroup* group = backButton.Get())
+        group->SetAlpha(0.0f);
     engine::Ref<TopBar> self = this;
     if (ScreenManager* screens = ScreenManager::Instance()) {
         screens->OnSwitchingScreens.push_back([self](const std::string& from, const std::string& to) {
-            if (TopBar* bar = self.Get()) bar->OnSwitchingScreens(from, to);
+            if (TopBar* bar = self.Get())
+                bar->OnSwitchingScreens(from, to);
         });
     }
 }
@@ -27,7 +29,8 @@ void TopBar::OnSwitchingScreens(const std::string& fromScreen, const std::string
 void TopBar::Fade(float from, float to)
 {
     engine::CanvasGroup* group = backButton.Get();
-    if (group == nullptr) return;
+    if (group == nullptr)
+        return;
     UIAnimation* tween = UIAnimation::Alpha(*group, from, to, FadeSeconds);
     tween->style = UIAnimation::Style::EaseOut;
     tween->Play();

@@ -82,7 +82,8 @@ SceneObject* IconButton(SceneObject& parent, const std::string& name, const std:
 
 void OnClick(SceneObject& buttonObject, std::function<void()> action)
 {
-    if (engine::Button* button = buttonObject.GetComponent<engine::Button>()) button->AddListener(std::move(action));
+    if (engine::Button* button = buttonObject.GetComponent<engine::Button>())
+        button->AddListener(std::move(action));
 }
 
 }  // namespace UiKit

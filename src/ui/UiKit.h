@@ -24,8 +24,8 @@ inline constexpr float CardRadius = 36.0f;
 inline constexpr float ButtonHeight = 132.0f;
 
 // A child placed by SetFixed(anchor, size, position).
-engine::SceneObject* Place(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
-                           engine::Vec2 size, engine::Vec2 position = {});
+engine::SceneObject* Place(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 size,
+                           engine::Vec2 position = {});
 // A child filling its parent, with insets.
 engine::SceneObject* Fill(engine::SceneObject& parent, const std::string& name, float left = 0, float bottom = 0,
                           float right = 0, float top = 0);
@@ -45,8 +45,8 @@ engine::Text* Label(engine::SceneObject& parent, const std::string& name, const 
 engine::Button* MakeButton(engine::SceneObject& object, const char* colorId, float cornerRadius = CardRadius);
 // A button with a centred caption; returns the button's object.
 engine::SceneObject* TextButton(engine::SceneObject& parent, const std::string& name, const std::string& caption,
-                                const char* colorId, const char* textColorId, engine::Vec2 anchor,
-                                engine::Vec2 size, engine::Vec2 position);
+                                const char* colorId, const char* textColorId, engine::Vec2 anchor, engine::Vec2 size,
+                                engine::Vec2 position);
 // A round button showing one symbol of the font (⚙, ‹ ...).
 engine::SceneObject* IconButton(engine::SceneObject& parent, const std::string& name, const std::string& symbol,
                                 engine::Vec2 anchor, engine::Vec2 position, float side = 120.0f,

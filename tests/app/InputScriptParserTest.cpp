@@ -80,8 +80,7 @@ TEST(InputScriptParser, FailsAtTheFirstBadLineNamingIt)
     for (const Case& c : cases) {
         const auto parsed = ParseInputScript(c.script, KnownKey);
         ASSERT_FALSE(parsed) << c.script;
-        EXPECT_EQ(parsed.Error().rfind(c.message, 0), 0u)
-            << c.script << " gave: " << parsed.Error();
+        EXPECT_EQ(parsed.Error().rfind(c.message, 0), 0u) << c.script << " gave: " << parsed.Error();
     }
 }
 

@@ -17,11 +17,11 @@
 #include "engine/Text.h"
 #include "game/GameManager.h"
 #include "monetization/CurrencyManager.h"
-#include "services/ThemeManager.h"
-#include "ui/ScreenManager.h"
 #include "services/ObjectPool.h"
+#include "services/ThemeManager.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 
 namespace {
 
@@ -215,7 +215,8 @@ TEST(BoardLayout, CellsAreNamedByTheirPositionAndIdleOnesByNone)
     expectNamesFind(6);
     int idle = 0;
     for (PoolObject* cell : g.board().CellPool()->PoolObjects()) {
-        if (cell->Owner().ActiveSelf()) continue;
+        if (cell->Owner().ActiveSelf())
+            continue;
         ++idle;
         EXPECT_EQ(cell->Owner().Name(), PuzzleBoard::IdleCellName);
     }
@@ -448,9 +449,10 @@ TEST(BoardCommands, SetNumberRefusesNumbersOutsideTheBoard)
     for (const int number : {0, 10}) {
         CapturingLogSink log;
         g.board().SetNumber(number);
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "[PuzzleBoard] SetNumber(int number) : The given number is out of "
-                                                  "bounds for the board, number: " +
-                                                      std::to_string(number) + ", bounds:[1,9]"))
+        EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                 "[PuzzleBoard] SetNumber(int number) : The given number is out of "
+                                 "bounds for the board, number: " +
+                                     std::to_string(number) + ", bounds:[1,9]"))
             << log.Text();
     }
     EXPECT_EQ(g.puzzle().GetCellType(4, 4), CellType::Blank);
@@ -644,8 +646,8 @@ TEST(ClickableListItemTaps, ReportIndexAndDataOrSayWhatIsMissing)
     {
         CapturingLogSink log;
         world.Tap(*tappable);
-        EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                                 "[ClickableListItem] OnListItemClicked has not been set on object row_3"))
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Warning, "[ClickableListItem] OnListItemClicked has not been set on object row_3"))
             << log.Text();
     }
     std::vector<std::string> taps;

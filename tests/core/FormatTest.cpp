@@ -26,14 +26,14 @@ TEST_P(FormatPatterns, WithArguments7AndMinus3)
     EXPECT_EQ(Utilities::Format(GetParam().pattern, 7, -3), GetParam().expected) << GetParam().pattern;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, FormatPatterns,
-    testing::Values(PatternCase{"{0:00}:{1:00}", "07:-03"}, PatternCase{"{0:000}", "007"},
-                    PatternCase{"{{0}} {0}", "{0} 7"}, PatternCase{"}}{{", "}{"}, PatternCase{"[{0,3}]", "[  7]"},
-                    PatternCase{"[{0,-3}]", "[7  ]"},
-                    // Nothing to fill: copied as it is, never an error.
-                    PatternCase{"{2}", "{2}"}, PatternCase{"{x}", "{x}"}, PatternCase{"{0", "{0"},
-                    PatternCase{"{", "{"}, PatternCase{"{99999999999999999999}", "{99999999999999999999}"},
-                    PatternCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Patterns, FormatPatterns,
+                         testing::Values(PatternCase{"{0:00}:{1:00}", "07:-03"}, PatternCase{"{0:000}", "007"},
+                                         PatternCase{"{{0}} {0}", "{0} 7"}, PatternCase{"}}{{", "}{"},
+                                         PatternCase{"[{0,3}]", "[  7]"}, PatternCase{"[{0,-3}]", "[7  ]"},
+                                         // Nothing to fill: copied as it is, never an error.
+                                         PatternCase{"{2}", "{2}"}, PatternCase{"{x}", "{x}"}, PatternCase{"{0", "{0"},
+                                         PatternCase{"{", "{"},
+                                         PatternCase{"{99999999999999999999}", "{99999999999999999999}"},
+                                         PatternCase{"", ""}));
 
-} // namespace
+}  // namespace

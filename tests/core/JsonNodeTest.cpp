@@ -56,15 +56,17 @@ constexpr int intMax = std::numeric_limits<int>::max();
 constexpr int intMin = std::numeric_limits<int>::min();
 constexpr float floatMax = std::numeric_limits<float>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, JsonNodeNumbers,
-    testing::Values(NumberCase{"3", 3, 3.0f}, NumberCase{"3.9", 3, 3.9f}, NumberCase{"-3.9", -3, -3.9f},
-                    NumberCase{"-1", -1, -1.0f}, NumberCase{"1234.568", 1234, 1234.568f},
-                    NumberCase{"1e20", intMax, 1e20f}, NumberCase{"-1e20", intMin, -1e20f},
-                    NumberCase{"99999999999999999999", intMax, 1e20f}, NumberCase{"-9223372036854775809", intMin, -9.223372e18f},
-                    NumberCase{"1e300", intMax, floatMax}, NumberCase{"-1e300", intMin, -floatMax},
-                    NumberCase{"true", 1, 1.0f}, NumberCase{"\"12\"", 12, 12.0f}, NumberCase{"\"x\"", 0, 0.0f},
-                    NumberCase{"[]", 0, 0.0f}, NumberCase{"{}", 0, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(Numbers, JsonNodeNumbers,
+                         testing::Values(NumberCase{"3", 3, 3.0f}, NumberCase{"3.9", 3, 3.9f},
+                                         NumberCase{"-3.9", -3, -3.9f}, NumberCase{"-1", -1, -1.0f},
+                                         NumberCase{"1234.568", 1234, 1234.568f}, NumberCase{"1e20", intMax, 1e20f},
+                                         NumberCase{"-1e20", intMin, -1e20f},
+                                         NumberCase{"99999999999999999999", intMax, 1e20f},
+                                         NumberCase{"-9223372036854775809", intMin, -9.223372e18f},
+                                         NumberCase{"1e300", intMax, floatMax}, NumberCase{"-1e300", intMin, -floatMax},
+                                         NumberCase{"true", 1, 1.0f}, NumberCase{"\"12\"", 12, 12.0f},
+                                         NumberCase{"\"x\"", 0, 0.0f}, NumberCase{"[]", 0, 0.0f},
+                                         NumberCase{"{}", 0, 0.0f}));
 
 TEST(JsonNode, ArraysCountIndexAndIterate)
 {
@@ -107,4 +109,4 @@ TEST(JsonNode, ConversionsOfOtherKindsDoNotThrow)
     EXPECT_TRUE(root["n"]["k"].IsNone());
 }
 
-} // namespace
+}  // namespace

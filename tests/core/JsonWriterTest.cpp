@@ -151,4 +151,4 @@ TEST(FormatTimer, HugeValuesDoNotOverflow)
     EXPECT_FALSE(Utilities::FormatTimer(std::numeric_limits<float>::lowest()).empty());
 }
 
-} // namespace
+}  // namespace

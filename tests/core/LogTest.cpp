@@ -46,4 +46,4 @@ TEST(Log, NullSinkRestoresTheDefault)
     EXPECT_EQ(Log::Sink(), original);
 }
 
-} // namespace
+}  // namespace

@@ -33,4 +33,4 @@ TEST(ResultDeathTest, ReadingTheValueOfAnErrorAborts)
     EXPECT_DEATH((void)failed.Value(), "bad");
 }
 
-} // namespace
+}  // namespace

@@ -81,7 +81,8 @@ void KeepCandidates(WorkingBoard& board, int row, int col, std::initializer_list
     board.ClearCandidates(board.CellIndex(row, col), static_cast<WorkingBoard::Mask>(~keep));
 }
 
-void RemoveCandidates(WorkingBoard& board, const std::vector<std::pair<int, int>>& cells, std::initializer_list<int> numbers)
+void RemoveCandidates(WorkingBoard& board, const std::vector<std::pair<int, int>>& cells,
+                      std::initializer_list<int> numbers)
 {
     WorkingBoard::Mask remove = 0;
     for (const int n : numbers) {
@@ -133,4 +134,4 @@ int FakeRun::Draw(int min, int max)
     return random.Draw(min, max);
 }
 
-} // namespace Fixture
+}  // namespace Fixture

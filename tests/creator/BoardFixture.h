@@ -28,7 +28,8 @@ std::unique_ptr<WorkingBoard> MakePuzzle(int boxRows, int boxCols, const std::ve
 // Leaves the cell exactly these candidates (0-based), as an elimination would.
 void KeepCandidates(WorkingBoard& board, int row, int col, std::initializer_list<int> numbers);
 // Takes these candidates (0-based) from every listed cell.
-void RemoveCandidates(WorkingBoard& board, const std::vector<std::pair<int, int>>& cells, std::initializer_list<int> numbers);
+void RemoveCandidates(WorkingBoard& board, const std::vector<std::pair<int, int>>& cells,
+                      std::initializer_list<int> numbers);
 std::vector<int> Candidates(const WorkingBoard& board, int row, int col);
 
 // Everything undo must restore, for comparisons.
@@ -62,4 +63,4 @@ private:
     SeededRandom random;
 };
 
-} // namespace Fixture
+}  // namespace Fixture

@@ -54,7 +54,7 @@ TEST(BoardSolver, FirstSolutionStaysOnTheBoardWithItsGroupsOpen)
 TEST(BoardSolver, DeadEndsFailAndStopsOrTimeLimitsGiveUp)
 {
     auto contradiction = Fixture::MakeBoard(2, 2, {"12..", "....", "..3.", "...4"});
-    Fixture::KeepCandidates(*contradiction, 0, 2, {}); // an empty cell without candidates
+    Fixture::KeepCandidates(*contradiction, 0, 2, {});  // an empty cell without candidates
     Fixture::FakeRun run;
     EXPECT_EQ(BoardSolver(*contradiction, run).SolveBoard(false, false), SolveBoardResult::Fail);
     EXPECT_TRUE(run.draws.empty()) << "a dead end is found before any draw";
@@ -72,4 +72,4 @@ TEST(BoardSolver, DeadEndsFailAndStopsOrTimeLimitsGiveUp)
     EXPECT_EQ(BoardSolver(stopped, run).SolveBoard(false, true), SolveBoardResult::FailAll);
 }
 
-} // namespace
+}  // namespace

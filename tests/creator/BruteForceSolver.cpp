@@ -8,8 +8,13 @@ namespace {
 // Plain depth-first search on the emptiest cell, with the values used per row, column and box.
 struct Search {
     Search(const Grid& grid, int boxRows, int boxCols, int limit)
-        : grid(grid), boxRows(boxRows), boxCols(boxCols), size(boxRows * boxCols), limit(limit),
-          rowUsed(static_cast<std::size_t>(size)), colUsed(static_cast<std::size_t>(size)),
+        : grid(grid),
+          boxRows(boxRows),
+          boxCols(boxCols),
+          size(boxRows * boxCols),
+          limit(limit),
+          rowUsed(static_cast<std::size_t>(size)),
+          colUsed(static_cast<std::size_t>(size)),
           boxUsed(static_cast<std::size_t>(size))
     {
     }
@@ -86,7 +91,7 @@ struct Search {
     }
 };
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -107,7 +112,7 @@ bool RunSearch(Search& search, const Grid& grid)
                 continue;
             }
             if (v < 0 || v >= size || !search.Mark(r, c, v, true)) {
-                return false; // not a value of this board, or clues that clash
+                return false;  // not a value of this board, or clues that clash
             }
         }
     }
@@ -115,7 +120,7 @@ bool RunSearch(Search& search, const Grid& grid)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int CountSolutions(const Grid& grid, int boxRows, int boxCols, int limit)
 {
@@ -146,8 +151,8 @@ bool IsValidSolution(const Grid& grid, int boxRows, int boxCols)
         for (int k = 0; k < size; ++k) {
             const int r = i / boxRows * boxRows + k / boxCols;
             const int c = i % boxRows * boxCols + k % boxCols;
-            for (const auto& [value, seen] : {std::pair{grid[i][k], &inRow}, std::pair{grid[k][i], &inCol},
-                                              std::pair{grid[r][c], &inBox}}) {
+            for (const auto& [value, seen] :
+                 {std::pair{grid[i][k], &inRow}, std::pair{grid[k][i], &inCol}, std::pair{grid[r][c], &inBox}}) {
                 if (value < 0 || value >= size || (*seen)[static_cast<std::size_t>(value)]) {
                     return false;
                 }
@@ -158,4 +163,4 @@ bool IsValidSolution(const Grid& grid, int boxRows, int boxCols)
     return true;
 }
 
-} // namespace BruteForce
+}  // namespace BruteForce

@@ -17,4 +17,4 @@ Grid FirstSolution(const Grid& grid, int boxRows, int boxCols);
 // Every row, column and box holds each of 0 ... size - 1 exactly once.
 bool IsValidSolution(const Grid& grid, int boxRows, int boxCols);
 
-} // namespace BruteForce
+}  // namespace BruteForce

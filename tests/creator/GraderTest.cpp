@@ -61,12 +61,11 @@ TEST(Grader, AcceptsAndRejectsByTheRequiredAndRejectedLists)
          GradeResult::Accepted},
         {"hidden pair required, easy", &SinglesOnly, Flags({}), Flags({S::HiddenPair}),
          GradeResult::RequiredStrategyNotUsed},
-        {"hidden pair required, needs one", &NeedsHiddenPair, Flags({}), Flags({S::HiddenPair}),
-         GradeResult::Accepted},
+        {"hidden pair required, needs one", &NeedsHiddenPair, Flags({}), Flags({S::HiddenPair}), GradeResult::Accepted},
         {"one of several required is enough", &NeedsHiddenPair, Flags({}),
          Flags({S::NakedPair, S::HiddenPair, S::PointingPair}), GradeResult::Accepted},
-        {"required and rejected is not asked for", &SinglesOnly, Flags({S::HiddenTriple}),
-         Flags({S::HiddenTriple}), GradeResult::Accepted},
+        {"required and rejected is not asked for", &SinglesOnly, Flags({S::HiddenTriple}), Flags({S::HiddenTriple}),
+         GradeResult::Accepted},
         {"full board, nothing required", &Solved, Flags({}), Flags({}), GradeResult::Accepted},
         {"full board, a strategy required", &Solved, Flags({}), Flags({S::HiddenSingle}),
          GradeResult::RequiredStrategyNotUsed},
@@ -102,9 +101,9 @@ TEST(Grader, ReportCountsStepsAndFindingsPerStrategy)
         ASSERT_EQ(grader.Grade(Flags({}), Flags({})), GradeResult::Accepted);
         const GradeReport& report = grader.Report();
         // Every empty cell is filled by a single or a random placement, one finding each.
-        EXPECT_EQ(report.totalNakedSingles + report.Total(Strategy::HiddenSingle) +
-                      report.Total(Strategy::RandomPlacement),
-                  empty);
+        EXPECT_EQ(
+            report.totalNakedSingles + report.Total(Strategy::HiddenSingle) + report.Total(Strategy::RandomPlacement),
+            empty);
         EXPECT_EQ(report.Total(Strategy::RandomPlacement) > 0, test.random);
         EXPECT_EQ(report.Total(Strategy::HiddenPair) > 0, test.hiddenPair);
         EXPECT_EQ(report.totalSteps == 0, empty == 0);
@@ -115,10 +114,11 @@ TEST(Grader, ReportCountsStepsAndFindingsPerStrategy)
     report.totalNakedSingles = 30;
     report.totals[static_cast<std::size_t>(Strategy::HiddenSingle)] = 21;
     report.totals[static_cast<std::size_t>(Strategy::RandomPlacement)] = 2;
-    EXPECT_EQ(report.ToString(), "totalSteps: 40\ntotalNakedSingles: 30\ntotalHiddenSingles: 21\ntotalNakedPairs: 0\n"
-                                 "totalNakedTriples: 0\ntotalHiddenPairs: 0\ntotalHiddenTriples: 0\n"
-                                 "totalNakedQuads: 0\ntotalHiddenQuads: 0\ntotalPointingPairs: 0\n"
-                                 "totalBoxLineReductions: 0\ntotalRandomPlacements: 2\n");
+    EXPECT_EQ(report.ToString(),
+              "totalSteps: 40\ntotalNakedSingles: 30\ntotalHiddenSingles: 21\ntotalNakedPairs: 0\n"
+              "totalNakedTriples: 0\ntotalHiddenPairs: 0\ntotalHiddenTriples: 0\n"
+              "totalNakedQuads: 0\ntotalHiddenQuads: 0\ntotalPointingPairs: 0\n"
+              "totalBoxLineReductions: 0\ntotalRandomPlacements: 2\n");
 }
 
 TEST(Grader, LogsTheBoardTheReportAndWhyItRejects)
@@ -190,4 +190,4 @@ TEST(Grader, StopsAtTheNextStepAndNeedsTenEntriesPerList)
     EXPECT_THROW((void)shortLists.Grade({}, {}), std::out_of_range);
 }
 
-} // namespace
+}  // namespace

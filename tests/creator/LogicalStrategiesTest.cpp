@@ -39,11 +39,11 @@ TEST(NakedSingles, OnePassFillsLaterSinglesButNotEarlierOnes)
 {
     struct Case {
         const char* name;
-        std::vector<int> first;  // candidates of (0, 0)
-        std::vector<int> second; // candidates of (0, 5)
-        std::vector<int> third;  // candidates of (0, 8)
+        std::vector<int> first;   // candidates of (0, 0)
+        std::vector<int> second;  // candidates of (0, 5)
+        std::vector<int> third;   // candidates of (0, 8)
         int filled;
-        std::vector<int> numbers; // (0, 0), (0, 5), (0, 8) afterwards
+        std::vector<int> numbers;  // (0, 0), (0, 5), (0, 8) afterwards
     };
     const std::vector<Case> cases = {
         // (0, 8) becomes single only through (0, 5)'s placement, later in the same pass.
@@ -92,7 +92,7 @@ TEST(NakedGroups, PairClearsItsNumbersFromTheUnitOnceAndIsMarked)
     WorkingBoard board;
     board.Init(3, 3);
     KeepCandidates(board, 0, 0, {0, 3});
-    KeepCandidates(board, 0, 4, {0, 3}); // same row, different boxes and columns
+    KeepCandidates(board, 0, 4, {0, 3});  // same row, different boxes and columns
     LogicalStrategies strategies(board, nullptr, false);
     EXPECT_EQ(strategies.FindNakedGroups(2), 1);
     for (const int col : {1, 2, 3, 5, 6, 7, 8}) {
@@ -216,4 +216,4 @@ TEST(LogicalStrategies, VerboseLinesNameTheFindingThenShowTheBoard)
     EXPECT_NE(lines[1].find(board.ToString()), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "BruteForceSolver.h"
@@ -61,8 +61,10 @@ protected:
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder / "stdout").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder / "stderr").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = -1;
         const int status = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -128,7 +130,8 @@ TEST_F(MakerEndToEnd, OutputIsTheSameForAnyNumberOfJobs)
     for (const Case& test : {Case{{"--box", "3x3", "--clues", "0", "--count", "12"}, 3, 3},
                              Case{{"--box", "2x3", "--clues", "10", "--require", "pointing,box-line", "--reject",
                                    "random", "--count", "6", "--seed", "50"},
-                                  2, 3}}) {
+                                  2,
+                                  3}}) {
         std::vector<std::string> one = test.arguments;
         one.insert(one.end(), {"--jobs", "1"});
         std::vector<std::string> four = test.arguments;
@@ -160,9 +163,9 @@ TEST_F(MakerEndToEnd, FolderGetsOneFilePerPuzzleAndReportsGoToStderr)
     for (int i = 0; i < 3; ++i) {
         const fs::path file = folder / "set" / ("000" + std::to_string(i + 1) + ".txt");
         EXPECT_EQ(ReadFile(file), expected[static_cast<std::size_t>(i)] + "\n") << file;
-        EXPECT_NE(files.err.find("puzzle " + std::to_string(i + 1) + " (seed " + std::to_string(5 + i) +
-                                 "):\ntotalSteps: "),
-                  std::string::npos);
+        EXPECT_NE(
+            files.err.find("puzzle " + std::to_string(i + 1) + " (seed " + std::to_string(5 + i) + "):\ntotalSteps: "),
+            std::string::npos);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "set"), fs::directory_iterator()), 3);
 }
@@ -196,7 +199,8 @@ TEST_F(MakerEndToEnd, InterruptStopsTheWorkersKeepsAcceptedPuzzlesAndExits130)
     EXPECT_NE(stopped.err.find("interrupted; kept the 0 of 2 puzzles"), std::string::npos) << stopped.err;
 
     const fs::path set = folder / "set";
-    const pid_t many = Start({"--box", "3x3", "--clues", "0", "--count", "1000000", "--jobs", "2", "--out", set.string()});
+    const pid_t many =
+        Start({"--box", "3x3", "--clues", "0", "--count", "1000000", "--jobs", "2", "--out", set.string()});
     while (!fs::exists(set / "0003.txt")) {
         std::this_thread::sleep_for(5ms);
     }
@@ -218,4 +222,4 @@ TEST_F(MakerEndToEnd, InterruptStopsTheWorkersKeepsAcceptedPuzzlesAndExits130)
         << kept.err;
 }
 
-} // namespace
+}  // namespace

@@ -29,8 +29,9 @@ TEST(MakerOptions, ReadsEveryOptionAndFillsDefaults)
     EXPECT_EQ(defaults.options->required, std::vector<bool>(StrategyCount, false));
 
     const ParsedMakerOptions parsed = ParseMakerOptions(
-        {"--box", "2x3", "--clues", "12", "--force-clues", "--require", "naked-pair, pointing,box-line", "--reject",
-         "random", "--seed", "40", "--count", "7", "--jobs", "3", "--timeout", "1.5", "--out", "dir", "--report"},
+        {"--box",    "2x3",       "--clues", "12",    "--force-clues", "--require", "naked-pair, pointing,box-line",
+         "--reject", "random",    "--seed",  "40",    "--count",       "7",         "--jobs",
+         "3",        "--timeout", "1.5",     "--out", "dir",           "--report"},
         6);
     ASSERT_TRUE(parsed.options.has_value()) << parsed.err;
     const MakerOptions& options = *parsed.options;
@@ -104,4 +105,4 @@ TEST(MakerOptions, HelpListsEveryOption)
     }
 }
 
-} // namespace
+}  // namespace

@@ -41,7 +41,7 @@ TEST(MakerRun, AnInterruptBeforeAnyPuzzleEndsWith130AndWritesNothing)
     std::ostringstream err;
     const std::atomic<bool> interrupted{true};
     MakerOptions options = Options(3, 3, 1000000);
-    options.clues = 8; // out of reach: no worker can finish on its own
+    options.clues = 8;  // out of reach: no worker can finish on its own
     options.forceClues = true;
     MakerRun run(options, out, err, false);
     EXPECT_EQ(run.Execute(interrupted), MakerRun::ExitInterrupted);
@@ -49,4 +49,4 @@ TEST(MakerRun, AnInterruptBeforeAnyPuzzleEndsWith130AndWritesNothing)
     EXPECT_NE(err.str().find("interrupted; kept the 0 of 1000000 puzzles"), std::string::npos) << err.str();
 }
 
-} // namespace
+}  // namespace

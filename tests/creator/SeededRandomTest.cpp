@@ -43,4 +43,4 @@ TEST(SeededRandom, DrawsStayInTheirRangeAndCoverItEvenly)
     EXPECT_LT(same, 3);
 }
 
-} // namespace
+}  // namespace

@@ -11,8 +11,8 @@
 #include "BruteForceSolver.h"
 #include "creator/CreatorRun.h"
 #include "creator/Grader.h"
-#include "creator/WorkingBoard.h"
 #include "creator/SeededRandom.h"
+#include "creator/WorkingBoard.h"
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleText.h"
 
@@ -30,8 +30,8 @@ struct ShippedSet {
 };
 
 using S = Strategy;
-const std::vector<Strategy> BeyondSingles = {S::NakedPair,  S::NakedTriple, S::HiddenPair,
-                                             S::HiddenTriple, S::NakedQuad, S::HiddenQuad,
+const std::vector<Strategy> BeyondSingles = {S::NakedPair,    S::NakedTriple,      S::HiddenPair,
+                                             S::HiddenTriple, S::NakedQuad,        S::HiddenQuad,
                                              S::PointingPair, S::BoxLineReduction, S::RandomPlacement};
 
 // What each set promises the player, in the grader's terms (the script's settings).
@@ -171,4 +171,4 @@ TEST(ShippedPuzzles, NineByNineSetsGetHarderClueByClue)
     EXPECT_GT(MeanClues("hard"), MeanClues("expert"));
 }
 
-} // namespace
+}  // namespace

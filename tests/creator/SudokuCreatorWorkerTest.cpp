@@ -151,11 +151,13 @@ TEST(SudokuCreatorWorker, ErrorsEndTheRunInErrorNeverAsACrash)
         std::string where;
     };
     const std::vector<ErrorCase> cases = {
-        {"lists unset", 3, 3, false, false, "RejectedStrategies and RequiredStrategies need 10 entries each, they have 0 and 0",
+        {"lists unset", 3, 3, false, false,
+         "RejectedStrategies and RequiredStrategies need 10 entries each, they have 0 and 0",
          "at SudokuCreatorWorker::DoWork, checking the settings"},
         {"box side 0", 0, 3, true, false, "BoxRows and BoxCols must be at least 1, they are 0 and 3",
          "at SudokuCreatorWorker::DoWork, checking the settings"},
-        {"box too large", 5, 4, true, false, "A box of 5 x 4 cells is too large: the creator handles boxes of at most 16 cells",
+        {"box too large", 5, 4, true, false,
+         "A box of 5 x 4 cells is too large: the creator handles boxes of at most 16 cells",
          "at SudokuCreatorWorker::DoWork, checking the settings"},
         {"error inside a step", 3, 3, true, true, "log sink broke", "at SudokuCreatorWorker::Grade, attempt 1, seed 3"},
     };
@@ -182,4 +184,4 @@ TEST(SudokuCreatorWorker, ErrorsEndTheRunInErrorNeverAsACrash)
     }
 }
 
-} // namespace
+}  // namespace

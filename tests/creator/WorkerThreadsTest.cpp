@@ -33,7 +33,7 @@ public:
 
     std::atomic<int> begins{0};
     std::atomic<int> works{0};
-    int stopAfter = -1; // DoWork calls before the job stops itself; -1: never
+    int stopAfter = -1;  // DoWork calls before the job stops itself; -1: never
     bool throwInWork = false;
 
     void Report(float value) { SetProgress(value); }
@@ -196,4 +196,4 @@ TEST(SudokuCreatorWorkerThreads, ResultsReadAfterStoppedMatchARunOnTheCallingThr
     EXPECT_EQ(threaded.GetWorkingBoard()->UnSolvedState(), direct.GetWorkingBoard()->UnSolvedState());
 }
 
-} // namespace
+}  // namespace

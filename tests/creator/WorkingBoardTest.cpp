@@ -92,7 +92,8 @@ TEST(WorkingBoard, BoxNumberingRunsRowByRow)
     EXPECT_EQ(board.GetBoxIndex(0, 5), 1);
     EXPECT_EQ(board.GetBoxIndex(2, 0), 2);
     EXPECT_EQ(board.GetBoxIndex(5, 5), 5);
-    const std::vector<std::pair<int, std::pair<int, int>>> corners = {{0, {0, 0}}, {1, {0, 3}}, {2, {2, 0}}, {3, {2, 3}}, {5, {4, 3}}};
+    const std::vector<std::pair<int, std::pair<int, int>>> corners = {
+        {0, {0, 0}}, {1, {0, 3}}, {2, {2, 0}}, {3, {2, 3}}, {5, {4, 3}}};
     for (const auto& [box, corner] : corners) {
         int row = -1;
         int col = -1;
@@ -109,7 +110,7 @@ TEST(WorkingBoard, PlacingTakesTheNumberFromThePeersOnly)
     const auto peers = board.AllSeenCells(0);
     for (int cell = 0; cell < board.CellCount(); ++cell) {
         const bool peer = std::find(peers.begin(), peers.end(), cell) != peers.end();
-        EXPECT_EQ(board.IsCandidate(cell, 4), !peer) << board.CellText(cell); // the cell keeps its own
+        EXPECT_EQ(board.IsCandidate(cell, 4), !peer) << board.CellText(cell);  // the cell keeps its own
         EXPECT_EQ(board.CandidateCount(cell), peer ? 8 : 9) << board.CellText(cell);
     }
     EXPECT_EQ(board.Number(0), 4);
@@ -123,7 +124,7 @@ TEST(WorkingBoard, ClearingGivesTheNumberBackOnlyWhereNoOtherCopyIsSeen)
     WorkingBoard board;
     board.Init(3, 3);
     board.SetNumber(0, 0, 4);
-    board.SetNumber(4, 1, 4); // sees column 1, row 4 and box 3
+    board.SetNumber(4, 1, 4);  // sees column 1, row 4 and box 3
     board.RemoveNumber(0, 0);
 
     EXPECT_FALSE(board.HasNumber(0));
@@ -139,7 +140,7 @@ TEST(WorkingBoard, ClearingGivesTheNumberBackOnlyWhereNoOtherCopyIsSeen)
 TEST(WorkingBoard, SettingTheSameNumberChangesAndRecordsNothing)
 {
     auto board = Fixture::MakeBoard(3, 3, {"5........"});
-    Fixture::KeepCandidates(*board, 0, 0, {1, 2}); // a filled cell's flags, to see they stay
+    Fixture::KeepCandidates(*board, 0, 0, {1, 2});  // a filled cell's flags, to see they stay
     const Fixture::BoardState before = Fixture::Capture(*board);
     board->BeginUndo();
     board->SetNumber(0, 0, 4);
@@ -220,11 +221,12 @@ TEST(WorkingBoard, TextOfAFullBoardHasNoCandidateLines)
                                            "713924856", "961537284", "287419635", "345286179"};
     auto board = Fixture::MakeBoard(3, 3, rows);
     ASSERT_TRUE(board->CheckSolved());
-    const std::string expected = "534 678 912\n672 195 348\n198 342 567\n\n859 761 423\n426 853 791\n713 924 856\n\n"
-                                 "961 537 284\n287 419 635\n345 286 179\n\n" +
-                                 std::string(8, '\n');
+    const std::string expected =
+        "534 678 912\n672 195 348\n198 342 567\n\n859 761 423\n426 853 791\n713 924 856\n\n"
+        "961 537 284\n287 419 635\n345 286 179\n\n" +
+        std::string(8, '\n');
     EXPECT_EQ(board->ToString(), expected);
     EXPECT_EQ(board->PossibleNumbersStr(0), "4") << "a filled cell keeps the flags of its peers' numbers";
 }
 
-} // namespace
+}  // namespace

@@ -71,13 +71,25 @@ TEST(Drawing, AnIdleFrameDrawsNothingAndEveryVisibleChangeRedraws)
         std::function<void()> apply;
     };
     const Change changes[] = {
-        {"colour", [&] { box->GetComponent<Image>()->SetColor({0, 1, 0}); }},
+        {"colour",
+         [&] {
+             box->GetComponent<Image>()->SetColor({0, 1, 0});
+         }},
         {"text", [&] { label->SetText("7"); }},
-        {"position", [&] { box->Transform().SetAnchoredPosition({5, 5}); }},
-        {"scale", [&] { box->Transform().SetLocalScale({1.1f, 1.1f}); }},
+        {"position",
+         [&] {
+             box->Transform().SetAnchoredPosition({5, 5});
+         }},
+        {"scale",
+         [&] {
+             box->Transform().SetLocalScale({1.1f, 1.1f});
+         }},
         {"active", [&] { box->SetActive(false); }},
         {"group alpha", [&] { group->SetAlpha(0.5f); }},
-        {"new object", [&] { World::Box(canvas, "new", {10, 10}); }},
+        {"new object",
+         [&] {
+             World::Box(canvas, "new", {10, 10});
+         }},
     };
     for (const Change& change : changes) {
         const std::size_t before = world.backend.FramesDrawn();

@@ -12,10 +12,12 @@ TEST(Keys, NamesRoundTripCaseInsensitively)
         const char* name;
         Key key;
     };
-    const Case cases[] = {{"Escape", Key::Escape}, {"escape", Key::Escape}, {"RETURN", Key::Return},
-                          {"1", Key::Digit1},      {"9", Key::Digit9},      {"0", Key::Digit0},
-                          {"n", Key::N},           {"Z", Key::Z},           {"Left", Key::Left},
-                          {"backspace", Key::Backspace}, {"Delete", Key::Delete}, {"F13", Key::Unknown},
+    const Case cases[] = {{"Escape", Key::Escape}, {"escape", Key::Escape},
+                          {"RETURN", Key::Return}, {"1", Key::Digit1},
+                          {"9", Key::Digit9},      {"0", Key::Digit0},
+                          {"n", Key::N},           {"Z", Key::Z},
+                          {"Left", Key::Left},     {"backspace", Key::Backspace},
+                          {"Delete", Key::Delete}, {"F13", Key::Unknown},
                           {"", Key::Unknown},      {"Unknown", Key::Unknown}};
     for (const Case& c : cases) {
         EXPECT_EQ(KeyFromName(c.name), c.key) << c.name;

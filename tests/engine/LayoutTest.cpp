@@ -61,13 +61,21 @@ TEST(GridLayout, FillsFromTheStartCornerAlongTheStartAxis)
         std::vector<Cell> expected;
     };
     const Case cases[] = {
-        {"upper left, rows", Grid::Corner::UpperLeft, Grid::Axis::Horizontal,
+        {"upper left, rows",
+         Grid::Corner::UpperLeft,
+         Grid::Axis::Horizontal,
          {{0, 0}, {100, 0}, {200, 0}, {0, 100}, {100, 100}}},
-        {"upper right, rows", Grid::Corner::UpperRight, Grid::Axis::Horizontal,
+        {"upper right, rows",
+         Grid::Corner::UpperRight,
+         Grid::Axis::Horizontal,
          {{200, 0}, {100, 0}, {0, 0}, {200, 100}, {100, 100}}},
-        {"lower left, rows", Grid::Corner::LowerLeft, Grid::Axis::Horizontal,
+        {"lower left, rows",
+         Grid::Corner::LowerLeft,
+         Grid::Axis::Horizontal,
          {{0, 100}, {100, 100}, {200, 100}, {0, 0}, {100, 0}}},
-        {"upper left, columns", Grid::Corner::UpperLeft, Grid::Axis::Vertical,
+        {"upper left, columns",
+         Grid::Corner::UpperLeft,
+         Grid::Axis::Vertical,
          {{0, 0}, {0, 100}, {100, 0}, {100, 100}, {200, 0}}},
     };
     for (const Case& c : cases) {

@@ -152,8 +152,8 @@ TEST(PointerRouting, ReleasingElsewhereDoesNotClick)
     s.scene.PushEvent(Event::PointerDown(s.centre));
     s.scene.PushEvent(Event::PointerUp({10, 10}));
     s.Step();
-    EXPECT_EQ(s.journal, (Journal{"front:Down@540", "front:BeginDrag@10", "front:Drag@10", "front:Up@10",
-                                  "front:EndDrag@10"}));
+    EXPECT_EQ(s.journal,
+              (Journal{"front:Down@540", "front:BeginDrag@10", "front:Drag@10", "front:Up@10", "front:EndDrag@10"}));
 }
 
 TEST(PointerRouting, DragsGoToTheDragHandlerAndEndTheButtonPress)
@@ -170,7 +170,7 @@ TEST(PointerRouting, DragsGoToTheDragHandlerAndEndTheButtonPress)
 
     // Pressing the handle: the track takes down/up/click, the handle the drag.
     world.scene.PushEvent(Event::PointerDown(centre));
-    world.scene.PushEvent(Event::PointerMove(centre + Vec2{5, 0}));   // below the threshold
+    world.scene.PushEvent(Event::PointerMove(centre + Vec2{5, 0}));  // below the threshold
     world.scene.PushEvent(Event::PointerMove(centre + Vec2{40, 0}));
     world.scene.PushEvent(Event::PointerUp(centre + Vec2{40, 0}));
     world.Step();

@@ -78,8 +78,8 @@ TEST(RectTransform, CanvasFitsTheWindowAndLetterboxes)
     const WindowCase cases[] = {
         {{1080, 1920}, 1.0f, {0, 0, 1080, 1920}},
         {{540, 960}, 0.5f, {0, 0, 540, 960}},
-        {{540, 1920}, 0.5f, {0, 480, 540, 960}},   // too narrow: bars above and below
-        {{2000, 1920}, 1.0f, {460, 0, 1080, 1920}}, // too wide: bars left and right
+        {{540, 1920}, 0.5f, {0, 480, 540, 960}},     // too narrow: bars above and below
+        {{2000, 1920}, 1.0f, {460, 0, 1080, 1920}},  // too wide: bars left and right
     };
     for (const WindowCase& c : cases) {
         World world(c.window);

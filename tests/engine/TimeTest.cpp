@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
+#include "core/CapturingLogSink.h"
 #include "engine/Stopwatch.h"
 #include "engine/Template.h"
-#include "core/CapturingLogSink.h"
 
 using namespace engine;
 using enginetest::World;

@@ -21,8 +21,8 @@ constexpr Rgba kBlack{0, 0, 0, 255};
 
 std::uint32_t Red(const PixelCanvas& canvas, int x, int y)
 {
-    const auto* row = reinterpret_cast<const std::uint8_t*>(canvas.Pixels()) +
-                      static_cast<std::ptrdiff_t>(y) * canvas.PitchBytes();
+    const auto* row =
+        reinterpret_cast<const std::uint8_t*>(canvas.Pixels()) + static_cast<std::ptrdiff_t>(y) * canvas.PitchBytes();
     return (reinterpret_cast<const std::uint32_t*>(row)[x] >> 16U) & 0xFFU;
 }
 
@@ -47,8 +47,7 @@ protected:
         canvas.Clear(kBlack);
         RoundedRectPainter painter;
         const ShapeCase& c = GetParam();
-        painter.Draw(canvas, {10, 10, c.width, c.height, c.radius, c.thickness},
-                     Rgba{255, 0, 0, alpha});
+        painter.Draw(canvas, {10, 10, c.width, c.height, c.radius, c.thickness}, Rgba{255, 0, 0, alpha});
         return canvas;
     }
 };

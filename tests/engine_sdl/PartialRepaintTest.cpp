@@ -99,8 +99,14 @@ void PrintTo(const Change& change, std::ostream* out)
 const Change kChanges[] = {
     {"ClockGetsWider", [](Screen& s) { s.clock->SetText("1:12:03"); }},
     {"ClockGetsNarrower", [](Screen& s) { s.clock->SetText("9"); }},
-    {"CardRecoloured", [](Screen& s) { s.cardImage->SetColor(Color{0.9F, 0.8F, 0.1F, 0.5F}); }},
-    {"CardMoved", [](Screen& s) { s.card->Transform().SetAnchoredPosition({120, -90}); }},
+    {"CardRecoloured",
+     [](Screen& s) {
+         s.cardImage->SetColor(Color{0.9F, 0.8F, 0.1F, 0.5F});
+     }},
+    {"CardMoved",
+     [](Screen& s) {
+         s.card->Transform().SetAnchoredPosition({120, -90});
+     }},
     {"CardHidden", [](Screen& s) { s.card->SetActive(false); }},
     {"GroupFaded", [](Screen& s) { s.group->SetAlpha(0.3F); }},
     {"BadgeTurned", [](Screen& s) { s.badge->Transform().SetLocalRotation(-35); }},
@@ -154,11 +160,12 @@ TEST_P(PartialRepaint, GivesTheSamePixelsAsAWholeRepaint)
     std::size_t differing = 0;
     std::size_t first = 0;
     for (std::size_t i = 0; i < full.size(); ++i) {
-        if (partial[i] != full[i] && differing++ == 0) first = i;
+        if (partial[i] != full[i] && differing++ == 0)
+            first = i;
     }
     const auto width = static_cast<std::size_t>(whole.x1);
-    EXPECT_EQ(differing, 0U) << "first at (" << first % width << ", " << first / width << "): "
-                             << std::hex << partial[first] << " instead of " << full[first];
+    EXPECT_EQ(differing, 0U) << "first at (" << first % width << ", " << first / width << "): " << std::hex
+                             << partial[first] << " instead of " << full[first];
 }
 
 TEST(PartialRepaintFrame, AFrameWithNothingChangedRepaintsNothing)

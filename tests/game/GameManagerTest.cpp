@@ -100,12 +100,15 @@ TEST(GameFlow, NewGamesByIndexAndIdShowTheGameScreenAndBadOnesLog)
         game.PlayNewGame(-1);
         game.PlayNewGame(2);
         game.PlayNewGame(std::string("Easy"));
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "[GameManager] PlayNewGame(int groupIndex) : The given groupIndex (-1) "
-                                                  "is out of bounds for the puzzleGroups of size 2 \"-1\""))
+        EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                 "[GameManager] PlayNewGame(int groupIndex) : The given groupIndex (-1) "
+                                 "is out of bounds for the puzzleGroups of size 2 \"-1\""))
             << log.Text();
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "The given groupIndex (2) is out of bounds for the puzzleGroups of size 2 \"2\""));
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "[GameManager] PlayNewGame(string groupId) : Could not find a "
-                                                  "PuzzleGroupData with the given id \"Easy\""));
+        EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                 "The given groupIndex (2) is out of bounds for the puzzleGroups of size 2 \"2\""));
+        EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                 "[GameManager] PlayNewGame(string groupId) : Could not find a "
+                                 "PuzzleGroupData with the given id \"Easy\""));
     }
     EXPECT_EQ(game.ActivePuzzleData(), nullptr);
     EXPECT_EQ(game.ActivePuzzleDifficultyStr(), "");
@@ -129,7 +132,8 @@ TEST(GameFlow, NewGamesByIndexAndIdShowTheGameScreenAndBadOnesLog)
 
 TEST(GameFlow, AGroupThatGivesNoPuzzleStartsNothing)
 {
-    BoardScene scene(Groups({{"ok", "Ok", {kOpen}}, {"broken", "Broken", {"1,3,3,not a puzzle"}}, {"empty", "Empty", {}}}));
+    BoardScene scene(
+        Groups({{"ok", "Ok", {kOpen}}, {"broken", "Broken", {"1,3,3,not a puzzle"}}, {"empty", "Empty", {}}}));
     scene.game->PlayNewGame(0);
     PuzzleData* active = scene.game->ActivePuzzleData();
     for (int group : {1, 2}) {
@@ -158,7 +162,8 @@ TEST(GameFlow, TheLevelCounterRunsUpToItsBoundThenRestarts)
         }
         // Continuing is a started game too.
         scene.game->ContinueActiveGame();
-        EXPECT_EQ(scene.game->NumLevelsTillAdd(), c.bound == 0 ? 0 : (c.counts.back() + 1 > c.bound ? 0 : c.counts.back() + 1));
+        EXPECT_EQ(scene.game->NumLevelsTillAdd(),
+                  c.bound == 0 ? 0 : (c.counts.back() + 1 > c.bound ? 0 : c.counts.back() + 1));
     }
 }
 
@@ -225,8 +230,8 @@ TEST(GameCompletion, StatisticsBestTimeHintsAndThePopupInput)
     };
     int completed = 0;
     float total = 0.0f;
-    for (const Case c : {Case{95.5f, 95.5f, true}, Case{120.0f, 95.5f, false}, Case{95.5f, 95.5f, false},
-                         Case{80.0f, 80.0f, true}}) {
+    for (const Case c :
+         {Case{95.5f, 95.5f, true}, Case{120.0f, 95.5f, false}, Case{95.5f, 95.5f, false}, Case{80.0f, 80.0f, true}}) {
         SCOPED_TRACE(c.time);
         game.PlayNewGame(0);
         scene.Settle();

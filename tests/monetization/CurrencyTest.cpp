@@ -149,7 +149,7 @@ TEST(CurrencyManager, FreeHintOnceAMinute)
         if (!c.interactable) {
             world.LetPopupSettle();
             world.Tap(world.rewardButton->Owner());  // the disabled button does not react
-            world.popup->OnRewardAdButtonClick();  // nor does a click from elsewhere
+            world.popup->OnRewardAdButtonClick();    // nor does a click from elsewhere
             EXPECT_EQ(world.currencies->GetAmount("hints"), 0);
             EXPECT_TRUE(world.PopupOpen());
             world.popup->Hide(true);

@@ -13,9 +13,9 @@
 #include "monetization/SimulatedAdSdk.h"
 #include "services/SaveManager.h"
 #include "support/GameWorld.h"
+#include "ui/DisabledButtonFade.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupRecords.h"
-#include "ui/DisabledButtonFade.h"
 
 namespace {
 

@@ -71,9 +71,9 @@ TEST_F(PuzzleMoves, PlacingOverNotesRecordsTheNotesNewestFirstAndUndoRestoresThe
     });
     Move([&] { EXPECT_TRUE(puzzle.SetPlacedNumber(0, 1, 5)); });
 
-    EXPECT_EQ(LastGroup(), (std::vector<UndoItem>{{Action::NoteToggled, 0, 1, 7},
-                                                  {Action::NoteToggled, 0, 1, 3},
-                                                  {Action::NumberChanged, 0, 1, -1}}));
+    EXPECT_EQ(LastGroup(),
+              (std::vector<UndoItem>{
+                  {Action::NoteToggled, 0, 1, 7}, {Action::NoteToggled, 0, 1, 3}, {Action::NumberChanged, 0, 1, -1}}));
     EXPECT_TRUE(puzzle.GetNotes(0, 1).empty());
     EXPECT_EQ(Undo(), (Cells{{0, 1}}));
     EXPECT_EQ(puzzle.GetCellType(0, 1), CellType::Blank);
@@ -288,9 +288,10 @@ TEST_F(PuzzleMoves, CallerErrorsAreLoggedAndChangeNothing)
     EXPECT_TRUE(puzzle.GetNotes(0, 99).empty());
     EXPECT_TRUE(puzzle.undoStack().empty());
     EXPECT_EQ(log.Count(LogLevel::Error), 12u) << log.Text();
-    EXPECT_TRUE(log.Contains("[PuzzleData] SetPlacedNumber(int row, int col, int number) : The cell (9, 0) is outside"));
+    EXPECT_TRUE(
+        log.Contains("[PuzzleData] SetPlacedNumber(int row, int col, int number) : The cell (9, 0) is outside"));
     EXPECT_TRUE(log.Contains("The number 10 is not a board number (1 to 9)"));
     EXPECT_EQ(puzzle.GetNumber(0, 1), -1);
 }
 
-} // namespace
+}  // namespace

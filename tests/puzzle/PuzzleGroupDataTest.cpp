@@ -120,7 +120,8 @@ TEST(PuzzleGroupData, ATextThatDoesNotParseIsLoggedAndSkippedNextTime)
     PuzzleGroupData group("easy", "Easy", texts, &draw);
     CapturingLogSink log;
     EXPECT_EQ(group.GetPuzzle(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "[PuzzleGroupData] GetPuzzle() : Puzzle 0 of group \"easy\"")) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[PuzzleGroupData] GetPuzzle() : Puzzle 0 of group \"easy\""))
+        << log.Text();
     const auto next = group.GetPuzzle();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->seed(), 1);
@@ -196,4 +197,4 @@ TEST(PuzzleGroupData, ARecordWithMissingOrDamagedKeysReadsWhatItCan)
     EXPECT_EQ(log.Count(LogLevel::Warning), 4u);
 }
 
-} // namespace
+}  // namespace

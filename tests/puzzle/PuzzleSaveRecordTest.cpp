@@ -85,20 +85,21 @@ TEST(PuzzleSaveRecord, ANewPuzzleWritesEveryFieldInOrder)
 {
     const PuzzleData puzzle = PuzzleTexts::Load(PuzzleTexts::Standard(2, 2), 0, "easy");
     const std::string json = Json(puzzle);
-    EXPECT_EQ(json.rfind(R"({"seed":42,"boxRows":2,"boxCols":2,"shiftAmount":0,"elapsedTime":0,)"
-                         R"("defaultState":[[0,-1,-1,-1],[-1,3,-1,-1],[-1,-1,3,-1],[-1,-1,-1,2]],)"
-                         R"("solvedState":[[0,1,2,3],[2,3,0,1],[1,2,3,0],[3,0,1,2]],"groupId":"easy",)"
-                         R"("savedCells":[{"defaultState":0,"solvedState":0,"placedNumber":-1,"isHint":false,"notes":[]},)"
-                         R"({"defaultState":-1,"solvedState":1,"placedNumber":-1,"isHint":false,"notes":[]},)",
-                         0),
-              0u)
+    EXPECT_EQ(
+        json.rfind(R"({"seed":42,"boxRows":2,"boxCols":2,"shiftAmount":0,"elapsedTime":0,)"
+                   R"("defaultState":[[0,-1,-1,-1],[-1,3,-1,-1],[-1,-1,3,-1],[-1,-1,-1,2]],)"
+                   R"("solvedState":[[0,1,2,3],[2,3,0,1],[1,2,3,0],[3,0,1,2]],"groupId":"easy",)"
+                   R"("savedCells":[{"defaultState":0,"solvedState":0,"placedNumber":-1,"isHint":false,"notes":[]},)"
+                   R"({"defaultState":-1,"solvedState":1,"placedNumber":-1,"isHint":false,"notes":[]},)",
+                   0),
+        0u)
         << json;
     EXPECT_EQ(json.substr(json.size() - 23), R"(}],"savedUndoStack":[]})");
 
     const std::string nine = Json(PuzzleTexts::Load(PuzzleTexts::Standard()));
     std::size_t cells = 0;
-    for (std::size_t pos = 0; (pos = nine.find(R"("placedNumber":-1,"isHint":false,"notes":[]})", pos)) != std::string::npos;
-         ++pos) {
+    for (std::size_t pos = 0;
+         (pos = nine.find(R"("placedNumber":-1,"isHint":false,"notes":[]})", pos)) != std::string::npos; ++pos) {
         ++cells;
     }
     EXPECT_EQ(cells, 81u);
@@ -192,8 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"notes\" is not an array"},
         DamagedRecord{"GivenWithNumber", [](nlohmann::json& r) { Cell(r, 3, 3)["placedNumber"] = 1; },
                       "a given cell holds a placed number, a hint or notes"},
-        DamagedRecord{"WrongHint", [](nlohmann::json& r) { Cell(r, 2, 0)["placedNumber"] = Cell(r, 2, 0)["placedNumber"].get<int>() % 9 + 1; },
-                      "is not the cell's correct number"},
+        DamagedRecord{
+            "WrongHint",
+            [](nlohmann::json& r) { Cell(r, 2, 0)["placedNumber"] = Cell(r, 2, 0)["placedNumber"].get<int>() % 9 + 1; },
+            "is not the cell's correct number"},
         DamagedRecord{"NegativeShift", [](nlohmann::json& r) { r["shiftAmount"] = -1; },
                       "the shift amount -1 is negative"},
         DamagedRecord{"HistoryNotArray", [](nlohmann::json& r) { r["savedUndoStack"] = "x"; },
@@ -221,4 +224,4 @@ TEST(PuzzleSaveRecord, TextThatIsNotJsonIsRefused)
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 
-} // namespace
+}  // namespace

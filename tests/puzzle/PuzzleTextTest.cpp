@@ -80,25 +80,24 @@ std::string StandardWithCell(int k, const std::string& field)
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, PuzzleTextErrors,
-    testing::Values(
-        BadText{"Empty", "", "has 1 fields, needs at least 3"},
-        BadText{"HeaderOnly", "1,2", "has 2 fields"},
-        BadText{"SeedNotInteger", "x,1,1,0", "field 0 (seed) \"x\" is not an integer"},
-        BadText{"BoxRowsEmpty", "1,,1,0", "field 1 (box rows) is empty"},
-        BadText{"BoxZero", "1,0,3", "field 1 (box rows) is 0, must lie in 1..5"},
-        BadText{"BoxTooWide", "1,3,6", "field 2 (box columns) is 6, must lie in 1..5"},
-        BadText{"HugeBox", "1,99999,99999", "must lie in 1..5"},
-        BadText{"TooFewCells", PuzzleTexts::Standard(3, 3).substr(0, 20), "a 9 x 9 board needs 84"},
-        BadText{"EmptyCell", StandardWithCell(5, ""), "field 8 (row 1, column 1) is empty"},
-        BadText{"TAlone", StandardWithCell(0, "t"), "field 3 (row 0, column 0) is a t without a number"},
-        BadText{"UpperT", StandardWithCell(1, "T1"), "field 4 (row 0, column 1) \"T1\" is not an integer"},
-        BadText{"LineBreakBeforeT", StandardWithCell(4, "\nt1"), "field 7 (row 1, column 0)"},
-        BadText{"SpaceBeforeT", StandardWithCell(4, " t1"), "is not an integer"},
-        BadText{"TwoNumbers", StandardWithCell(2, "1 2"), "is not an integer"},
-        BadText{"SignOnly", StandardWithCell(2, "-"), "has a sign but no digits"},
-        BadText{"OnlySpace", StandardWithCell(2, "  "), "holds only white space"},
-        BadText{"Overflow", StandardWithCell(3, "2147483648"), "does not fit a 32-bit integer"},
-        BadText{"NegativeValue", StandardWithCell(15, "-1"), "field 18 (row 3, column 3) holds -1"}),
+    testing::Values(BadText{"Empty", "", "has 1 fields, needs at least 3"},
+                    BadText{"HeaderOnly", "1,2", "has 2 fields"},
+                    BadText{"SeedNotInteger", "x,1,1,0", "field 0 (seed) \"x\" is not an integer"},
+                    BadText{"BoxRowsEmpty", "1,,1,0", "field 1 (box rows) is empty"},
+                    BadText{"BoxZero", "1,0,3", "field 1 (box rows) is 0, must lie in 1..5"},
+                    BadText{"BoxTooWide", "1,3,6", "field 2 (box columns) is 6, must lie in 1..5"},
+                    BadText{"HugeBox", "1,99999,99999", "must lie in 1..5"},
+                    BadText{"TooFewCells", PuzzleTexts::Standard(3, 3).substr(0, 20), "a 9 x 9 board needs 84"},
+                    BadText{"EmptyCell", StandardWithCell(5, ""), "field 8 (row 1, column 1) is empty"},
+                    BadText{"TAlone", StandardWithCell(0, "t"), "field 3 (row 0, column 0) is a t without a number"},
+                    BadText{"UpperT", StandardWithCell(1, "T1"), "field 4 (row 0, column 1) \"T1\" is not an integer"},
+                    BadText{"LineBreakBeforeT", StandardWithCell(4, "\nt1"), "field 7 (row 1, column 0)"},
+                    BadText{"SpaceBeforeT", StandardWithCell(4, " t1"), "is not an integer"},
+                    BadText{"TwoNumbers", StandardWithCell(2, "1 2"), "is not an integer"},
+                    BadText{"SignOnly", StandardWithCell(2, "-"), "has a sign but no digits"},
+                    BadText{"OnlySpace", StandardWithCell(2, "  "), "holds only white space"},
+                    BadText{"Overflow", StandardWithCell(3, "2147483648"), "does not fit a 32-bit integer"},
+                    BadText{"NegativeValue", StandardWithCell(15, "-1"), "field 18 (row 3, column 3) holds -1"}),
     [](const testing::TestParamInfo<BadText>& info) { return info.param.name; });
 
 TEST(PuzzleText, IntegerLimitsAreExact)
@@ -142,4 +141,4 @@ TEST(PuzzleText, AShiftRelabelsEveryDigitByTheSameRotation)
     }
 }
 
-} // namespace
+}  // namespace

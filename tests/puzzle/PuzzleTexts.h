@@ -58,4 +58,4 @@ inline PuzzleData Load(const std::string& text, int shift = 0, std::string group
     return PuzzleData::FromText(text, shift, std::move(groupId)).Value();
 }
 
-} // namespace PuzzleTexts
+}  // namespace PuzzleTexts

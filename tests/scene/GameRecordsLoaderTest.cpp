@@ -35,7 +35,10 @@ protected:
         std::ofstream(folder / relative) << text;
     }
 
-    Result<app::GameRecords> Load(const std::string& json) { return app::LoadGameRecords(JsonNode::Parse(json), folder); }
+    Result<app::GameRecords> Load(const std::string& json)
+    {
+        return app::LoadGameRecords(JsonNode::Parse(json), folder);
+    }
 
     fs::path folder;
 };
@@ -49,8 +52,8 @@ const std::string kGroup = R"("groups": [{"id": "small", "displayName": "Small",
 
 TEST_F(SceneFolder, ReadsEveryRecordWithDefaultsForOptionalOnes)
 {
-    const Result<app::GameRecords> records =
-        Load("{" + kGroup + "," + kScreens + R"(, "settings": {"notes": false}, "game": {"hintsPerCompletedPuzzle": 2}})");
+    const Result<app::GameRecords> records = Load(
+        "{" + kGroup + "," + kScreens + R"(, "settings": {"notes": false}, "game": {"hintsPerCompletedPuzzle": 2}})");
     ASSERT_TRUE(records) << records.Error();
     ASSERT_EQ(records->groups.size(), 1u);
     EXPECT_EQ(records->groups[0].displayName, "Small");
@@ -72,7 +75,8 @@ TEST_F(SceneFolder, ReadsEveryRecordWithDefaultsForOptionalOnes)
 TEST_F(SceneFolder, TheShippedSceneFileLoads)
 {
     const fs::path shipped = fs::path(SUDOKU_DATA_DIR) / "scene.json";
-    if (!fs::exists(fs::path(SUDOKU_DATA_DIR) / "puzzles")) GTEST_SKIP() << "the shipped puzzles have not landed yet";
+    if (!fs::exists(fs::path(SUDOKU_DATA_DIR) / "puzzles"))
+        GTEST_SKIP() << "the shipped puzzles have not landed yet";
     std::ifstream in(shipped);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const Result<app::GameRecords> records = app::LoadGameRecords(JsonNode::Parse(text), SUDOKU_DATA_DIR);
@@ -97,14 +101,17 @@ TEST_F(SceneFolder, InconsistentRecordsNameTheRecordAndTheProblem)
     const BrokenCase cases[] = {
         {"no groups", "{" + kScreens + "}", "groups: expected a non-empty list"},
         {"empty group list", R"({"groups": [], )" + kScreens + "}", "groups: expected a non-empty list"},
-        {"too many groups", R"({"groups": [)" + [] {
-             std::string list;
-             for (int i = 0; i < 9; ++i) {
-                 list += (i ? "," : "") + std::string(R"({"id": "g)") + std::to_string(i) +
-                         R"(", "displayName": "G", "puzzles": "puzzles/small"})";
-             }
-             return list;
-         }() + "], " + kScreens + "}",
+        {"too many groups",
+         R"({"groups": [)" +
+             [] {
+                 std::string list;
+                 for (int i = 0; i < 9; ++i) {
+                     list += (i ? "," : "") + std::string(R"({"id": "g)") + std::to_string(i) +
+                             R"(", "displayName": "G", "puzzles": "puzzles/small"})";
+                 }
+                 return list;
+             }() +
+             "], " + kScreens + "}",
          "groups: the main screen has room for at most 8 groups"},
         {"group without puzzles",
          R"({"groups": [{"id": "e", "displayName": "E", "puzzles": "puzzles/empty"}], )" + kScreens + "}",
@@ -117,7 +124,8 @@ TEST_F(SceneFolder, InconsistentRecordsNameTheRecordAndTheProblem)
          "groups[0] (\"s\"): unknown key \"displayname\""},
         {"duplicate group",
          R"({"groups": [{"id": "s", "displayName": "S", "puzzles": "puzzles/small"},
-                        {"id": "s", "displayName": "T", "puzzles": "puzzles/small"}], )" + kScreens + "}",
+                        {"id": "s", "displayName": "T", "puzzles": "puzzles/small"}], )" +
+             kScreens + "}",
          "groups[1] (\"s\"): a second group with this id"},
         {"unknown home", "{" + group + R"("screens": {"home": "start", "list": [
              {"id": "main", "kind": "main", "show": {}, "hide": {}}, {"id": "game", "kind": "game", "show": {}, "hide": {}},

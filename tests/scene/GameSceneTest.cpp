@@ -37,7 +37,8 @@ std::pair<int, int> FirstBlank(const PuzzleData& puzzle)
 {
     for (int row = 0; row < puzzle.boardSize(); ++row) {
         for (int col = 0; col < puzzle.boardSize(); ++col) {
-            if (puzzle.GetCellType(row, col) == CellType::Blank) return {row, col};
+            if (puzzle.GetCellType(row, col) == CellType::Blank)
+                return {row, col};
         }
     }
     return {-1, -1};

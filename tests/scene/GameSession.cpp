@@ -20,7 +20,8 @@ constexpr float kSettle = 0.6f;
 
 }  // namespace
 
-GameSession::GameSession(const std::filesystem::path& dataFolder) : backend({1080.0f, 1920.0f}, dataFolder), scene(backend)
+GameSession::GameSession(const std::filesystem::path& dataFolder)
+    : backend({1080.0f, 1920.0f}, dataFolder), scene(backend)
 {
     app::BuildGameScene(scene, ShippedData());
     Step();
@@ -32,7 +33,8 @@ const app::SceneFileData& GameSession::ShippedData()
 {
     static const app::SceneFileData data = [] {
         Result<app::SceneFileData> loaded = app::LoadSceneFile(SUDOKU_DATA_DIR);
-        if (!loaded) throw std::runtime_error(loaded.Error());
+        if (!loaded)
+            throw std::runtime_error(loaded.Error());
         return std::move(loaded).Value();
     }();
     return data;
@@ -79,7 +81,8 @@ void GameSession::Quit()
 engine::SceneObject& GameSession::At(const std::string& path) const
 {
     engine::SceneObject* object = scene.Find(path);
-    if (object == nullptr) throw std::runtime_error("no object at " + path);
+    if (object == nullptr)
+        throw std::runtime_error("no object at " + path);
     return *object;
 }
 
@@ -112,9 +115,11 @@ PopupManager& GameSession::Popups() const
 std::string GameSession::TopPopupId() const
 {
     const std::vector<Popup*> open = Popups().ActivePopups();
-    if (open.empty()) return "";
+    if (open.empty())
+        return "";
     for (const PopupManager::PopupInfo& info : Popups().popupInfos) {
-        if (info.popup.Get() == open.back()) return info.popupId;
+        if (info.popup.Get() == open.back())
+            return info.popupId;
     }
     return "?";
 }

@@ -128,12 +128,11 @@ TEST(SoundRecords, ShippedSoundsHoldTheGameIdsAndLoopingMusic)
 
 TEST(SoundRecords, InconsistentRecordsNameTheRecordAndTheProblem)
 {
-    const std::string required =
-        R"({"id":"number-placed","type":"SoundEffect","clip":"placed"},)"
-        R"({"id":"number-incorrect","type":"SoundEffect","clip":"incorrect"},)"
-        R"({"id":"erased","type":"SoundEffect","clip":"erased"},)"
-        R"({"id":"hint-placed","type":"SoundEffect","clip":"hint"},)"
-        R"({"id":"puzzle-complete","type":"SoundEffect","clip":"complete"})";
+    const std::string required = R"({"id":"number-placed","type":"SoundEffect","clip":"placed"},)"
+                                 R"({"id":"number-incorrect","type":"SoundEffect","clip":"incorrect"},)"
+                                 R"({"id":"erased","type":"SoundEffect","clip":"erased"},)"
+                                 R"({"id":"hint-placed","type":"SoundEffect","clip":"hint"},)"
+                                 R"({"id":"puzzle-complete","type":"SoundEffect","clip":"complete"})";
     ASSERT_TRUE(services::LoadSoundRecords(JsonNode::Parse(R"({"list":[)" + required + "]}")));
     struct Case {
         std::string record;

@@ -231,7 +231,8 @@ TEST(SaveManager, UnreadableFileIsKeptAsideBeforeAFreshOneIsWritten)
         world.AddManager<SaveManager>();
         Counter* counter = AddCounter(world, "c");
         EXPECT_TRUE(counter->loaded.IsNone());
-        EXPECT_EQ(ReadFile(world.DataFolder() / "save.json.bad"), content) << "the newest bad file replaces an older one";
+        EXPECT_EQ(ReadFile(world.DataFolder() / "save.json.bad"), content)
+            << "the newest bad file replaces an older one";
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "kept aside as")) << log.Text();
 
         counter->value = 8;

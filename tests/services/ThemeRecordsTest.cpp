@@ -69,7 +69,8 @@ TEST(ThemeRecords, ShippedThemesCoverEveryItemAndReadClearly)
         EXPECT_GE(Contrast(color("text_secondary"), color("surface")), 4.5f);
         EXPECT_GE(Contrast(color("on_accent"), color("accent")), 4.5f);
         // Board numbers stay legible on every cell state, and the four kinds differ.
-        for (const char* cell : {"cell_default", "cell_selected_primary", "cell_selected_secondary", "cell_highlighted"}) {
+        for (const char* cell :
+             {"cell_default", "cell_selected_primary", "cell_selected_secondary", "cell_highlighted"}) {
             for (const char* number : {"number_clue", "number_placed", "number_hint", "number_incorrect"}) {
                 EXPECT_GE(Contrast(color(number), color(cell)), 3.0f) << number << " on " << cell;
             }

@@ -41,7 +41,8 @@ TEST(Easing, Formulas)
     struct Case {
         float t, easeIn, easeOut;
     };
-    const Case cases[] = {{0.0f, 0.0f, 0.0f}, {0.5f, 0.125f, 0.875f}, {0.25f, 0.015625f, 0.578125f}, {1.0f, 1.0f, 1.0f}};
+    const Case cases[] = {
+        {0.0f, 0.0f, 0.0f}, {0.5f, 0.125f, 0.875f}, {0.25f, 0.015625f, 0.578125f}, {1.0f, 1.0f, 1.0f}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(Utilities::EaseIn(c.t), c.easeIn) << c.t;
         EXPECT_FLOAT_EQ(Utilities::EaseOut(c.t), c.easeOut) << c.t;
@@ -57,8 +58,9 @@ TEST(UIAnimation, LerpFractionByStyleClampsTimeAtTheDuration)
         float time, expected;
     };
     const Case cases[] = {
-        {Style::Linear, 0.5f, 0.25f}, {Style::Linear, 3.0f, 1.0f},    {Style::EaseIn, 1.0f, 0.125f},
-        {Style::EaseOut, 1.0f, 0.875f}, {Style::EaseIn, 5.0f, 1.0f}, {Style::Custom, 1.0f, 0.5f},  // unset curve: linear
+        {Style::Linear, 0.5f, 0.25f},  {Style::Linear, 3.0f, 1.0f},
+        {Style::EaseIn, 1.0f, 0.125f}, {Style::EaseOut, 1.0f, 0.875f},
+        {Style::EaseIn, 5.0f, 1.0f},   {Style::Custom, 1.0f, 0.5f},  // unset curve: linear
     };
     for (const Case& c : cases) {
         animation->style = c.style;
@@ -147,8 +149,8 @@ TEST(UIAnimation, ReverseRunsBackAndForthWithTheSameEasing)
     animation->style = Style::EaseIn;
     animation->loopType = LoopType::Reverse;
     animation->Play();
-    const float expected[] = {0.015625f, 0.125f, 0.421875f, 1.0f,                  // 0 -> 1 eased in
-                              1.0f - 0.015625f, 0.875f, 1.0f - 0.421875f, 0.0f,    // 1 -> 0 eased in
+    const float expected[] = {0.015625f,        0.125f, 0.421875f,        1.0f,  // 0 -> 1 eased in
+                              1.0f - 0.015625f, 0.875f, 1.0f - 0.421875f, 0.0f,  // 1 -> 0 eased in
                               0.015625f};
     for (float value : expected) {
         world.Step(Frame);

@@ -192,7 +192,12 @@ TEST(InvokeOnMainThread, AnActionThatThrowsIsDroppedAndTheRestRun)
     CapturingLogSink log;
     InvokeOnMainThread::CreateInstance();
     int calls = 0;
-    InvokeOnMainThread::Action([&](std::any arg) { ++calls; (void)std::any_cast<int>(arg); }, std::string("not an int"));
+    InvokeOnMainThread::Action(
+        [&](std::any arg) {
+            ++calls;
+            (void)std::any_cast<int>(arg);
+        },
+        std::string("not an int"));
     InvokeOnMainThread::Action([&](std::any) { ++calls; }, {});
     world.Step();
     world.Step();

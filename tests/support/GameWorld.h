@@ -6,12 +6,12 @@
 #include <string>
 #include <utility>
 
-#include "support/TempFolder.h"
 #include "engine/Canvas.h"
 #include "engine/NullBackend.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "services/TypeName.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 

@@ -47,7 +47,8 @@ protected:
         game->SetPuzzleGroups(std::move(groups));
         popups = world.AddManager<PopupManager>();
         screens = world.AddManager<ScreenManager>();
-        game->OnGameSettingChanged.push_back([this](const std::string& setting) { settingsChanged.push_back(setting); });
+        game->OnGameSettingChanged.push_back(
+            [this](const std::string& setting) { settingsChanged.push_back(setting); });
     }
 
     // Pages and popups as the game builds them; then the first frame.
@@ -58,7 +59,8 @@ protected:
         main = ScreenTemplates::BuildMainScreen(*pages, {{"easy", "Easy", "9×9"}}, "stats", "settings");
         stats = ScreenTemplates::BuildStatsScreen(*pages, "stats");
         gameScreen = static_cast<GameScreen*>(AddGameScreen(*pages));
-        for (Screen* screen : std::initializer_list<Screen*>{main.screen, gameScreen, stats}) screens->AddScreen(screen);
+        for (Screen* screen : std::initializer_list<Screen*>{main.screen, gameScreen, stats})
+            screens->AddScreen(screen);
         engine::SceneObject* layer = world.Canvas().CreateChild("popups");
         layer->Transform().SetFill();
         complete = DialogTemplates::BuildPuzzleCompletePopup(*layer, "puzzle_complete", {});
@@ -145,7 +147,8 @@ TEST_F(ScreenContent, StatisticsRowsFollowTheGroupsAndThePoolGrowsOnce)
         EXPECT_EQ(rows.size(), 5u);
         std::vector<std::string> names;
         for (PoolObject* row : rows) {
-            if (row->Owner().ActiveSelf()) names.push_back(row->GetComponent<StatsListItem>()->groupNameText->GetText());
+            if (row->Owner().ActiveSelf())
+                names.push_back(row->GetComponent<StatsListItem>()->groupNameText->GetText());
         }
         EXPECT_EQ(names, (std::vector<std::string>{"Easy", "Medium", "Hard", "Expert", "6×6"}));
         screens->Back();
@@ -169,7 +172,8 @@ TEST_F(ScreenContent, ThePuzzleCompletePopupShowsItsInput)
     };
     for (const Case& c : {Case{1, true, "+1"}, Case{0, false, "+0"}}) {
         game->SetHintsPerCompletedPuzzle(c.hints);
-        if (complete == nullptr) Build();
+        if (complete == nullptr)
+            Build();
         const std::vector<std::any> inData{std::any(std::string("Hard")), std::any(95.5f), std::any(61.0f),
                                            std::any(c.newBest)};
         popups->Show("puzzle_complete", &inData);

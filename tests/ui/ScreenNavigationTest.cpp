@@ -66,7 +66,8 @@ protected:
     Screen& ScreenNamed(const std::string& id)
     {
         for (Screen* screen : screens) {
-            if (screen->Id() == id) return *screen;
+            if (screen->Id() == id)
+                return *screen;
         }
         throw std::runtime_error("no screen " + id);
     }
@@ -180,15 +181,15 @@ TEST_F(Navigation, UnknownIdsAndAnEmptyStackAreLoggedAndChangeNothing)
     CapturingLogSink log;
     manager->Show("missing");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[ScreenTransitionController] No Screen exists with the id missing"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "[ScreenController] Could not find screen with the given screenId: missing"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "[ScreenController] Could not find screen with the given screenId: missing"));
     EXPECT_EQ(manager->CurrentScreenId(), "main");
     EXPECT_EQ(shows.size(), 1u);
 
     // The back button is invisible on the home screen but still takes the click.
     world.Tap(backButton->Owner());
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "[ScreenController] There is no screen on the back stack to go back to."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "[ScreenController] There is no screen on the back stack to go back to."));
     EXPECT_EQ(manager->CurrentScreenId(), "main");
 }
 

@@ -102,8 +102,8 @@ std::optional<std::string> Validate(MakerOptions& options, const std::string& bo
     const int cells = options.BoardSize() * options.BoardSize();
     if (options.clues < 0 || options.clues > cells) {
         return "--clues: " + std::to_string(options.clues) + " is outside 0 ... " + std::to_string(cells) +
-               " (the cells of a " + std::to_string(options.BoardSize()) + " x " +
-               std::to_string(options.BoardSize()) + " board)";
+               " (the cells of a " + std::to_string(options.BoardSize()) + " x " + std::to_string(options.BoardSize()) +
+               " board)";
     }
     if (auto problem = ReadStrategyList("--require", require, options.required)) {
         return problem;
@@ -128,7 +128,7 @@ std::optional<std::string> Validate(MakerOptions& options, const std::string& bo
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 ParsedMakerOptions ParseMakerOptions(const std::vector<std::string>& arguments, int defaultJobs)
 {
@@ -138,10 +138,11 @@ ParsedMakerOptions ParseMakerOptions(const std::vector<std::string>& arguments, 
     std::string require;
     std::string reject;
 
-    CLI::App app{"Makes Sudoku puzzles and writes them as puzzle texts: the seed, the box rows, the box\n"
-                 "columns, then every cell's solution value row by row, clues marked with a leading t.\n"
-                 "Puzzle i of a run is made with seed --seed + i, so the output is the same for any --jobs.",
-                 "sudoku-maker"};
+    CLI::App app{
+        "Makes Sudoku puzzles and writes them as puzzle texts: the seed, the box rows, the box\n"
+        "columns, then every cell's solution value row by row, clues marked with a leading t.\n"
+        "Puzzle i of a run is made with seed --seed + i, so the output is the same for any --jobs.",
+        "sudoku-maker"};
     app.add_option("--box", box, "Box shape ROWSxCOLS: 3x3 makes 9 x 9 boards, 2x3 makes 6 x 6 ones")
         ->required()
         ->type_name("RxC");

@@ -17,7 +17,7 @@ struct MakerOptions {
     int count = 1;
     int jobs = 1;
     float timeout = 0.0f;
-    std::string outDir; // empty: one line per puzzle on stdout
+    std::string outDir;  // empty: one line per puzzle on stdout
     bool report = false;
 
     int BoardSize() const { return boxRows * boxCols; }

@@ -26,10 +26,12 @@ bool ReadsBack(const std::string& text, const NumberGrid& solved, const NumberGr
     return parsed && parsed->solvedState == solved && parsed->defaultState == unsolved;
 }
 
-} // namespace
+}  // namespace
 
 MakerRun::MakerRun(MakerOptions options, std::ostream& out, std::ostream& err, bool errIsTerminal)
-    : options(std::move(options)), err(err), output(this->options.outDir, out),
+    : options(std::move(options)),
+      err(err),
+      output(this->options.outDir, out),
       progress(err, errIsTerminal, this->options.count)
 {
 }
@@ -58,7 +60,7 @@ void MakerRun::Configure(SudokuCreatorWorker& worker, int index, std::vector<std
 void MakerRun::MakePuzzles()
 {
     for (int index = nextIndex++; index < options.count && !stopping.load(); index = nextIndex++) {
-        std::vector<std::string> diagnostics; // outlives the worker whose sink fills it
+        std::vector<std::string> diagnostics;  // outlives the worker whose sink fills it
         SudokuCreatorWorker worker;
         Configure(worker, index, diagnostics);
         {
@@ -87,7 +89,7 @@ void MakerRun::MakePuzzles()
 
 // The puzzle text of a finished worker, checked to read back through the game's parser.
 MakerRun::Finished MakerRun::MakePuzzle(int index, SudokuCreatorWorker& worker,
-                                         const std::vector<std::string>& diagnostics) const
+                                        const std::vector<std::string>& diagnostics) const
 {
     Finished puzzle;
     puzzle.index = index;
@@ -100,7 +102,7 @@ MakerRun::Finished MakerRun::MakePuzzle(int index, SudokuCreatorWorker& worker,
         return puzzle;
     }
     if (!worker.Accepted()) {
-        return puzzle; // stopped
+        return puzzle;  // stopped
     }
     const WorkingBoard& board = *worker.GetWorkingBoard();
     const NumberGrid& solved = board.SolvedState().value();

@@ -1,12 +1,12 @@
 #include "PuzzleOutput.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -33,7 +33,7 @@ std::optional<std::string> WriteWhole(const std::filesystem::path& path, const s
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 PuzzleOutput::PuzzleOutput(std::string folder, std::ostream& out) : folder(std::move(folder)), out(out) {}
 

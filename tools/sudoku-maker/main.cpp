@@ -1,11 +1,11 @@
 // sudoku-maker: makes Sudoku puzzles with the game's puzzle creator and writes them as puzzle
 // texts. Run with --help for the options.
+#include <unistd.h>
 #include <atomic>
 #include <csignal>
 #include <iostream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "MakerOptions.h"
@@ -32,7 +32,7 @@ void CatchInterrupt()
     sigaction(SIGINT, &action, nullptr);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

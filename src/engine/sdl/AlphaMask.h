@@ -15,8 +15,7 @@ struct AlphaMask {
     bool Empty() const { return width <= 0 || height <= 0; }
     std::uint8_t At(int x, int y) const
     {
-        return coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                        static_cast<std::size_t>(x)];
+        return coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
     }
 };
 

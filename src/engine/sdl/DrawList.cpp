@@ -13,8 +13,7 @@ constexpr int kEdgeMargin = 2;
 
 PixelBox BoxAround(const Rect& r)
 {
-    return PixelBox{static_cast<int>(std::floor(r.x)) - kEdgeMargin,
-                    static_cast<int>(std::floor(r.y)) - kEdgeMargin,
+    return PixelBox{static_cast<int>(std::floor(r.x)) - kEdgeMargin, static_cast<int>(std::floor(r.y)) - kEdgeMargin,
                     static_cast<int>(std::ceil(r.x + r.width)) + kEdgeMargin,
                     static_cast<int>(std::ceil(r.y + r.height)) + kEdgeMargin};
 }
@@ -41,16 +40,15 @@ PixelBox Turned(const PixelBox& bounds, float rotation, float pivotX, float pivo
             maxY = std::max(maxY, ty);
         }
     }
-    return PixelBox{static_cast<int>(std::floor(minX)) - kEdgeMargin,
-                    static_cast<int>(std::floor(minY)) - kEdgeMargin,
-                    static_cast<int>(std::ceil(maxX)) + kEdgeMargin,
-                    static_cast<int>(std::ceil(maxY)) + kEdgeMargin};
+    return PixelBox{static_cast<int>(std::floor(minX)) - kEdgeMargin, static_cast<int>(std::floor(minY)) - kEdgeMargin,
+                    static_cast<int>(std::ceil(maxX)) + kEdgeMargin, static_cast<int>(std::ceil(maxY)) + kEdgeMargin};
 }
 
 // The pixels a rectangle shape can touch, turned about its centre.
 PixelBox ShapeReach(const Rect& r, float rotation)
 {
-    if (rotation == 0.0F) return BoxAround(r);
+    if (rotation == 0.0F)
+        return BoxAround(r);
     return Turned(BoxAround(r), -rotation, r.x + r.width * 0.5F, r.y + r.height * 0.5F);
 }
 
@@ -68,10 +66,11 @@ bool SameRgba(const Rgba& a, const Rgba& b)
 
 PixelBox Union(const PixelBox& a, const PixelBox& b)
 {
-    if (a.Empty()) return b;
-    if (b.Empty()) return a;
-    return PixelBox{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
-                    std::max(a.y1, b.y1)};
+    if (a.Empty())
+        return b;
+    if (b.Empty())
+        return a;
+    return PixelBox{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 long long Area(const PixelBox& box)
@@ -89,16 +88,14 @@ bool DrawList::Entry::operator==(const Entry& other) const
         return fill.rect == other.fill.rect && fill.cornerRadius == other.fill.cornerRadius &&
                fill.color == other.fill.color && fill.rotation == other.fill.rotation;
     case Kind::Outline:
-        return outline.rect == other.outline.rect &&
-               outline.cornerRadius == other.outline.cornerRadius &&
-               outline.thickness == other.outline.thickness &&
-               outline.color == other.outline.color && outline.rotation == other.outline.rotation;
+        return outline.rect == other.outline.rect && outline.cornerRadius == other.outline.cornerRadius &&
+               outline.thickness == other.outline.thickness && outline.color == other.outline.color &&
+               outline.rotation == other.outline.rotation;
     case Kind::Text: {
         const TextCommand& a = textCommand;
         const TextCommand& b = other.textCommand;
-        return text == other.text && a.rect == b.rect && a.pixelSize == b.pixelSize &&
-               a.color == b.color && a.alignment == b.alignment && a.bold == b.bold &&
-               a.wrap == b.wrap && a.rotation == b.rotation;
+        return text == other.text && a.rect == b.rect && a.pixelSize == b.pixelSize && a.color == b.color &&
+               a.alignment == b.alignment && a.bold == b.bold && a.wrap == b.wrap && a.rotation == b.rotation;
     }
     }
     return false;
@@ -149,8 +146,7 @@ void DrawList::Add(const TextCommand& command, const PixelBox& clip, const Pixel
                          drawn.y1 + kEdgeMargin};
     const PixelBox bounds = command.rotation == 0.0F
                                 ? grown
-                                : Turned(grown, -command.rotation, r.x + r.width * 0.5F,
-                                         r.y + r.height * 0.5F);
+                                : Turned(grown, -command.rotation, r.x + r.width * 0.5F, r.y + r.height * 0.5F);
     Push(std::move(entry), bounds);
 }
 

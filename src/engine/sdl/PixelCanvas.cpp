@@ -43,9 +43,9 @@ void PixelCanvas::Resize(int newWidth, int newHeight)
 {
     newWidth = std::max(newWidth, 0);
     newHeight = std::max(newHeight, 0);
-    const std::size_t count =
-        static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight);
-    if (owned.size() != count) owned.assign(count, kOpaque);
+    const std::size_t count = static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight);
+    if (owned.size() != count)
+        owned.assign(count, kOpaque);
     width = newWidth;
     height = newHeight;
     pitch = newWidth;
@@ -78,7 +78,8 @@ void PixelCanvas::Clear(Rgba colour)
 void PixelCanvas::Fill(const PixelBox& box, Rgba colour)
 {
     const PixelBox area = box.Intersect(clip);
-    if (area.Empty() || colour.a == 0) return;
+    if (area.Empty() || colour.a == 0)
+        return;
     const int count = area.x1 - area.x0;
     if (colour.a == 255) {
         const std::uint32_t packed = Pack(colour);
@@ -93,31 +94,35 @@ void PixelCanvas::Fill(const PixelBox& box, Rgba colour)
 
 void PixelCanvas::Blend(const AlphaMask& mask, int x, int y, Rgba colour, bool flipX, bool flipY)
 {
-    if (mask.Empty() || colour.a == 0) return;
+    if (mask.Empty() || colour.a == 0)
+        return;
     const PixelBox area = PixelBox{x, y, x + mask.width, y + mask.height}.Intersect(clip);
-    if (area.Empty()) return;
+    if (area.Empty())
+        return;
     const std::uint32_t packed = Pack(colour);
     const bool opaque = colour.a == 255;
     for (int py = area.y0; py < area.y1; ++py) {
         const int my = flipY ? mask.height - 1 - (py - y) : py - y;
         const std::uint8_t* source =
-            mask.coverage.data() +
-            static_cast<std::size_t>(my) * static_cast<std::size_t>(mask.width);
+            mask.coverage.data() + static_cast<std::size_t>(my) * static_cast<std::size_t>(mask.width);
         std::uint32_t* row = Row(py);
         for (int px = area.x0; px < area.x1; ++px) {
             const int mx = flipX ? mask.width - 1 - (px - x) : px - x;
             std::uint32_t alpha = source[mx];
-            if (alpha == 0) continue;
-            if (!opaque) alpha = MulDiv255(alpha, colour.a);
+            if (alpha == 0)
+                continue;
+            if (!opaque)
+                alpha = MulDiv255(alpha, colour.a);
             row[px] = alpha == 255 ? packed : Mix(row[px], colour, alpha);
         }
     }
 }
 
-void PixelCanvas::BlendRotated(const AlphaMask& mask, float x, float y, float w, float h,
-                               Rgba colour, double angleDegrees, float pivotX, float pivotY)
+void PixelCanvas::BlendRotated(const AlphaMask& mask, float x, float y, float w, float h, Rgba colour,
+                               double angleDegrees, float pivotX, float pivotY)
 {
-    if (mask.Empty() || colour.a == 0 || w <= 0.0F || h <= 0.0F) return;
+    if (mask.Empty() || colour.a == 0 || w <= 0.0F || h <= 0.0F)
+        return;
     const double radians = angleDegrees * std::numbers::pi / 180.0;
     const auto cosA = static_cast<float>(std::cos(radians));
     const auto sinA = static_cast<float>(std::sin(radians));
@@ -133,16 +138,17 @@ void PixelCanvas::BlendRotated(const AlphaMask& mask, float x, float y, float w,
         minY = std::min(minY, ry);
         maxY = std::max(maxY, ry);
     }
-    const PixelBox area =
-        PixelBox{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
-                 static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))}
-            .Intersect(clip);
-    if (area.Empty()) return;
+    const PixelBox area = PixelBox{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
+                                   static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))}
+                              .Intersect(clip);
+    if (area.Empty())
+        return;
     const float scaleX = static_cast<float>(mask.width) / w;
     const float scaleY = static_cast<float>(mask.height) / h;
     // Outside the mask reads as no coverage, so edges fade instead of smearing.
     auto sample = [&mask](int mx, int my) -> float {
-        if (mx < 0 || my < 0 || mx >= mask.width || my >= mask.height) return 0.0F;
+        if (mx < 0 || my < 0 || mx >= mask.width || my >= mask.height)
+            return 0.0F;
         return static_cast<float>(mask.At(mx, my));
     };
     for (int py = area.y0; py < area.y1; ++py) {
@@ -157,13 +163,15 @@ void PixelCanvas::BlendRotated(const AlphaMask& mask, float x, float y, float w,
             const float my = (uy - y) * scaleY - 0.5F;
             const auto ix = static_cast<int>(std::floor(mx));
             const auto iy = static_cast<int>(std::floor(my));
-            if (ix < -1 || iy < -1 || ix >= mask.width || iy >= mask.height) continue;
+            if (ix < -1 || iy < -1 || ix >= mask.width || iy >= mask.height)
+                continue;
             const float fx = mx - static_cast<float>(ix);
             const float fy = my - static_cast<float>(iy);
             const float top = sample(ix, iy) * (1.0F - fx) + sample(ix + 1, iy) * fx;
             const float bottom = sample(ix, iy + 1) * (1.0F - fx) + sample(ix + 1, iy + 1) * fx;
             auto alpha = static_cast<std::uint32_t>(std::lround(top * (1.0F - fy) + bottom * fy));
-            if (alpha == 0) continue;
+            if (alpha == 0)
+                continue;
             alpha = MulDiv255(std::min(alpha, 255U), colour.a);
             row[px] = Mix(row[px], colour, alpha);
         }

@@ -54,18 +54,14 @@ public:
     void Fill(const PixelBox& box, Rgba colour);
     // Blends colour over the pixels the mask covers, the mask's top-left at (x, y); the
     // flips mirror the mask (one corner mask serves all four corners).
-    void Blend(const AlphaMask& mask, int x, int y, Rgba colour, bool flipX = false,
-               bool flipY = false);
+    void Blend(const AlphaMask& mask, int x, int y, Rgba colour, bool flipX = false, bool flipY = false);
     // The mask drawn into the box (x, y, w, h, pixels) after turning it by angleDegrees
     // (clockwise on screen) about (pivotX, pivotY); sampled bilinearly.
-    void BlendRotated(const AlphaMask& mask, float x, float y, float w, float h, Rgba colour,
-                      double angleDegrees, float pivotX, float pivotY);
+    void BlendRotated(const AlphaMask& mask, float x, float y, float w, float h, Rgba colour, double angleDegrees,
+                      float pivotX, float pivotY);
 
 private:
-    std::uint32_t* Row(int y)
-    {
-        return target + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
-    }
+    std::uint32_t* Row(int y) { return target + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch); }
 
     int width = 0;
     int height = 0;

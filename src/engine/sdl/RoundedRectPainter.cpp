@@ -40,15 +40,15 @@ float Coverage(float distance)
 // from the shape's centre, for half sizes hw, hh.
 float ShapeCoverage(float dx, float dy, float hw, float hh, float radius, float thickness)
 {
-    const float outer =
-        Coverage(RoundedBoxDistance(dx - (hw - radius), dy - (hh - radius), radius));
-    if (thickness <= 0.0F) return outer;
+    const float outer = Coverage(RoundedBoxDistance(dx - (hw - radius), dy - (hh - radius), radius));
+    if (thickness <= 0.0F)
+        return outer;
     const float innerRadius = std::max(radius - thickness, 0.0F);
     const float ihw = hw - thickness;
     const float ihh = hh - thickness;
-    if (ihw <= 0.0F || ihh <= 0.0F) return outer;
-    const float inner = Coverage(
-        RoundedBoxDistance(dx - (ihw - innerRadius), dy - (ihh - innerRadius), innerRadius));
+    if (ihw <= 0.0F || ihh <= 0.0F)
+        return outer;
+    const float inner = Coverage(RoundedBoxDistance(dx - (ihw - innerRadius), dy - (ihh - innerRadius), innerRadius));
     return std::max(outer - inner, 0.0F);
 }
 
@@ -77,16 +77,14 @@ AlphaMask CornerMask(int size, float radius, float thickness)
 AlphaMask WholeMask(int width, int height, float radius, float thickness)
 {
     AlphaMask mask{width, height,
-                   std::vector<std::uint8_t>(static_cast<std::size_t>(width) *
-                                             static_cast<std::size_t>(height))};
+                   std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
     const float hw = static_cast<float>(width) * 0.5F;
     const float hh = static_cast<float>(height) * 0.5F;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const float dx = std::fabs(static_cast<float>(x) + 0.5F - hw);
             const float dy = std::fabs(static_cast<float>(y) + 0.5F - hh);
-            mask.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                          static_cast<std::size_t>(x)] =
+            mask.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
                 ToByte(ShapeCoverage(dx, dy, hw, hh, radius, thickness));
         }
     }
@@ -133,36 +131,38 @@ RoundedRectPainter::Snapped RoundedRectPainter::Snap(const Shape& shape)
     }
     const int shortSide4 = std::max(std::min(s.Width(), s.Height()), 0) * 4;
     s.radius4 = std::clamp(static_cast<int>(std::lround(shape.radius * 4.0F)), 0, shortSide4 / 2);
-    s.thickness4 = shape.thickness > 0.0F
-                       ? std::max(4, static_cast<int>(std::lround(shape.thickness * 4.0F)))
-                       : 0;
-    if (s.thickness4 * 2 >= shortSide4) s.thickness4 = 0;  // a band that meets itself fills
+    s.thickness4 = shape.thickness > 0.0F ? std::max(4, static_cast<int>(std::lround(shape.thickness * 4.0F))) : 0;
+    if (s.thickness4 * 2 >= shortSide4)
+        s.thickness4 = 0;  // a band that meets itself fills
     return s;
 }
 
 void RoundedRectPainter::Draw(PixelCanvas& canvas, const Shape& shape, Rgba colour)
 {
-    if (colour.a == 0) return;
+    if (colour.a == 0)
+        return;
     const Snapped s = Snap(shape);
-    if (s.Width() <= 0 || s.Height() <= 0) return;
+    if (s.Width() <= 0 || s.Height() <= 0)
+        return;
     const int corner = Ceil4(s.radius4);
     const bool wholePixelBand = s.thickness4 % 4 == 0;
     if (s.radius4 == 0 && wholePixelBand) {
         DrawPlain(canvas, s, colour);
-    } else if (corner > 0 && 2 * corner <= s.Width() && 2 * corner <= s.Height() &&
-               s.thickness4 <= s.radius4 && wholePixelBand) {
+    } else if (corner > 0 && 2 * corner <= s.Width() && 2 * corner <= s.Height() && s.thickness4 <= s.radius4 &&
+               wholePixelBand) {
         DrawNineSlice(canvas, s, colour);
     } else {
         canvas.Blend(Whole(s), s.x0, s.y0, colour);
     }
 }
 
-void RoundedRectPainter::DrawRotated(PixelCanvas& canvas, const Shape& shape, Rgba colour,
-                                     double angleDegrees)
+void RoundedRectPainter::DrawRotated(PixelCanvas& canvas, const Shape& shape, Rgba colour, double angleDegrees)
 {
-    if (colour.a == 0) return;
+    if (colour.a == 0)
+        return;
     const Snapped s = Snap(shape);
-    if (s.Width() <= 0 || s.Height() <= 0) return;
+    if (s.Width() <= 0 || s.Height() <= 0)
+        return;
     const auto x = static_cast<float>(s.x0);
     const auto y = static_cast<float>(s.y0);
     const auto w = static_cast<float>(s.Width());
@@ -227,8 +227,8 @@ const AlphaMask& RoundedRectPainter::Cached(Cache& cache, const MaskKey& key, bo
     }
     const float radius = Quarters(key.radius4);
     const float thickness = Quarters(key.thickness4);
-    AlphaMask mask = corner ? CornerMask(key.width, radius, thickness)
-                            : WholeMask(key.width, key.height, radius, thickness);
+    AlphaMask mask =
+        corner ? CornerMask(key.width, radius, thickness) : WholeMask(key.width, key.height, radius, thickness);
     return cache.emplace(key, CachedMask{std::move(mask), true}).first->second.mask;
 }
 

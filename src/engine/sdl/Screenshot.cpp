@@ -14,15 +14,16 @@ bool SaveScreenshot(const PixelCanvas& canvas, const std::string& path)
         return false;
     }
     // SDL only reads through this surface; the const_cast does not lead to writes.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(canvas.Pixels()), canvas.Width(), canvas.Height(), 32,
-        canvas.PitchBytes(), SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(canvas.Pixels()), canvas.Width(), canvas.Height(),
+                                           32, canvas.PitchBytes(), SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         Log::Error("[Screenshot] {0} : {1}", path, SDL_GetError());
         return false;
     }
     const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!saved) Log::Error("[Screenshot] {0} : cannot write PNG: {1}", path, IMG_GetError());
+    if (!saved)
+        Log::Error("[Screenshot] {0} : cannot write PNG: {1}", path, IMG_GetError());
     SDL_FreeSurface(surface);
     return saved;
 }

@@ -17,18 +17,15 @@ constexpr int kChunkFrames = 1024;
 constexpr int kInitialChannels = 16;
 
 // Interleaved float samples -> the device's rate, format and channel count.
-std::vector<std::uint8_t> ConvertForDevice(const PcmBuffer& pcm, Uint16 format, int channels,
-                                           int rate)
+std::vector<std::uint8_t> ConvertForDevice(const PcmBuffer& pcm, Uint16 format, int channels, int rate)
 {
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(pcm.channels), pcm.sampleRate, format,
-                           static_cast<Uint8>(channels), rate);
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(pcm.channels), pcm.sampleRate, format,
+                                                 static_cast<Uint8>(channels), rate);
     if (stream == nullptr) {
         Log::Error("[SdlAudio] CreateClip : cannot convert samples: {0}", SDL_GetError());
         return {};
     }
-    SDL_AudioStreamPut(stream, pcm.samples.data(),
-                       static_cast<int>(pcm.samples.size() * sizeof(float)));
+    SDL_AudioStreamPut(stream, pcm.samples.data(), static_cast<int>(pcm.samples.size() * sizeof(float)));
     SDL_AudioStreamFlush(stream);
     std::vector<std::uint8_t> out(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
     const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
@@ -57,8 +54,7 @@ public:
     SdlVoice(const SdlVoice&) = delete;
     SdlVoice& operator=(const SdlVoice&) = delete;
 
-    void Play(std::shared_ptr<const AudioClip> clip, bool loop, float volume,
-              double startSeconds) override;
+    void Play(std::shared_ptr<const AudioClip> clip, bool loop, float volume, double startSeconds) override;
     void Stop() override
     {
         Halt();
@@ -68,7 +64,8 @@ public:
     void SetVolume(float value) override
     {
         volume = value;
-        if (audio.Owns(this, channel)) Mix_Volume(channel, MixerVolume(volume));
+        if (audio.Owns(this, channel))
+            Mix_Volume(channel, MixerVolume(volume));
     }
     bool IsPlaying() const override;
 
@@ -93,31 +90,33 @@ private:
     bool timing = false;
 };
 
-void SdlVoice::Play(std::shared_ptr<const AudioClip> newClip, bool loop, float newVolume,
-                    double startSeconds)
+void SdlVoice::Play(std::shared_ptr<const AudioClip> newClip, bool loop, float newVolume, double startSeconds)
 {
     Stop();
     auto sdlClip = std::dynamic_pointer_cast<const SdlClip>(newClip);
     if (newClip != nullptr && sdlClip == nullptr) {
-        Log::Error("[SdlAudio] Play : the clip \"{0}\" was not made by this backend",
-                   newClip->Name());
+        Log::Error("[SdlAudio] Play : the clip \"{0}\" was not made by this backend", newClip->Name());
         return;
     }
-    if (sdlClip == nullptr || sdlClip->seconds <= 0.0) return;
+    if (sdlClip == nullptr || sdlClip->seconds <= 0.0)
+        return;
     clip = std::move(sdlClip);
     looping = loop;
     volume = newVolume;
     startedAt = audio.Now();
     startedFrom = std::clamp(startSeconds, 0.0, clip->seconds);
     timing = true;
-    if (!audio.HasDevice()) return;
+    if (!audio.HasDevice())
+        return;
     wholeLoopPending = looping && startedFrom > 0.0;
-    if (!Start(startedFrom, looping && !wholeLoopPending ? -1 : 0)) wholeLoopPending = false;
+    if (!Start(startedFrom, looping && !wholeLoopPending ? -1 : 0))
+        wholeLoopPending = false;
 }
 
 bool SdlVoice::IsPlaying() const
 {
-    if (!timing || clip == nullptr) return false;
+    if (!timing || clip == nullptr)
+        return false;
     if (audio.HasDevice()) {
         return wholeLoopPending || (audio.Owns(this, channel) && Mix_Playing(channel) != 0);
     }
@@ -126,8 +125,10 @@ bool SdlVoice::IsPlaying() const
 
 void SdlVoice::Update(double now)
 {
-    if (!wholeLoopPending) return;
-    if (audio.Owns(this, channel) && Mix_Playing(channel) != 0) return;
+    if (!wholeLoopPending)
+        return;
+    if (audio.Owns(this, channel) && Mix_Playing(channel) != 0)
+        return;
     Halt();
     startedAt = now;
     startedFrom = 0.0;
@@ -136,14 +137,16 @@ void SdlVoice::Update(double now)
 
 std::optional<double> SdlVoice::Deadline() const
 {
-    if (!wholeLoopPending || clip == nullptr) return std::nullopt;
+    if (!wholeLoopPending || clip == nullptr)
+        return std::nullopt;
     return startedAt + (clip->seconds - startedFrom);
 }
 
 bool SdlVoice::Start(double fromSeconds, int loops)
 {
     chunk = ChunkFrom(fromSeconds);
-    if (chunk == nullptr) return false;
+    if (chunk == nullptr)
+        return false;
     channel = audio.PlayOnFreeChannel(chunk, loops);
     if (channel < 0) {
         Halt();
@@ -172,7 +175,8 @@ Mix_Chunk* SdlVoice::ChunkFrom(double seconds) const
     const auto first = std::min(static_cast<std::size_t>(seconds * clip->deviceRate), frames);
     const std::size_t offset = first * frameBytes;
     const std::size_t length = clip->deviceSamples.size() - offset;
-    if (length == 0) return nullptr;
+    if (length == 0)
+        return nullptr;
     // The chunk points into the clip's samples; the mixer only reads them, and `clip`
     // keeps them alive as long as the chunk exists.
     auto* data = const_cast<std::uint8_t*>(clip->deviceSamples.data() + offset);
@@ -181,10 +185,10 @@ Mix_Chunk* SdlVoice::ChunkFrom(double seconds) const
 
 SdlAudio::SdlAudio(bool openDevice, const Clock& clock) : clock(clock)
 {
-    if (!openDevice) return;
+    if (!openDevice)
+        return;
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
-        Log::Warning("[SdlAudio] No audio device ({0}); sounds are timed but silent",
-                     Mix_GetError());
+        Log::Warning("[SdlAudio] No audio device ({0}); sounds are timed but silent", Mix_GetError());
         return;
     }
     int channels = 0;
@@ -221,8 +225,7 @@ std::shared_ptr<AudioClip> SdlAudio::MakeClip(const PcmBuffer& pcm, std::string 
     clip->seconds = pcm.LengthSeconds();
     if (deviceOpen) {
         clip->deviceSamples = ConvertForDevice(pcm, deviceFormat, deviceChannels, deviceRate);
-        clip->bytesPerFrame =
-            static_cast<std::size_t>(SDL_AUDIO_BITSIZE(deviceFormat) / 8 * deviceChannels);
+        clip->bytesPerFrame = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(deviceFormat) / 8 * deviceChannels);
         clip->deviceRate = deviceRate;
     }
     return clip;
@@ -239,7 +242,8 @@ void SdlAudio::Forget(SdlVoice* voice)
 {
     std::erase(voices, voice);
     for (auto& owner : channelOwners) {
-        if (owner == voice) owner = nullptr;
+        if (owner == voice)
+            owner = nullptr;
     }
 }
 
@@ -255,7 +259,8 @@ std::optional<double> SdlAudio::NextDeadline() const
     std::optional<double> earliest;
     for (const SdlVoice* voice : voices) {
         const std::optional<double> deadline = voice->Deadline();
-        if (deadline && (!earliest || *deadline < *earliest)) earliest = deadline;
+        if (deadline && (!earliest || *deadline < *earliest))
+            earliest = deadline;
     }
     return earliest;
 }
@@ -268,7 +273,8 @@ int SdlAudio::PlayOnFreeChannel(Mix_Chunk* chunk, int loops)
         channelOwners.resize(static_cast<std::size_t>(count), nullptr);
         channel = Mix_PlayChannel(-1, chunk, loops);
     }
-    if (channel < 0) Log::Warning("[SdlAudio] Play : no mixer channel: {0}", Mix_GetError());
+    if (channel < 0)
+        Log::Warning("[SdlAudio] Play : no mixer channel: {0}", Mix_GetError());
     return channel;
 }
 
@@ -285,7 +291,8 @@ bool SdlAudio::Owns(const SdlVoice* voice, int channel) const
 
 void SdlAudio::Release(const SdlVoice* voice, int channel)
 {
-    if (!Owns(voice, channel)) return;
+    if (!Owns(voice, channel))
+        return;
     Mix_HaltChannel(channel);
     channelOwners[static_cast<std::size_t>(channel)] = nullptr;
 }

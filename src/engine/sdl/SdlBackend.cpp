@@ -29,8 +29,7 @@ std::filesystem::path PreferencePath()
 {
     char* path = SDL_GetPrefPath("", "sudoku");
     if (path == nullptr) {
-        Log::Warning("[SdlBackend] No per-user data folder ({0}); using the working folder",
-                     SDL_GetError());
+        Log::Warning("[SdlBackend] No per-user data folder ({0}); using the working folder", SDL_GetError());
         return std::filesystem::current_path();
     }
     std::filesystem::path result(path);
@@ -72,8 +71,7 @@ SdlBackend::SdlBackend(const SdlBackendSettings& settings)
     wakeEvent = SDL_RegisterEvents(1);
     offscreen = settings.headless;
     Log::Info("[SdlBackend] frames through {0}, {1}x{2} pixels, audio {3}", window->PresenterName(),
-              window->PixelWidth(), window->PixelHeight(),
-              audio->HasDevice() ? SDL_GetCurrentAudioDriver() : "off");
+              window->PixelWidth(), window->PixelHeight(), audio->HasDevice() ? SDL_GetCurrentAudioDriver() : "off");
 }
 
 // Members go in reverse order of making: voices are the scene's, gone before this.
@@ -90,16 +88,18 @@ SdlBackend::~SdlBackend()
 
 Vec2 SdlBackend::WindowSize() const
 {
-    if (window == nullptr) return Vec2{};
-    return Vec2{static_cast<float>(window->PixelWidth()),
-                static_cast<float>(window->PixelHeight())};
+    if (window == nullptr)
+        return Vec2{};
+    return Vec2{static_cast<float>(window->PixelWidth()), static_cast<float>(window->PixelHeight())};
 }
 
 void SdlBackend::Translate(const SDL_Event& event, std::vector<Event>& out)
 {
-    if (event.type == wakeEvent) return;
+    if (event.type == wakeEvent)
+        return;
     translator->Translate(event, out);
-    if (translator->TakeTexturesLost()) window->ResetPresenter();
+    if (translator->TakeTexturesLost())
+        window->ResetPresenter();
 }
 
 void SdlBackend::TranslateQueued(std::vector<Event>& out)
@@ -140,9 +140,11 @@ void SdlBackend::WaitOffscreen(double seconds)
     std::unique_lock<std::mutex> lock(wakeMutex);
     while (!woken) {
         SDL_PumpEvents();
-        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) break;
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            break;
         const auto now = Clock::now();
-        if (now >= deadline) break;
+        if (now >= deadline)
+            break;
         wakeSignal.wait_until(lock, std::min(deadline, now + kOffscreenStep));
     }
     woken = false;
@@ -162,9 +164,7 @@ void SdlBackend::Wake()
 
 Rgba SdlBackend::ToRgba(const Color& c)
 {
-    auto byte = [](float v) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
-    };
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); };
     return Rgba{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
@@ -179,14 +179,17 @@ void SdlBackend::BeginFrame(Color clearColor)
 
 void SdlBackend::FillRect(const FillRectCommand& command)
 {
-    if (!InFrame()) return;
+    if (!InFrame())
+        return;
     frame.Add(command, CurrentClip());
 }
 
 void SdlBackend::OutlineRect(const OutlineRectCommand& command)
 {
-    if (!InFrame()) return;
-    if (command.thickness <= 0.0F) return;
+    if (!InFrame())
+        return;
+    if (command.thickness <= 0.0F)
+        return;
     frame.Add(command, CurrentClip());
 }
 
@@ -197,15 +200,13 @@ TextPlacement PlacementOf(const TextCommand& command)
     TextPlacement placement;
     placement.alignX = AlignmentFractionX(command.alignment);
     placement.alignY = AlignmentFractionYDown(command.alignment);
-    placement.wrapWidth =
-        command.wrap ? std::max(1, static_cast<int>(std::floor(command.rect.width))) : 0;
+    placement.wrapWidth = command.wrap ? std::max(1, static_cast<int>(std::floor(command.rect.width))) : 0;
     return placement;
 }
 
 TextPainter::Box BoxOf(const TextCommand& command)
 {
-    return TextPainter::Box{command.rect.x, command.rect.y, command.rect.width,
-                            command.rect.height};
+    return TextPainter::Box{command.rect.x, command.rect.y, command.rect.width, command.rect.height};
 }
 
 int PixelSizeOf(const TextCommand& command)
@@ -217,19 +218,21 @@ int PixelSizeOf(const TextCommand& command)
 
 void SdlBackend::DrawText(const TextCommand& command)
 {
-    if (!InFrame()) return;
-    const PixelBox drawn = text->Reach(command.text, PixelSizeOf(command), command.bold,
-                                       BoxOf(command), PlacementOf(command));
+    if (!InFrame())
+        return;
+    const PixelBox drawn =
+        text->Reach(command.text, PixelSizeOf(command), command.bold, BoxOf(command), PlacementOf(command));
     frame.Add(command, CurrentClip(), drawn);
 }
 
 void SdlBackend::PushClip(const Rect& rect)
 {
-    if (!InFrame()) return;
+    if (!InFrame())
+        return;
     PixelBox box{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
-                 static_cast<int>(std::ceil(rect.x + rect.width)),
-                 static_cast<int>(std::ceil(rect.y + rect.height))};
-    if (!clips.empty()) box = box.Intersect(clips.back());
+                 static_cast<int>(std::ceil(rect.x + rect.width)), static_cast<int>(std::ceil(rect.y + rect.height))};
+    if (!clips.empty())
+        box = box.Intersect(clips.back());
     clips.push_back(box);
 }
 
@@ -250,7 +253,8 @@ PixelBox SdlBackend::CurrentClip() const
 
 bool SdlBackend::InFrame() const
 {
-    if (canvas == nullptr) Log::Error("[SdlBackend] A draw call outside BeginFrame / EndFrame");
+    if (canvas == nullptr)
+        Log::Error("[SdlBackend] A draw call outside BeginFrame / EndFrame");
     return canvas != nullptr;
 }
 
@@ -261,9 +265,11 @@ PixelBox SdlBackend::RegionToRepaint()
 {
     const PixelBox whole{0, 0, canvas->Width(), canvas->Height()};
     // Memory that was not the last frame's (a new window surface) holds nothing to keep.
-    if (repaintAll || canvas->Pixels() != shownPixels) return whole;
+    if (repaintAll || canvas->Pixels() != shownPixels)
+        return whole;
     const PixelBox changed = DrawList::Changed(shown, frame);
-    if (Area(changed) * 100 > Area(whole) * kWholeFramePercent) return whole;
+    if (Area(changed) * 100 > Area(whole) * kWholeFramePercent)
+        return whole;
     return changed;
 }
 
@@ -293,11 +299,10 @@ void SdlBackend::Paint(const DrawList::Entry& entry)
     case DrawList::Kind::Text: {
         const TextCommand c = frame.TextCommandOf(entry);
         if (c.rotation == 0.0F) {
-            text->Draw(*canvas, c.text, PixelSizeOf(c), c.bold, BoxOf(c), PlacementOf(c),
-                       ToRgba(c.color));
+            text->Draw(*canvas, c.text, PixelSizeOf(c), c.bold, BoxOf(c), PlacementOf(c), ToRgba(c.color));
         } else {
-            text->DrawRotated(*canvas, c.text, PixelSizeOf(c), c.bold, BoxOf(c), PlacementOf(c),
-                              ToRgba(c.color), ClockwiseAngle(c.rotation));
+            text->DrawRotated(*canvas, c.text, PixelSizeOf(c), c.bold, BoxOf(c), PlacementOf(c), ToRgba(c.color),
+                              ClockwiseAngle(c.rotation));
         }
         break;
     }
@@ -310,7 +315,8 @@ void SdlBackend::Repaint(const PixelBox& region)
     canvas->Fill(region, frame.ClearColour());
     for (const DrawList::Entry& entry : frame.Entries()) {
         const PixelBox clip = entry.clip.Intersect(region);
-        if (clip.Empty() || entry.reach.Intersect(region).Empty()) continue;
+        if (clip.Empty() || entry.reach.Intersect(region).Empty())
+            continue;
         canvas->SetClip(clip);
         Paint(entry);
     }
@@ -319,11 +325,13 @@ void SdlBackend::Repaint(const PixelBox& region)
 
 void SdlBackend::EndFrame()
 {
-    if (!InFrame()) return;
+    if (!InFrame())
+        return;
     const PixelBox whole{0, 0, canvas->Width(), canvas->Height()};
     const PixelBox region = RegionToRepaint();
     const bool wholeFrame = Area(region) == Area(whole);
-    if (!region.Empty()) Repaint(region);
+    if (!region.Empty())
+        Repaint(region);
     if (wholeFrame) {
         // Caches age only over frames that drew everything, so what a partial frame skips
         // is not dropped as unused.
@@ -355,8 +363,7 @@ bool SdlBackend::Screenshot(Scene& scene, const std::string& path)
 
 Vec2 SdlBackend::MeasureText(std::string_view value, float pixelSize, bool bold)
 {
-    const TextPainter::Size size =
-        text->Measure(value, static_cast<int>(std::lround(pixelSize)), bold);
+    const TextPainter::Size size = text->Measure(value, static_cast<int>(std::lround(pixelSize)), bold);
     return Vec2{static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
@@ -373,8 +380,10 @@ std::unique_ptr<AudioVoice> SdlBackend::CreateVoice()
 void SdlBackend::WriteLog(LogLevel level, std::string_view message)
 {
     SDL_LogPriority priority = SDL_LOG_PRIORITY_INFO;
-    if (level == LogLevel::Warning) priority = SDL_LOG_PRIORITY_WARN;
-    if (level == LogLevel::Error) priority = SDL_LOG_PRIORITY_ERROR;
+    if (level == LogLevel::Warning)
+        priority = SDL_LOG_PRIORITY_WARN;
+    if (level == LogLevel::Error)
+        priority = SDL_LOG_PRIORITY_ERROR;
     const std::string line(message);
     SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, priority, "%s", line.c_str());
 }

@@ -20,7 +20,8 @@ SDL_Keycode KeyCodeOf(std::string_view name)
 
 void Push(SDL_Event& event)
 {
-    if (SDL_PushEvent(&event) < 0) Log::Error("[SdlEventInjector] {0}", SDL_GetError());
+    if (SDL_PushEvent(&event) < 0)
+        Log::Error("[SdlEventInjector] {0}", SDL_GetError());
 }
 
 }  // namespace
@@ -75,11 +76,15 @@ void SdlEventInjector::PointerMove(Vec2 pixel, bool pressed)
 bool SdlEventInjector::Key(std::string_view name, bool ctrl, bool shift, bool alt)
 {
     const SDL_Keycode code = KeyCodeOf(name);
-    if (code == SDLK_UNKNOWN) return false;
+    if (code == SDLK_UNKNOWN)
+        return false;
     Uint16 mod = KMOD_NONE;
-    if (ctrl) mod |= KMOD_LCTRL;
-    if (shift) mod |= KMOD_LSHIFT;
-    if (alt) mod |= KMOD_LALT;
+    if (ctrl)
+        mod |= KMOD_LCTRL;
+    if (shift)
+        mod |= KMOD_LSHIFT;
+    if (alt)
+        mod |= KMOD_LALT;
     SDL_Event event{};
     event.key.type = SDL_KEYDOWN;
     event.key.timestamp = SDL_GetTicks();

@@ -29,7 +29,8 @@ SdlSession::SdlSession(const SdlSessionSettings& settings) : headless(settings.h
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Keep the desktop compositor on; a phone-shaped window should not disable it.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (headless)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     audioWanted = !headless || EnvironmentNamesAudioDriver();
 
     Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
@@ -58,8 +59,10 @@ SdlSession::SdlSession(const SdlSessionSettings& settings) : headless(settings.h
 
 SdlSession::~SdlSession()
 {
-    if (imageStarted) IMG_Quit();
-    if (ttfStarted) TTF_Quit();
+    if (imageStarted)
+        IMG_Quit();
+    if (ttfStarted)
+        TTF_Quit();
     SDL_Quit();
 }
 

@@ -11,19 +11,18 @@ namespace engine::sdl {
 SdlWindow::SdlWindow(const SdlWindowSettings& settings)
 {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.headless) flags |= SDL_WINDOW_HIDDEN;
-    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                              SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    if (settings.headless)
+        flags |= SDL_WINDOW_HIDDEN;
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                              settings.height, flags);
     if (window == nullptr) {
         error = std::string("SDL_CreateWindow: ") + SDL_GetError();
         return;
     }
     if (!settings.headless) {
-        renderer =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer == nullptr) {
-            Log::Warning("[SdlWindow] No GPU renderer ({0}); presenting through the window surface",
-                         SDL_GetError());
+            Log::Warning("[SdlWindow] No GPU renderer ({0}); presenting through the window surface", SDL_GetError());
         }
     }
     if (renderer != nullptr) {
@@ -45,9 +44,12 @@ SdlWindow::SdlWindow(const SdlWindowSettings& settings)
 
 SdlWindow::~SdlWindow()
 {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (window != nullptr) SDL_DestroyWindow(window);
+    if (texture != nullptr)
+        SDL_DestroyTexture(texture);
+    if (renderer != nullptr)
+        SDL_DestroyRenderer(renderer);
+    if (window != nullptr)
+        SDL_DestroyWindow(window);
 }
 
 int SdlWindow::PixelWidth() const
@@ -79,7 +81,8 @@ float SdlWindow::PixelsPerPoint() const
     int points = 0;
     int unused = 0;
     SDL_GetWindowSize(window, &points, &unused);
-    if (points <= 0) return 1.0F;
+    if (points <= 0)
+        return 1.0F;
     return static_cast<float>(PixelWidth()) / static_cast<float>(points);
 }
 
@@ -90,7 +93,8 @@ unsigned SdlWindow::WindowId() const
 
 void SdlWindow::ResetPresenter()
 {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (texture != nullptr)
+        SDL_DestroyTexture(texture);
     texture = nullptr;
     textureWidth = 0;
     textureHeight = 0;
@@ -98,10 +102,10 @@ void SdlWindow::ResetPresenter()
 
 bool SdlWindow::EnsureTexture(int width, int height)
 {
-    if (texture != nullptr && textureWidth == width && textureHeight == height) return true;
+    if (texture != nullptr && textureWidth == width && textureHeight == height)
+        return true;
     ResetPresenter();
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                width, height);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (texture == nullptr) {
         Log::Error("[SdlWindow] Frame texture {0}x{1}: {2}", width, height, SDL_GetError());
         return false;
@@ -122,8 +126,7 @@ PixelCanvas& SdlWindow::BeginFrame()
     const Uint32 format = surface == nullptr ? 0 : surface->format->format;
     // Our pixels are opaque ARGB8888, which an XRGB8888 surface takes as it is.
     if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
-        canvas.Attach(static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
-                      surface->pitch);
+        canvas.Attach(static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
     } else {
         canvas.Resize(surface == nullptr ? 0 : surface->w, surface == nullptr ? 0 : surface->h);
     }
@@ -132,13 +135,17 @@ PixelCanvas& SdlWindow::BeginFrame()
 
 void SdlWindow::Present(const PixelBox& changed)
 {
-    if (canvas.Width() <= 0 || canvas.Height() <= 0) return;
+    if (canvas.Width() <= 0 || canvas.Height() <= 0)
+        return;
     const PixelBox whole{0, 0, canvas.Width(), canvas.Height()};
     PixelBox box = changed.Intersect(whole);
-    if (box.Empty()) return;
+    if (box.Empty())
+        return;
     if (renderer != nullptr) {
-        if (!EnsureTexture(canvas.Width(), canvas.Height())) return;
-        if (textureFresh) box = whole;
+        if (!EnsureTexture(canvas.Width(), canvas.Height()))
+            return;
+        if (textureFresh)
+            box = whole;
         textureFresh = false;
         const SDL_Rect area{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
         const auto* first = reinterpret_cast<const std::uint8_t*>(canvas.Pixels()) +
@@ -150,15 +157,16 @@ void SdlWindow::Present(const PixelBox& changed)
         return;
     }
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (surface == nullptr) return;
+    if (surface == nullptr)
+        return;
     // A frame painted for the previous size is skipped; the resize asks for a new one.
-    if (surface->w != canvas.Width() || surface->h != canvas.Height()) return;
+    if (surface->w != canvas.Width() || surface->h != canvas.Height())
+        return;
     if (canvas.Pixels() != surface->pixels) {
         // Converted memory cannot tell what it held before: convert the whole frame.
         box = whole;
-        if (SDL_ConvertPixels(canvas.Width(), canvas.Height(), SDL_PIXELFORMAT_ARGB8888,
-                              canvas.Pixels(), canvas.PitchBytes(), surface->format->format,
-                              surface->pixels, surface->pitch) != 0) {
+        if (SDL_ConvertPixels(canvas.Width(), canvas.Height(), SDL_PIXELFORMAT_ARGB8888, canvas.Pixels(),
+                              canvas.PitchBytes(), surface->format->format, surface->pixels, surface->pitch) != 0) {
             Log::Error("[SdlWindow] Present : {0}", SDL_GetError());
             return;
         }

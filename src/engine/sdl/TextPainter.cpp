@@ -23,29 +23,31 @@ constexpr int kMaxPixelSize = 1024;
 std::vector<char> ReadWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
+    if (!in)
+        return {};
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 int AlignFlag(float alignX)
 {
-    if (alignX < 0.25F) return TTF_WRAPPED_ALIGN_LEFT;
-    if (alignX > 0.75F) return TTF_WRAPPED_ALIGN_RIGHT;
+    if (alignX < 0.25F)
+        return TTF_WRAPPED_ALIGN_LEFT;
+    if (alignX > 0.75F)
+        return TTF_WRAPPED_ALIGN_RIGHT;
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
 // The alpha channel of SDL2_ttf's blended (ARGB8888) rasterisation.
 AlphaMask MaskOf(SDL_Surface* surface)
 {
-    AlphaMask mask{surface->w, surface->h,
-                   std::vector<std::uint8_t>(static_cast<std::size_t>(surface->w) *
-                                             static_cast<std::size_t>(surface->h))};
+    AlphaMask mask{
+        surface->w, surface->h,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h))};
     SDL_LockSurface(surface);
     const auto* base = static_cast<const std::uint8_t*>(surface->pixels);
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(base + y * surface->pitch);
-        std::uint8_t* out = mask.coverage.data() +
-                            static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w);
+        std::uint8_t* out = mask.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w);
         for (int x = 0; x < surface->w; ++x) out[x] = static_cast<std::uint8_t>(row[x] >> 24U);
     }
     SDL_UnlockSurface(surface);
@@ -86,7 +88,8 @@ void TextPainter::EndFrame()
 
 TTF_Font* TextPainter::FontFor(int pixelSize, bool bold)
 {
-    if (!Ok()) return nullptr;
+    if (!Ok())
+        return nullptr;
     const bool useBold = bold && !boldData.empty();
     const int size = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     const int key = useBold ? -size : size;
@@ -119,19 +122,19 @@ int TextPainter::LineHeight(int pixelSize, bool bold)
     return font == nullptr ? 0 : TTF_FontLineSkip(font);
 }
 
-TextPainter::Size TextPainter::Measure(std::string_view text, int pixelSize, bool bold,
-                                       int wrapWidth)
+TextPainter::Size TextPainter::Measure(std::string_view text, int pixelSize, bool bold, int wrapWidth)
 {
-    if (text.empty()) return Size{0, LineHeight(pixelSize, bold)};
+    if (text.empty())
+        return Size{0, LineHeight(pixelSize, bold)};
     // Measuring through the cache: a label measured for layout and then drawn is
     // rasterised once.
     const Entry* entry = EntryFor(text, pixelSize, bold, wrapWidth, 0.0F);
-    if (entry == nullptr) return Size{};
+    if (entry == nullptr)
+        return Size{};
     return Size{entry->mask.width, entry->mask.height};
 }
 
-std::string TextPainter::KeyFor(std::string_view text, int pixelSize, bool bold, int wrapWidth,
-                                float alignX)
+std::string TextPainter::KeyFor(std::string_view text, int pixelSize, bool bold, int wrapWidth, float alignX)
 {
     std::string key;
     key.reserve(text.size() + 24);
@@ -147,8 +150,8 @@ std::string TextPainter::KeyFor(std::string_view text, int pixelSize, bool bold,
     return key;
 }
 
-const TextPainter::Entry* TextPainter::EntryFor(std::string_view text, int pixelSize, bool bold,
-                                                int wrapWidth, float alignX)
+const TextPainter::Entry* TextPainter::EntryFor(std::string_view text, int pixelSize, bool bold, int wrapWidth,
+                                                float alignX)
 {
     const std::string key = KeyFor(text, pixelSize, bold, wrapWidth, alignX);
     if (auto found = entries.find(key); found != entries.end()) {
@@ -156,15 +159,16 @@ const TextPainter::Entry* TextPainter::EntryFor(std::string_view text, int pixel
         return &found->second;
     }
     TTF_Font* font = FontFor(pixelSize, bold);
-    if (font == nullptr) return nullptr;
+    if (font == nullptr)
+        return nullptr;
     const std::string utf8(text);
     const SDL_Color white{255, 255, 255, 255};
     const bool multiLine = wrapWidth > 0 || utf8.find('\n') != std::string::npos;
     SDL_Surface* surface = nullptr;
     if (multiLine) {
         TTF_SetFontWrappedAlign(font, AlignFlag(alignX));
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white,
-                                                 static_cast<Uint32>(std::max(wrapWidth, 0)));
+        surface =
+            TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0)));
     } else {
         surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), white);
     }
@@ -178,8 +182,7 @@ const TextPainter::Entry* TextPainter::EntryFor(std::string_view text, int pixel
     return &entries.emplace(key, std::move(entry)).first->second;
 }
 
-std::pair<int, int> TextPainter::Place(const AlphaMask& mask, const Box& box,
-                                       const TextPlacement& p)
+std::pair<int, int> TextPainter::Place(const AlphaMask& mask, const Box& box, const TextPlacement& p)
 {
     // Whole pixels keep glyph edges as crisp as they were rasterised.
     const float x = box.x + (box.width - static_cast<float>(mask.width)) * p.alignX;
@@ -188,37 +191,41 @@ std::pair<int, int> TextPainter::Place(const AlphaMask& mask, const Box& box,
 }
 
 PixelBox TextPainter::Reach(std::string_view text, int pixelSize, bool bold, const Box& box,
-                           const TextPlacement& placement)
+                            const TextPlacement& placement)
 {
-    if (text.empty() || pixelSize < kMinPixelSize) return PixelBox{};
+    if (text.empty() || pixelSize < kMinPixelSize)
+        return PixelBox{};
     const Entry* entry = EntryFor(text, pixelSize, bold, placement.wrapWidth, placement.alignX);
-    if (entry == nullptr) return PixelBox{};
+    if (entry == nullptr)
+        return PixelBox{};
     const auto [x, y] = Place(entry->mask, box, placement);
     return PixelBox{x, y, x + entry->mask.width, y + entry->mask.height};
 }
 
-void TextPainter::Draw(PixelCanvas& canvas, std::string_view text, int pixelSize, bool bold,
-                       const Box& box, const TextPlacement& placement, Rgba colour)
+void TextPainter::Draw(PixelCanvas& canvas, std::string_view text, int pixelSize, bool bold, const Box& box,
+                       const TextPlacement& placement, Rgba colour)
 {
-    if (text.empty() || colour.a == 0 || pixelSize < kMinPixelSize) return;
+    if (text.empty() || colour.a == 0 || pixelSize < kMinPixelSize)
+        return;
     const Entry* entry = EntryFor(text, pixelSize, bold, placement.wrapWidth, placement.alignX);
-    if (entry == nullptr) return;
+    if (entry == nullptr)
+        return;
     const auto [x, y] = Place(entry->mask, box, placement);
     canvas.Blend(entry->mask, x, y, colour);
 }
 
-void TextPainter::DrawRotated(PixelCanvas& canvas, std::string_view text, int pixelSize, bool bold,
-                              const Box& box, const TextPlacement& placement, Rgba colour,
-                              double angleDegrees)
+void TextPainter::DrawRotated(PixelCanvas& canvas, std::string_view text, int pixelSize, bool bold, const Box& box,
+                              const TextPlacement& placement, Rgba colour, double angleDegrees)
 {
-    if (text.empty() || colour.a == 0 || pixelSize < kMinPixelSize) return;
+    if (text.empty() || colour.a == 0 || pixelSize < kMinPixelSize)
+        return;
     const Entry* entry = EntryFor(text, pixelSize, bold, placement.wrapWidth, placement.alignX);
-    if (entry == nullptr) return;
+    if (entry == nullptr)
+        return;
     const auto [x, y] = Place(entry->mask, box, placement);
     canvas.BlendRotated(entry->mask, static_cast<float>(x), static_cast<float>(y),
-                        static_cast<float>(entry->mask.width),
-                        static_cast<float>(entry->mask.height), colour, angleDegrees,
-                        box.x + box.width * 0.5F, box.y + box.height * 0.5F);
+                        static_cast<float>(entry->mask.width), static_cast<float>(entry->mask.height), colour,
+                        angleDegrees, box.x + box.width * 0.5F, box.y + box.height * 0.5F);
 }
 
 }  // namespace engine::sdl

@@ -62,14 +62,12 @@ public:
     void Draw(PixelCanvas& canvas, std::string_view text, int pixelSize, bool bold, const Box& box,
               const TextPlacement& placement, Rgba colour);
     // The same turned by angleDegrees (clockwise on screen) about the box's centre.
-    void DrawRotated(PixelCanvas& canvas, std::string_view text, int pixelSize, bool bold,
-                     const Box& box, const TextPlacement& placement, Rgba colour,
-                     double angleDegrees);
+    void DrawRotated(PixelCanvas& canvas, std::string_view text, int pixelSize, bool bold, const Box& box,
+                     const TextPlacement& placement, Rgba colour, double angleDegrees);
 
     // The pixels Draw would paint the text into (before any rotation); empty when it would
     // paint nothing.
-    PixelBox Reach(std::string_view text, int pixelSize, bool bold, const Box& box,
-                   const TextPlacement& placement);
+    PixelBox Reach(std::string_view text, int pixelSize, bool bold, const Box& box, const TextPlacement& placement);
 
     // Drops texts not drawn since the previous call, once the cache is large.
     void EndFrame();
@@ -87,10 +85,8 @@ private:
     };
 
     TTF_Font* FontFor(int pixelSize, bool bold);
-    const Entry* EntryFor(std::string_view text, int pixelSize, bool bold, int wrapWidth,
-                          float alignX);
-    static std::string KeyFor(std::string_view text, int pixelSize, bool bold, int wrapWidth,
-                              float alignX);
+    const Entry* EntryFor(std::string_view text, int pixelSize, bool bold, int wrapWidth, float alignX);
+    static std::string KeyFor(std::string_view text, int pixelSize, bool bold, int wrapWidth, float alignX);
     // Top-left of the text in whole pixels.
     static std::pair<int, int> Place(const AlphaMask& mask, const Box& box, const TextPlacement& p);
 
