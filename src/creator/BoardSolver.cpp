@@ -14,6 +14,7 @@ BoardSolver::BoardSolver(WorkingBoard& board, CreatorRun& run)
 
 SolveBoardResult BoardSolver::SolveBoard(bool canTimeout, bool onlyOneSolution)
 {
+    run.CountStep();
     if (run.StopRequested() || (canTimeout && run.TimedOut())) {
         return SolveBoardResult::FailAll;
     }

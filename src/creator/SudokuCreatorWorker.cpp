@@ -1,5 +1,7 @@
 #include "creator/SudokuCreatorWorker.h"
 
+#include "creator/DifficultyRater.h"
+
 #include <array>
 #include <exception>
 #include <numeric>
@@ -24,7 +26,7 @@ void SudokuCreatorWorker::DoWork()
         return;
     }
     try {
-        while (!RunAttempt() && !Stopping()) {}
+        while (!RunAttempt() && !Halted()) {}
     } catch (const std::exception& failure) {
         error = std::string(failure.what()) + "\n" + WhereText();
     } catch (...) {
@@ -66,6 +68,7 @@ bool SudokuCreatorWorker::RunAttempt()
     attemptsStarted.fetch_add(1, std::memory_order_relaxed);
     step = "Init";
     Init();
+    stepsSpent += workingBoard->CellCount();
     step = "PlaceInitialNumbers";
     PlaceInitialNumbers();
 
@@ -73,7 +76,7 @@ bool SudokuCreatorWorker::RunAttempt()
     stopwatch.Reset();
     stopwatch.Start();
     if (SolveBoard(true, false) != SolveBoardResult::Success) {
-        if (!Stopping()) {
+        if (!Halted()) {
             ++stats.fullGridGiveUps;
         }
         return false;
@@ -84,7 +87,7 @@ bool SudokuCreatorWorker::RunAttempt()
 
     step = "RemoveNumbers";
     if (!RemoveNumbers(desiredNumClues)) {
-        if (!Stopping()) {
+        if (!Halted()) {
             ++stats.clueTargetMissed;
         }
         return false;
@@ -94,6 +97,11 @@ bool SudokuCreatorWorker::RunAttempt()
     step = "Grade";
     switch (Grade()) {
     case GradeResult::Accepted:
+        step = "Rate";
+        if (!KeepsRating()) {
+            ++stats.ratingOutOfRange;
+            return false;
+        }
         accepted = true;
         return true;
     case GradeResult::RejectedStrategyNeeded:
@@ -106,6 +114,19 @@ bool SudokuCreatorWorker::RunAttempt()
         break;
     }
     return false;
+}
+
+// Rates the puzzle when a rating range is set; true when the range keeps it.
+bool SudokuCreatorWorker::KeepsRating()
+{
+    if (keptRatings.KeepsEverything()) {
+        return true;
+    }
+    rating = DifficultyRater::Rate(boxRows, boxCols, workingBoard->UnSolvedState().value());
+    for (const int count : rating->counts) {
+        stepsSpent += count;
+    }
+    return keptRatings.Keeps(*rating);
 }
 
 void SudokuCreatorWorker::Init()
@@ -151,7 +172,7 @@ bool SudokuCreatorWorker::RemoveNumbers(int desiredNumberOfClues)
     std::iota(order.begin(), order.begin() + cellCount, 0);
     int clues = cellCount;
     for (int i = 0; clues > desiredNumberOfClues && i < cellCount; ++i) {
-        if (Stopping()) {
+        if (Halted()) {
             return false;
         }
         std::swap(order[i], order[Draw(i, cellCount)]);
