@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "creator/BoardSolver.h"
+#include "creator/CandidateGrid.h"
 #include "creator/CreationStats.h"
 #include "creator/CreatorRun.h"
 #include "creator/DiagnosticLog.h"
@@ -60,7 +61,10 @@ public:
     float RestartTimeout() const { return restartTimeout; }
     void SetRestartTimeout(float value) { restartTimeout = value; }
     // A graded puzzle is kept only when the difficulty rater puts it in this range (the default
-    // keeps every puzzle and rates none).
+    // keeps every puzzle and rates none). With a highest tier of 4 or less, a puzzle that needs
+    // more gets clues of its solution back until it does not (GiveCluesBackToTier), so that
+    // many more attempts reach the tiers asked for; it may then keep more clues than
+    // DesiredNumClues (and with ForceNumClues such an attempt is dropped).
     const RatingRange& KeptRatings() const { return keptRatings; }
     void SetKeptRatings(const RatingRange& value) { keptRatings = value; }
     // Search steps the whole run may take, over all its attempts; 0 or less: no limit. A step
@@ -118,6 +122,10 @@ private:
     SolveBoardResult SolveBoard(bool canTimeout, bool onlyOneSolution);
     bool CheckTimeout() const;
     bool RemoveNumbers(int desiredNumberOfClues);
+    bool HasOtherSolution(int cell, int number);
+    bool GiveCluesBackToTier(int minTier, int maxTier);
+    int CountClues() const;
+    bool SolvesByLogic(int maxTier);
     bool CheckSolved() const;
     GradeResult Grade();
     std::string WhereText() const;
@@ -138,6 +146,7 @@ private:
     long long stepBudget = 0;
     long long stepsSpent = 0;
     std::optional<DifficultyRating> rating;
+    std::optional<CandidateGrid> logicGrid;  // the logic test's scratch position
     std::optional<std::string> error;
     std::unique_ptr<WorkingBoard> workingBoard;
 
