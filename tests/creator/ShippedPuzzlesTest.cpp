@@ -11,7 +11,7 @@
 #include "BruteForceSolver.h"
 #include "creator/CreatorRun.h"
 #include "creator/Grader.h"
-#include "creator/SeededRandom.h"
+#include "core/SeededRandom.h"
 #include "creator/WorkingBoard.h"
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleText.h"
