@@ -44,8 +44,9 @@ TIER = ["monetization", "board", "game", "ui"]
 # (including folder, included header) -> why the link exists. The only includes between
 # folders of TIER that are not in its order.
 SIDEWAYS = {
-    ("board", "game/GameManager.h"): "a complete board reports to GameManager.ActivePuzzleCompleted",
-    ("board", "ui/PopupManager.h"): "the hint command opens the not-enough popup when no hint is left",
+    ("board", "game/GameManager.h"): "the board reads the game settings, hears their changes and reports a "
+                                     "complete board to GameManager.ActivePuzzleCompleted",
+    ("board", "ui/PopupManager.h"): "keys belong to an open popup, not to the board under it",
     ("game", "ui/PopupManager.h"): "completion shows the popup \"puzzle_complete\"",
     ("game", "ui/ScreenManager.h"): "a new or continued game shows the screen \"game\"",
     ("monetization", "ui/Popup.h"): "the not-enough-currency popup is a popup",
@@ -84,14 +85,14 @@ def header_folder(include):
     return parts[0]
 
 
-def scan():
-    """[(file relative to ROOT, folder, included path)] for every quoted include of src and tools."""
+def scan(root):
+    """[(file relative to root, folder, included path)] for every quoted include of src and tools."""
     edges = []
     for base in ("src", "tools"):
-        for path in sorted((ROOT / base).rglob("*")):
+        for path in sorted((root / base).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
-            relative = path.relative_to(ROOT).as_posix()
+            relative = path.relative_to(root).as_posix()
             for include in INCLUDE.findall(path.read_text(encoding="utf-8")):
                 edges.append((relative, folder_of(relative), include))
     return edges
@@ -186,9 +187,10 @@ def classify(edges):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="exit 1 on a cycle or an include the layers forbid")
+    parser.add_argument("--root", type=Path, default=ROOT, help="the tree to read (default: this repository)")
     arguments = parser.parse_args()
 
-    edges = scan()
+    edges = scan(arguments.root)
     counts, up, breaches = classify(edges)
     found = cycles(edges)
 

@@ -1,4 +1,4 @@
-#include "board/BoardTemplates.h"
+#include "scene/BoardTemplates.h"
 
 #include <memory>
 #include <string>
@@ -14,9 +14,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "monetization/CurrencyText.h"
+#include "scene/UiKit.h"
 #include "services/ButtonSound.h"
 #include "services/SoundIds.h"
-#include "services/ThemeBehaviour.h"
 
 namespace BoardTemplates {
 
@@ -33,26 +33,6 @@ constexpr float GridSide = 1080.0f - 2.0f * GridMargin;
 constexpr float FramePadding = 6.0f;
 constexpr float ControlRadius = 32.0f;
 constexpr float BadgeRadius = 22.0f;
-
-// A graphic that keeps the colour of a theme item id.
-template <typename G>
-G* AddThemed(SceneObject& object, const char* itemId)
-{
-    G* graphic = object.AddComponent<G>();
-    object.AddComponent<ThemeGraphicBehaviour>(itemId);
-    return graphic;
-}
-
-engine::Text* AddLabel(SceneObject& object, const std::string& text, float fontSize, bool bold)
-{
-    auto* label = object.AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetBold(bold);
-    label->SetAlignment(Alignment::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
 
 // A strip along one edge of its parent, `thickness` wide; the cell colours and shows it.
 engine::Image* AddEdge(SceneObject& cell, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta)
@@ -99,7 +79,7 @@ std::unique_ptr<SceneObject> BuildCell()
 
     SceneObject* number = root->CreateChild("number");
     number->Transform().SetFill();
-    views.numberText = AddLabel(*number, "", 60.0f, false);
+    views.numberText = UiKit::Write(*number, "", 60.0f, nullptr, false);
 
     views.leftGridLine = AddEdge(*root, "grid_left", {0, 0}, {0, 1}, {0, 0.5f}, {GridLineWidth, 0});
     views.topGridLine = AddEdge(*root, "grid_top", {0, 1}, {1, 1}, {0.5f, 1}, {0, GridLineWidth});
@@ -118,20 +98,19 @@ std::unique_ptr<SceneObject> BuildNoteText()
 {
     auto root = SceneObject::Create("note");
     root->Transform().SetFill();
-    AddLabel(*root, "", 28.0f, false);
+    UiKit::Write(*root, "", 28.0f, nullptr, false);
     return root;
 }
 
 std::unique_ptr<SceneObject> BuildNumberButton()
 {
     auto root = SceneObject::Create("number_button");
-    AddThemed<engine::Image>(*root, "surface")->SetCornerRadius(ControlRadius);
+    UiKit::Paint(*root, "surface", ControlRadius);
     root->AddComponent<engine::Button>();
     root->AddComponent<engine::CanvasGroup>();
     SceneObject* label = root->CreateChild("number");
     label->Transform().SetFill();
-    engine::Text* text = AddLabel(*label, "", 76.0f, true);
-    label->AddComponent<ThemeGraphicBehaviour>("number_button_text");
+    engine::Text* text = UiKit::Write(*label, "", 76.0f, "number_button_text", true);
     root->AddComponent<NumberButton>()->SetNumberText(text);
     return root;
 }
@@ -140,18 +119,16 @@ std::unique_ptr<SceneObject> BuildNumberButton()
 engine::Button* AddCommand(SceneObject& row, const char* name, const char* symbol, const char* caption)
 {
     SceneObject* object = row.CreateChild(name);
-    AddThemed<engine::Image>(*object, "surface")->SetCornerRadius(ControlRadius);
+    UiKit::Paint(*object, "surface", ControlRadius);
     auto* button = object->AddComponent<engine::Button>();
 
     SceneObject* icon = object->CreateChild("icon");
     icon->Transform().SetFill(0.0f, 60.0f, 0.0f, 14.0f);
-    AddLabel(*icon, symbol, 64.0f, false);
-    icon->AddComponent<ThemeGraphicBehaviour>("accent");
+    UiKit::Write(*icon, symbol, 64.0f, "accent", false);
 
     SceneObject* label = object->CreateChild("caption");
     label->Transform().SetFixed({0.5f, 0.0f}, {220.0f, 50.0f}, {0.0f, 16.0f});
-    AddLabel(*label, caption, 34.0f, false);
-    label->AddComponent<ThemeGraphicBehaviour>("text_secondary");
+    UiKit::Write(*label, caption, 34.0f, "text_secondary", false);
     return button;
 }
 
@@ -161,19 +138,14 @@ engine::Text* AddBadge(engine::Button& command, const char* name, const char* it
 {
     SceneObject* badge = command.Owner().CreateChild(name);
     badge->Transform().SetFixed({1.0f, 1.0f}, {92.0f, 48.0f}, {-10.0f, -10.0f});
-    auto* image = badge->AddComponent<engine::Image>();
-    image->SetCornerRadius(BadgeRadius);
+    engine::Image* image = UiKit::Paint(*badge, itemId, BadgeRadius);
     image->SetRaycastTarget(false);
-    if (itemId != nullptr) {
-        badge->AddComponent<ThemeGraphicBehaviour>(itemId);
-    }
     if (background != nullptr) {
         *background = image;
     }
     SceneObject* label = badge->CreateChild("label");
     label->Transform().SetFill();
-    engine::Text* text = AddLabel(*label, "", 28.0f, true);
-    label->AddComponent<ThemeGraphicBehaviour>(textItemId);
+    engine::Text* text = UiKit::Write(*label, "", 28.0f, textItemId, true);
     return text;
 }
 
@@ -226,7 +198,7 @@ BoardView BuildBoardView(SceneObject& parent)
     SceneObject* frame = view.root->CreateChild("frame");
     frame->Transform().SetFixed({0.5f, 1.0f}, {GridSide + 2 * FramePadding, GridSide + 2 * FramePadding},
                                 {0.0f, -(GridMargin - FramePadding)});
-    AddThemed<engine::Image>(*frame, "box_border")->SetCornerRadius(14.0f);
+    UiKit::Paint(*frame, "box_border", 14.0f);
 
     SceneObject* cells = view.root->CreateChild("cells");
     cells->Transform().SetFixed({0.5f, 1.0f}, {GridSide, GridSide}, {0.0f, -GridMargin});
