@@ -1,4 +1,4 @@
-#include "board/BoardTemplates.h"
+#include "scene/BoardTemplates.h"
 
 #include <memory>
 #include <string>
@@ -14,9 +14,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "monetization/CurrencyText.h"
+#include "scene/UiKit.h"
 #include "services/ButtonSound.h"
 #include "services/SoundIds.h"
-#include "services/ThemeBehaviour.h"
 
 namespace BoardTemplates {
 
@@ -33,25 +33,40 @@ constexpr float GridSide = 1080.0f - 2.0f * GridMargin;
 constexpr float FramePadding = 6.0f;
 constexpr float ControlRadius = 32.0f;
 constexpr float BadgeRadius = 22.0f;
+// The count under a number button's number.
+constexpr float RemainingHeight = 40.0f;
+constexpr float RingWidth = 6.0f;
+constexpr float RingInset = 4.0f;
+constexpr float FrameWidth = 5.0f;
+constexpr float ClashDotSide = 18.0f;
+// The bar under a wrong number: a fraction of the cell's width, this thick, this far up.
+constexpr float WrongMarkWidthFraction = 0.46f;
+constexpr float WrongMarkHeight = 7.0f;
+constexpr float WrongMarkLift = 14.0f;
 
-// A graphic that keeps the colour of a theme item id.
-template <typename G>
-G* AddThemed(SceneObject& object, const char* itemId)
+// A hidden overlay filling the cell, under the notes and the number.
+engine::Image* AddTint(SceneObject& cell, const char* name)
 {
-    G* graphic = object.AddComponent<G>();
-    object.AddComponent<ThemeGraphicBehaviour>(itemId);
-    return graphic;
+    SceneObject* tint = cell.CreateChild(name);
+    tint->Transform().SetFill();
+    auto* image = tint->AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    tint->SetActive(false);
+    return image;
 }
 
-engine::Text* AddLabel(SceneObject& object, const std::string& text, float fontSize, bool bold)
+// A hidden outline-only frame `inset` inside the cell's edge.
+engine::Image* AddFrame(SceneObject& cell, const char* name, float inset, float width)
 {
-    auto* label = object.AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetBold(bold);
-    label->SetAlignment(Alignment::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+    SceneObject* frame = cell.CreateChild(name);
+    frame->Transform().SetFill(inset, inset, inset, inset);
+    auto* image = frame->AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    image->SetFilled(false);
+    image->SetCornerRadius(8.0f);
+    image->SetOutline(width, engine::Color());
+    frame->SetActive(false);
+    return image;
 }
 
 // A strip along one edge of its parent, `thickness` wide; the cell colours and shows it.
@@ -81,6 +96,15 @@ PuzzleBoardCell::ColorIds CellColorIds()
     ids.boxBorderColor = "box_border";
     ids.gridLineColor = "grid_line";
     ids.noteTextColor = "note_text";
+    ids.selectionRingColor = "selection_ring";
+    ids.clashColor = "cell_clash";
+    ids.clashMarkColor = "clash_mark";
+    ids.wrongMarkColor = "number_incorrect";
+    ids.stepHouseColor = "step_house";
+    ids.stepPatternColor = "step_pattern";
+    ids.stepTargetColor = "step_target";
+    ids.noteEmphasisColor = "note_emphasis";
+    ids.noteEmphasisBackColor = "note_emphasis_disc";
     return ids;
 }
 
@@ -91,6 +115,9 @@ std::unique_ptr<SceneObject> BuildCell()
     views.cellBackground = root->AddComponent<engine::Image>();
     root->AddComponent<engine::Button>();
 
+    views.clashTint = AddTint(*root, "clash");
+    views.stepTint = AddTint(*root, "step");
+
     SceneObject* notes = root->CreateChild("notes");
     notes->Transform().SetFill();
     views.notesContainer = notes->AddComponent<engine::GridLayoutGroup>();
@@ -99,7 +126,7 @@ std::unique_ptr<SceneObject> BuildCell()
 
     SceneObject* number = root->CreateChild("number");
     number->Transform().SetFill();
-    views.numberText = AddLabel(*number, "", 60.0f, false);
+    views.numberText = UiKit::Write(*number, "", 60.0f, nullptr, false);
 
     views.leftGridLine = AddEdge(*root, "grid_left", {0, 0}, {0, 1}, {0, 0.5f}, {GridLineWidth, 0});
     views.topGridLine = AddEdge(*root, "grid_top", {0, 1}, {1, 1}, {0.5f, 1}, {0, GridLineWidth});
@@ -107,6 +134,28 @@ std::unique_ptr<SceneObject> BuildCell()
     views.rightBorder = AddEdge(*root, "border_right", {1, 0}, {1, 1}, {1, 0.5f}, {BoxBorderWidth, 0});
     views.topBorder = AddEdge(*root, "border_top", {0, 1}, {1, 1}, {0.5f, 1}, {0, BoxBorderWidth});
     views.bottomBorder = AddEdge(*root, "border_bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, BoxBorderWidth});
+
+    SceneObject* wrong = root->CreateChild("wrong_mark");
+    wrong->Transform().SetAnchors({0.5f - WrongMarkWidthFraction / 2.0f, 0.0f},
+                                  {0.5f + WrongMarkWidthFraction / 2.0f, 0.0f});
+    wrong->Transform().SetPivot({0.5f, 0.0f});
+    wrong->Transform().SetSizeDelta({0.0f, WrongMarkHeight});
+    wrong->Transform().SetAnchoredPosition({0.0f, WrongMarkLift});
+    views.wrongMark = wrong->AddComponent<engine::Image>();
+    views.wrongMark->SetCornerRadius(WrongMarkHeight / 2.0f);
+    views.wrongMark->SetRaycastTarget(false);
+    wrong->SetActive(false);
+
+    SceneObject* dot = root->CreateChild("clash_dot");
+    dot->Transform().SetFixed({1.0f, 1.0f}, {ClashDotSide, ClashDotSide}, {-12.0f, -12.0f});
+    views.clashDot = dot->AddComponent<engine::Image>();
+    views.clashDot->SetCornerRadius(ClashDotSide / 2.0f);
+    views.clashDot->SetRaycastTarget(false);
+    dot->SetActive(false);
+
+    views.stepFrame = AddFrame(*root, "step_target", RingInset, FrameWidth);
+    // Last, so the ring is drawn over every highlight and border.
+    views.selectionRing = AddFrame(*root, "selection_ring", RingInset, RingWidth);
 
     auto* cell = root->AddComponent<PuzzleBoardCell>();
     cell->SetViews(views);
@@ -118,21 +167,28 @@ std::unique_ptr<SceneObject> BuildNoteText()
 {
     auto root = SceneObject::Create("note");
     root->Transform().SetFill();
-    AddLabel(*root, "", 28.0f, false);
+    UiKit::Write(*root, "", 28.0f, nullptr, false);
     return root;
 }
 
 std::unique_ptr<SceneObject> BuildNumberButton()
 {
     auto root = SceneObject::Create("number_button");
-    AddThemed<engine::Image>(*root, "surface")->SetCornerRadius(ControlRadius);
+    UiKit::Paint(*root, "surface", ControlRadius);
     root->AddComponent<engine::Button>();
     root->AddComponent<engine::CanvasGroup>();
     SceneObject* label = root->CreateChild("number");
-    label->Transform().SetFill();
-    engine::Text* text = AddLabel(*label, "", 76.0f, true);
-    label->AddComponent<ThemeGraphicBehaviour>("number_button_text");
-    root->AddComponent<NumberButton>()->SetNumberText(text);
+    label->Transform().SetFill(0.0f, RemainingHeight - 6.0f, 0.0f, 0.0f);
+    engine::Text* text = UiKit::Write(*label, "", 76.0f, "number_button_text", true);
+    SceneObject* remaining = root->CreateChild("remaining");
+    remaining->Transform().SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    remaining->Transform().SetPivot({0.5f, 0.0f});
+    remaining->Transform().SetSizeDelta({0.0f, RemainingHeight});
+    remaining->Transform().SetAnchoredPosition({0.0f, 8.0f});
+    engine::Text* count = UiKit::Write(*remaining, "", 30.0f, "text_secondary", false);
+    auto* button = root->AddComponent<NumberButton>();
+    button->SetNumberText(text);
+    button->SetRemainingText(count);
     return root;
 }
 
@@ -140,18 +196,16 @@ std::unique_ptr<SceneObject> BuildNumberButton()
 engine::Button* AddCommand(SceneObject& row, const char* name, const char* symbol, const char* caption)
 {
     SceneObject* object = row.CreateChild(name);
-    AddThemed<engine::Image>(*object, "surface")->SetCornerRadius(ControlRadius);
+    UiKit::Paint(*object, "surface", ControlRadius);
     auto* button = object->AddComponent<engine::Button>();
 
     SceneObject* icon = object->CreateChild("icon");
     icon->Transform().SetFill(0.0f, 60.0f, 0.0f, 14.0f);
-    AddLabel(*icon, symbol, 64.0f, false);
-    icon->AddComponent<ThemeGraphicBehaviour>("accent");
+    UiKit::Write(*icon, symbol, 64.0f, "accent", false);
 
     SceneObject* label = object->CreateChild("caption");
     label->Transform().SetFixed({0.5f, 0.0f}, {220.0f, 50.0f}, {0.0f, 16.0f});
-    AddLabel(*label, caption, 34.0f, false);
-    label->AddComponent<ThemeGraphicBehaviour>("text_secondary");
+    UiKit::Write(*label, caption, 34.0f, "text_secondary", false);
     return button;
 }
 
@@ -161,19 +215,14 @@ engine::Text* AddBadge(engine::Button& command, const char* name, const char* it
 {
     SceneObject* badge = command.Owner().CreateChild(name);
     badge->Transform().SetFixed({1.0f, 1.0f}, {92.0f, 48.0f}, {-10.0f, -10.0f});
-    auto* image = badge->AddComponent<engine::Image>();
-    image->SetCornerRadius(BadgeRadius);
+    engine::Image* image = UiKit::Paint(*badge, itemId, BadgeRadius);
     image->SetRaycastTarget(false);
-    if (itemId != nullptr) {
-        badge->AddComponent<ThemeGraphicBehaviour>(itemId);
-    }
     if (background != nullptr) {
         *background = image;
     }
     SceneObject* label = badge->CreateChild("label");
     label->Transform().SetFill();
-    engine::Text* text = AddLabel(*label, "", 28.0f, true);
-    label->AddComponent<ThemeGraphicBehaviour>(textItemId);
+    engine::Text* text = UiKit::Write(*label, "", 28.0f, textItemId, true);
     return text;
 }
 
@@ -226,7 +275,7 @@ BoardView BuildBoardView(SceneObject& parent)
     SceneObject* frame = view.root->CreateChild("frame");
     frame->Transform().SetFixed({0.5f, 1.0f}, {GridSide + 2 * FramePadding, GridSide + 2 * FramePadding},
                                 {0.0f, -(GridMargin - FramePadding)});
-    AddThemed<engine::Image>(*frame, "box_border")->SetCornerRadius(14.0f);
+    UiKit::Paint(*frame, "box_border", 14.0f);
 
     SceneObject* cells = view.root->CreateChild("cells");
     cells->Transform().SetFixed({0.5f, 1.0f}, {GridSide, GridSide}, {0.0f, -GridMargin});
