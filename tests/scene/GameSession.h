@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/SceneFile.h"
+#include "scene/SceneFile.h"
 #include "engine/FrameLoop.h"
 #include "engine/Key.h"
 #include "engine/NullBackend.h"
@@ -25,7 +25,7 @@ public:
     ~GameSession();
 
     // The shipped designer data, read once per test program.
-    static const app::SceneFileData& ShippedData();
+    static const scene::SceneFileData& ShippedData();
 
     void Step(float dt = 1.0f / 60.0f);
     void RunFor(float seconds);

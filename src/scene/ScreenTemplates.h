@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardTemplates.h"
 #include "engine/SceneObject.h"
+#include "scene/BoardTemplates.h"
 
 class GameScreen;
 class MainScreen;

@@ -1,4 +1,4 @@
-#include "ui/ScreenTemplates.h"
+#include "scene/ScreenTemplates.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "game/GameManager.h"
 #include "monetization/CurrencyText.h"
+#include "scene/UiKit.h"
 #include "ui/GameScreen.h"
 #include "ui/MainScreen.h"
 #include "ui/PopupManager.h"
@@ -16,7 +17,6 @@
 #include "ui/StatsListItem.h"
 #include "ui/StatsScreen.h"
 #include "ui/TopBar.h"
-#include "ui/UiKit.h"
 
 namespace ScreenTemplates {
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "app/GameRecords.h"
 #include "core/JsonNode.h"
 #include "core/Result.h"
+#include "scene/GameRecords.h"
 
-namespace app {
+namespace scene {
 
 // Reads the game's records from the parsed scene file (the whole object) and the puzzle
 // texts their groups name. `sceneFolder` is where relative puzzle folders start.
@@ -27,4 +27,4 @@ namespace app {
 // not parse. The error names the record and the problem ("groups[2] (\"hard\"): ...").
 Result<GameRecords> LoadGameRecords(const JsonNode& scene, const std::filesystem::path& sceneFolder);
 
-}  // namespace app
+}  // namespace scene

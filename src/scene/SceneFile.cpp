@@ -1,16 +1,16 @@
-#include "app/SceneFile.h"
+#include "scene/SceneFile.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/GameRecordsLoader.h"
 #include "core/Format.h"
 #include "core/JsonNode.h"
 #include "engine/Files.h"
+#include "scene/GameRecordsLoader.h"
 #include "services/ThemeRecords.h"
 
-namespace app {
+namespace scene {
 
 namespace {
 
@@ -95,4 +95,4 @@ Result<SceneFileData> LoadSceneFile(const std::filesystem::path& gameDataDir)
     return Result<SceneFileData>::Ok(std::move(data));
 }
 
-}  // namespace app
+}  // namespace scene

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/SceneFile.h"
+#include "scene/SceneFile.h"
 
 namespace engine {
 class Scene;
 }
 
-namespace app {
+namespace scene {
 
 // Builds the whole game into an empty scene from the checked designer data:
 //
@@ -23,4 +23,4 @@ namespace app {
 // The first frame then shows the main screen.
 void BuildGameScene(engine::Scene& scene, const SceneFileData& data);
 
-}  // namespace app
+}  // namespace scene
