@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SeededRandom.h"
+#include "core/Stopwatch.h"
 #include "creator/BoardSolver.h"
 #include "creator/CandidateGrid.h"
 #include "creator/CreationStats.h"
@@ -15,8 +17,6 @@
 #include "creator/GradeReport.h"
 #include "creator/Grader.h"
 #include "creator/RatingRange.h"
-#include "creator/SeededRandom.h"
-#include "creator/Stopwatch.h"
 #include "creator/Worker.h"
 #include "creator/WorkingBoard.h"
 
