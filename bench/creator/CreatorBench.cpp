@@ -3,10 +3,12 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/SeededRandom.h"
 #include "creator/BoardSolver.h"
 #include "creator/CreatorRun.h"
-#include "core/SeededRandom.h"
 #include "creator/SudokuCreatorWorker.h"
+
+using namespace core;
 
 namespace {
 

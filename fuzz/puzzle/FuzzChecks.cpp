@@ -10,6 +10,8 @@
 #include "core/Log.h"
 #include "core/Utilities.h"
 
+using namespace core;
+
 namespace {
 
 class NullLogSink final : public ILogSink {

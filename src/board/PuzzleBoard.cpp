@@ -22,6 +22,8 @@
 #include "services/ThemeManager.h"
 #include "ui/PopupManager.h"
 
+using namespace core;
+
 namespace {
 
 // The three game settings as the board reads them at every repaint and command; a scene

@@ -4,6 +4,8 @@
 
 #include "core/Log.h"
 
+using namespace core;
+
 DiagnosticLog::DiagnosticLog(Sink sink) : sink(std::move(sink)) {}
 
 void DiagnosticLog::Write(std::string_view entry) const

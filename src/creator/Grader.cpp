@@ -8,6 +8,8 @@
 #include "creator/DiagnosticLog.h"
 #include "creator/WorkingBoard.h"
 
+using namespace core;
+
 Grader::Grader(WorkingBoard& board, CreatorRun& run, const DiagnosticLog* log, bool printLogs, bool printVerboseLogs)
     : board(board),
       run(run),

@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "creator/DiagnosticLog.h"
 
+using namespace core;
+
 namespace {
 
 constexpr const char* UnitNames[3] = {"row", "col", "box"};

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <utility>
 
+using namespace core;
+
 SudokuCreatorWorker::~SudokuCreatorWorker()
 {
     StopAndJoin();

@@ -100,8 +100,8 @@ private:
     GradeResult Grade();
     std::string WhereText() const;
 
-    std::optional<SeededRandom> rand;
-    Stopwatch stopwatch;
+    std::optional<core::SeededRandom> rand;
+    core::Stopwatch stopwatch;
     bool printLogs = false;
     bool printVerboseLogs = false;
     int boxRows = 0;

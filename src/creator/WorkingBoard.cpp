@@ -7,6 +7,8 @@
 #include "core/Log.h"
 #include "creator/DiagnosticLog.h"
 
+using namespace core;
+
 void WorkingBoard::Init(int rows, int cols)
 {
     boxRows = rows;

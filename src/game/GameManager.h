@@ -82,7 +82,7 @@ public:
     void SetGameSetting(const std::string& setting, bool value);
     // The board's check found the active puzzle solved.
     void ActivePuzzleCompleted();
-    SaveMap Save() override;
+    core::SaveMap Save() override;
 
 protected:
     void Awake() override;

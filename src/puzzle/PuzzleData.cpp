@@ -7,6 +7,8 @@
 #include "core/Log.h"
 #include "puzzle/PuzzleText.h"
 
+using namespace core;
+
 namespace {
 
 bool Contains(const std::vector<int>& values, int value)

@@ -9,6 +9,8 @@
 #include "puzzle/BoardLimits.h"
 #include "puzzle/PuzzleData.h"
 
+using namespace core;
+
 namespace {
 
 SaveMap CellRecord(int defaultValue, int solvedValue, const CellData& cell)

@@ -6,6 +6,8 @@
 #include "core/Log.h"
 #include "core/SeededRandom.h"
 
+using namespace core;
+
 namespace {
 
 // The groups' draw when none is injected: one generator, seeded differently on every start.

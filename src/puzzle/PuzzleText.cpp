@@ -9,6 +9,8 @@
 #include "core/Format.h"
 #include "puzzle/BoardLimits.h"
 
+using namespace core;
+
 namespace {
 
 constexpr int headerFields = 3;

@@ -25,5 +25,5 @@ struct PuzzleText {
     int BoardSize() const { return boxRows * boxCols; }
 
     // The error names the field (index, and row and column for cells) and what is wrong.
-    static Result<PuzzleText> Parse(std::string_view text);
+    static core::Result<PuzzleText> Parse(std::string_view text);
 };

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "BruteForceSolver.h"
-#include "creator/CreatorRun.h"
 #include "core/SeededRandom.h"
+#include "creator/CreatorRun.h"
 #include "creator/WorkingBoard.h"
 
 // Small builders for the creator's tests. Boards are written row by row, '.' for an empty
@@ -60,7 +60,7 @@ public:
     std::vector<int> script;
 
 private:
-    SeededRandom random;
+    core::SeededRandom random;
 };
 
 }  // namespace Fixture

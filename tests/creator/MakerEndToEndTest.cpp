@@ -16,6 +16,8 @@
 #include "BruteForceSolver.h"
 #include "puzzle/PuzzleText.h"
 
+using namespace core;
+
 extern char** environ;
 
 namespace {

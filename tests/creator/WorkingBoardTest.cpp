@@ -10,6 +10,8 @@
 #include "creator/DiagnosticLog.h"
 #include "creator/WorkingBoard.h"
 
+using namespace core;
+
 namespace {
 
 struct Shape {

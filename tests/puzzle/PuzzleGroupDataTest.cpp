@@ -11,6 +11,8 @@
 #include "core/Utilities.h"
 #include "puzzle/PuzzleGroupData.h"
 
+using namespace core;
+
 namespace {
 
 // Hands out scripted results and remembers each range it was asked for. With the script

@@ -11,6 +11,8 @@
 #include "core/Utilities.h"
 #include "puzzle/PuzzleData.h"
 
+using namespace core;
+
 namespace {
 
 std::string Json(const PuzzleData& puzzle)

@@ -6,6 +6,8 @@
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleText.h"
 
+using namespace core;
+
 namespace {
 
 using PuzzleTexts::PatternSolution;

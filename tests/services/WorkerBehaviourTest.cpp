@@ -15,6 +15,8 @@
 #include "services/WorkerBehaviour.h"
 #include "support/GameWorld.h"
 
+using namespace core;
+
 namespace {
 
 using testsupport::GameWorld;
