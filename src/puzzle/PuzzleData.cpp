@@ -7,6 +7,8 @@
 #include "core/Log.h"
 #include "puzzle/PuzzleText.h"
 
+namespace puzzle {
+
 using namespace core;
 
 namespace {
@@ -337,3 +339,5 @@ bool PuzzleData::CheckBoard(std::vector<int>& numberCounts) const
     }
     return complete;
 }
+
+}  // namespace puzzle

@@ -13,6 +13,8 @@
 #include "puzzle/IntGrid.h"
 #include "puzzle/UndoItem.h"
 
+namespace puzzle {
+
 // One puzzle in play: shape, givens, solution, the player's cells, the undo history, the
 // time played and the group it came from. The board only reads it and calls its operations.
 //
@@ -120,3 +122,5 @@ private:
     std::vector<UndoGroup> undoGroups;
     bool logUndosValue = false;
 };
+
+}  // namespace puzzle

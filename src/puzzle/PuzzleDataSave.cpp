@@ -9,6 +9,8 @@
 #include "puzzle/BoardLimits.h"
 #include "puzzle/PuzzleData.h"
 
+namespace puzzle {
+
 using namespace core;
 
 namespace {
@@ -243,3 +245,5 @@ Result<PuzzleData> PuzzleData::FromSave(const JsonNode& saveData)
     }
     return Result<PuzzleData>::Ok(std::move(puzzle));
 }
+
+}  // namespace puzzle

@@ -6,6 +6,8 @@
 #include "core/Log.h"
 #include "core/SeededRandom.h"
 
+namespace puzzle {
+
 using namespace core;
 
 namespace {
@@ -137,3 +139,5 @@ Number PuzzleGroupData::NonNegativeStatistic(std::string_view key, Number value)
                  value);
     return Number{0};
 }
+
+}  // namespace puzzle

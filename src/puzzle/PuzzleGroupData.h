@@ -11,6 +11,8 @@
 #include "core/SaveValue.h"
 #include "puzzle/PuzzleData.h"
 
+namespace puzzle {
+
 // One difficulty level: its id, the name the player sees, its puzzle texts, and the
 // player's statistics for it. Serves the texts in random order without repeats; each new
 // pass through the list relabels the digits one step further (shiftAmount + 1).
@@ -69,3 +71,5 @@ private:
     float totalTime = 0;
     core::IRandomDraw* random;
 };
+
+}  // namespace puzzle

@@ -5,6 +5,8 @@
 #include "core/Result.h"
 #include "puzzle/IntGrid.h"
 
+namespace puzzle {
+
 // A parsed puzzle text: "seed,boxRows,boxCols," then boardSize * boardSize cell fields row
 // by row. A cell field is the cell's stored solution value; a leading t marks a given.
 //
@@ -27,3 +29,5 @@ struct PuzzleText {
     // The error names the field (index, and row and column for cells) and what is wrong.
     static core::Result<PuzzleText> Parse(std::string_view text);
 };
+
+}  // namespace puzzle

@@ -5,6 +5,8 @@
 #include "core/Utilities.h"
 #include "puzzle/PuzzleGroupData.h"
 
+using namespace puzzle;
+
 using namespace core;
 
 namespace {

@@ -17,6 +17,8 @@
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleText.h"
 
+using namespace puzzle;
+
 using namespace core;
 
 // The puzzle sets the game ships (data/puzzles/<group>, made by scripts/make-puzzles.sh).

@@ -11,6 +11,8 @@
 #include "core/Utilities.h"
 #include "puzzle/PuzzleGroupData.h"
 
+using namespace puzzle;
+
 using namespace core;
 
 namespace {
