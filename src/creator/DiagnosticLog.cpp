@@ -4,6 +4,8 @@
 
 #include "core/Log.h"
 
+namespace creator {
+
 using namespace core;
 
 DiagnosticLog::DiagnosticLog(Sink sink) : sink(std::move(sink)) {}
@@ -16,3 +18,5 @@ void DiagnosticLog::Write(std::string_view entry) const
         Log::Info(entry);
     }
 }
+
+}  // namespace creator

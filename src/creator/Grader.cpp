@@ -8,6 +8,8 @@
 #include "creator/DiagnosticLog.h"
 #include "creator/WorkingBoard.h"
 
+namespace creator {
+
 using namespace core;
 
 Grader::Grader(WorkingBoard& board, CreatorRun& run, const DiagnosticLog* log, bool printLogs, bool printVerboseLogs)
@@ -147,3 +149,5 @@ void Grader::PlaceRandomNumber()
     }
     board.SetNumberAt(target, number);
 }
+
+}  // namespace creator

@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "creator/DiagnosticLog.h"
 
+namespace creator {
+
 using namespace core;
 
 namespace {
@@ -403,3 +405,5 @@ std::string LogicalStrategies::ListToStr(std::span<const uint8_t> cells) const
     }
     return text;
 }
+
+}  // namespace creator

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <utility>
 
+namespace creator {
+
 using namespace core;
 
 SudokuCreatorWorker::~SudokuCreatorWorker()
@@ -183,3 +185,5 @@ GradeResult SudokuCreatorWorker::Grade()
     }
     return result;
 }
+
+}  // namespace creator

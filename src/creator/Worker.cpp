@@ -4,6 +4,8 @@
 
 #include "core/Log.h"
 
+namespace creator {
+
 using namespace core;
 
 Worker::~Worker()
@@ -102,3 +104,5 @@ void Worker::StopAndJoin()
     Stop();
     Join();
 }
+
+}  // namespace creator

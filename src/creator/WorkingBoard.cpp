@@ -7,6 +7,8 @@
 #include "core/Log.h"
 #include "creator/DiagnosticLog.h"
 
+namespace creator {
+
 using namespace core;
 
 void WorkingBoard::Init(int rows, int cols)
@@ -362,3 +364,5 @@ void WorkingBoard::PrintPossibleNumbers(int row, int col) const
         }
     }
 }
+
+}  // namespace creator

@@ -17,6 +17,8 @@
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleText.h"
 
+using namespace creator;
+
 using namespace puzzle;
 
 using namespace core;

@@ -9,6 +9,8 @@
 #include "creator/SudokuCreatorWorker.h"
 #include "creator/Worker.h"
 
+using namespace creator;
+
 using namespace core;
 
 namespace {

@@ -10,6 +10,8 @@
 #include "creator/DiagnosticLog.h"
 #include "creator/WorkingBoard.h"
 
+using namespace creator;
+
 using namespace core;
 
 namespace {

@@ -10,6 +10,8 @@
 #include "creator/WorkingBoard.h"
 #include "puzzle/BoardLimits.h"
 
+using namespace creator;
+
 using namespace puzzle;
 
 namespace {

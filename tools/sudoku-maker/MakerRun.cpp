@@ -6,6 +6,8 @@
 #include "PuzzleTextWriter.h"
 #include "puzzle/PuzzleText.h"
 
+using namespace creator;
+
 using namespace puzzle;
 
 using namespace core;
