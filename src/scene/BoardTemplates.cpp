@@ -6,6 +6,7 @@
 #include "board/NumberButton.h"
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
+#include "board/StepExplainer.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
@@ -214,7 +215,7 @@ engine::Text* AddBadge(engine::Button& command, const char* name, const char* it
                        engine::Image** background)
 {
     SceneObject* badge = command.Owner().CreateChild(name);
-    badge->Transform().SetFixed({1.0f, 1.0f}, {92.0f, 48.0f}, {-10.0f, -10.0f});
+    badge->Transform().SetFixed({1.0f, 1.0f}, {80.0f, 44.0f}, {-8.0f, -8.0f});
     engine::Image* image = UiKit::Paint(*badge, itemId, BadgeRadius);
     image->SetRaycastTarget(false);
     if (background != nullptr) {
@@ -224,6 +225,38 @@ engine::Text* AddBadge(engine::Button& command, const char* name, const char* it
     label->Transform().SetFill();
     engine::Text* text = UiKit::Write(*label, "", 28.0f, textItemId, true);
     return text;
+}
+
+// The banner of an explained step across the grid's width: its sentence, wrapped, and a
+// close mark; a tap anywhere on it closes it.
+StepExplainer* AddStepBanner(SceneObject& root, float top)
+{
+    SceneObject* banner = root.CreateChild("step_banner");
+    banner->Transform().SetFixed({0.5f, 1.0f}, {GridSide, BannerHeight}, {0.0f, -top});
+    UiKit::Paint(*banner, "surface", ControlRadius);
+    auto* button = banner->AddComponent<engine::Button>();
+    SceneObject* edge = banner->CreateChild("edge");
+    edge->Transform().SetFixed({0.0f, 0.5f}, {10.0f, BannerHeight - 40.0f}, {18.0f, 0.0f});
+    UiKit::Paint(*edge, "step_target", 5.0f)->SetRaycastTarget(false);
+    SceneObject* text = banner->CreateChild("text");
+    text->Transform().SetFill(48.0f, 12.0f, 90.0f, 12.0f);
+    engine::Text* label = UiKit::Write(*text, "", 32.0f, "text_primary", false, Alignment::MiddleLeft);
+    label->SetWrap(true);
+    SceneObject* close = banner->CreateChild("close");
+    close->Transform().SetFixed({1.0f, 0.5f}, {70.0f, 70.0f}, {-14.0f, 0.0f});
+    UiKit::Write(*close, "\u2715", 36.0f, "text_secondary", false);
+
+    auto* explainer = root.AddComponent<StepExplainer>();
+    explainer->banner = banner;
+    explainer->bannerText = label;
+    engine::Ref<StepExplainer> target(explainer);
+    button->AddListener([target] {
+        if (StepExplainer* live = target.Get()) {
+            live->Dismiss();
+        }
+    });
+    banner->SetActive(false);
+    return explainer;
 }
 
 template <typename Command>
@@ -289,6 +322,7 @@ BoardView BuildBoardView(SceneObject& parent)
     view.eraseButton = AddCommand(*controls, "erase_button", "\u232B", "Erase");
     view.undoButton = AddCommand(*controls, "undo_button", "\u21B6", "Undo");
     view.hintButton = AddCommand(*controls, "hint_button", "\u2605", "Hint");
+    view.explainButton = AddCommand(*controls, "explain_button", "?", "Explain");
     engine::Image* notesBadge = nullptr;
     board.noteOnOffText = AddBadge(*view.notesButton, "notes_badge", nullptr, "on_accent", &notesBadge);
     board.noteOnOffBkgImage = notesBadge;
@@ -301,6 +335,15 @@ BoardView BuildBoardView(SceneObject& parent)
 
     const float numbersTop = controlsTop + ControlRowHeight + RowGap;
     view.numberButtonContainer = AddRow(*view.root, "number_buttons", numbersTop, NumberRowHeight, 12.0f);
+    view.explainer = AddStepBanner(*view.root, numbersTop + NumberRowHeight + 20.0f);
+    view.explainer->SetBoard(view.board);
+    view.explainButton->Owner().AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
+    engine::Ref<StepExplainer> explainer(view.explainer);
+    view.explainButton->AddListener([explainer] {
+        if (StepExplainer* live = explainer.Get()) {
+            live->Explain();
+        }
+    });
 
     board.puzzleBoardCellTemplate = CellTemplate();
     board.noteTextTemplate = NoteTextTemplate();

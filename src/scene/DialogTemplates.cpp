@@ -10,6 +10,7 @@
 #include "services/SoundIds.h"
 #include "services/ThemeBehaviour.h"
 #include "ui/GameSettingsPopup.h"
+#include "ui/MainScreen.h"
 #include "ui/PuzzleCompletePopup.h"
 #include "ui/SettingsPopup.h"
 #include "ui/ThemeChoice.h"
@@ -270,6 +271,25 @@ SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, co
         AddSwitchRow(panel, "sound", {"\u266A", "Sound effects", ""}, -320.0f, 124.0f, timing.toggleSeconds);
     AddThemeChoice(panel, -470.0f, themeNames);
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
+    return popup;
+}
+
+Popup* BuildNewGamePopup(SceneObject& parent, const std::string& id, const Timing& timing)
+{
+    auto* popup = AddPopup<Popup>(parent, id);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 640.0f}, timing.popupSeconds);
+    engine::Text* message =
+        UiKit::Write(*UiKit::Place(panel, "message", Top, {RowWidth, 220.0f}, {0.0f, -60.0f}),
+                     "Start a new game? Your puzzle in progress will be lost.", 48.0f, "text_primary", true);
+    message->SetWrap(true);
+    SceneObject* start = UiKit::TextButton(panel, "new_game_button", "New game", "accent", "on_accent", Bottom,
+                                           {RowWidth, 124.0f}, {0.0f, 190.0f});
+    engine::Ref<Popup> target = popup;
+    UiKit::OnClick(*start, [target] {
+        if (Popup* live = target.Get())
+            live->HideWithAction(MainScreen::NewGameAction);
+    });
+    AddWideButton(panel, "cancel_button", "Cancel", "surface_alt", "text_primary", 50.0f, *popup, true);
     return popup;
 }
 

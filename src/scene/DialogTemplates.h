@@ -41,4 +41,8 @@ GameSettingsPopup* BuildGameSettingsPopup(engine::SceneObject& parent, const std
 SettingsPopup* BuildSettingsPopup(engine::SceneObject& parent, const std::string& id, const Timing& timing,
                                   const std::vector<std::string>& themeNames);
 
+// Asks before a new game throws the puzzle in progress away: "New game" closes it with the
+// action MainScreen::NewGameAction, "Cancel" and the back key close it as cancelled.
+Popup* BuildNewGamePopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);
+
 }  // namespace DialogTemplates

@@ -112,7 +112,8 @@ void AddScreens(SceneObject& canvas, const SceneFileData& data, CanvasParts& par
     std::vector<ScreenTemplates::GroupEntry> groups;
     for (const GroupRecord& group : records.groups)
         groups.push_back({group.id, group.displayName, BoardSizeText(group)});
-    ScreenTemplates::MainView main = ScreenTemplates::BuildMainScreen(*screens, groups, statsId, SettingsPopupId);
+    ScreenTemplates::MainView main =
+        ScreenTemplates::BuildMainScreen(*screens, groups, statsId, SettingsPopupId, NewGamePopupId);
     ScreenTemplates::GameView game = ScreenTemplates::BuildGameScreen(*screens, GameSettingsPopupId);
     StatsScreen* stats = ScreenTemplates::BuildStatsScreen(*screens, statsId);
     ApplyTransitions(*main.screen, records, ScreenKind::Main);
@@ -139,6 +140,7 @@ void AddPopups(SceneObject& canvas, const SceneFileData& data, CanvasParts& part
     for (const Theme& theme : data.themes.themes) themeNames.push_back(theme.name);
     parts.popups.emplace_back(SettingsPopupId,
                               DialogTemplates::BuildSettingsPopup(*popups, SettingsPopupId, timing, themeNames));
+    parts.popups.emplace_back(NewGamePopupId, DialogTemplates::BuildNewGamePopup(*popups, NewGamePopupId, timing));
 
     const std::string& notEnoughId = data.currencies.notEnoughPopupId;
     if (!notEnoughId.empty()) {

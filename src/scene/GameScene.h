@@ -16,7 +16,7 @@ namespace scene {
 //   Canvas/background
 //   Canvas/screens/      main, game (with the board), stats
 //   Canvas/top_bar/      back_button
-//   Canvas/popups/       puzzle_complete, game_settings, settings, not_enough_hints
+//   Canvas/popups/       puzzle_complete, game_settings, settings, new_game, not_enough_hints
 //   Canvas/Ads           the ad controller (and the simulated SDK's banner and
 //                        interstitial when SUDOKU_AD_SDK=simulated)
 //

@@ -17,7 +17,7 @@ namespace {
 // Every popup the scene builds has its record, and every record names one of them.
 std::string CheckPopupIds(const SceneFileData& data)
 {
-    const std::vector<std::string> built = {PuzzleCompletePopupId, GameSettingsPopupId, SettingsPopupId,
+    const std::vector<std::string> built = {PuzzleCompletePopupId, GameSettingsPopupId, SettingsPopupId, NewGamePopupId,
                                             data.currencies.notEnoughPopupId};
     for (std::size_t i = 0; i < data.popups.size(); ++i) {
         const std::string& id = data.popups[i].id;

@@ -30,6 +30,7 @@ struct SceneFileData {
 // and names no other (the not-enough popup's id comes from the currencies record).
 inline constexpr const char* PuzzleCompletePopupId = "puzzle_complete";
 inline constexpr const char* GameSettingsPopupId = "game_settings";
+inline constexpr const char* NewGamePopupId = "new_game";
 inline constexpr const char* SettingsPopupId = "settings";
 
 // Reads <gameDataDir>/scene.json. The one error says which file and what is wrong with it:

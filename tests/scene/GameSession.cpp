@@ -72,6 +72,18 @@ void GameSession::Press(engine::Key key)
     RunFor(kSettle);
 }
 
+void GameSession::Background()
+{
+    backend.QueueEvent(engine::Event::Of(engine::Event::Type::Pause));
+    Step();
+}
+
+void GameSession::Foreground()
+{
+    backend.QueueEvent(engine::Event::Of(engine::Event::Type::Resume));
+    Step();
+}
+
 void GameSession::Quit()
 {
     scene.Shutdown();

@@ -34,6 +34,9 @@ public:
     void Tap(const std::string& path);
     void Tap(const engine::SceneObject& object);
     void Press(engine::Key key);
+    // The application goes to the background and comes back, each through the event path.
+    void Background();
+    void Foreground();
     void Quit();
 
     engine::SceneObject& At(const std::string& path) const;

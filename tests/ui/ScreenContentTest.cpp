@@ -56,7 +56,7 @@ protected:
     {
         engine::SceneObject* pages = world.Canvas().CreateChild("screens");
         pages->Transform().SetFill();
-        main = ScreenTemplates::BuildMainScreen(*pages, {{"easy", "Easy", "9×9"}}, "stats", "settings");
+        main = ScreenTemplates::BuildMainScreen(*pages, {{"easy", "Easy", "9×9"}}, "stats", "settings", "new_game");
         stats = ScreenTemplates::BuildStatsScreen(*pages, "stats");
         gameScreen = static_cast<GameScreen*>(AddGameScreen(*pages));
         for (Screen* screen : std::initializer_list<Screen*>{main.screen, gameScreen, stats})
