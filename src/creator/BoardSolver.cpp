@@ -7,6 +7,8 @@
 #include "creator/CreatorRun.h"
 #include "creator/WorkingBoard.h"
 
+namespace creator {
+
 BoardSolver::BoardSolver(WorkingBoard& board, CreatorRun& run) : board(board), run(run) {}
 
 // Naked singles that follow from a placement: only the peers of a cell that was just filled
@@ -91,3 +93,5 @@ SolveBoardResult BoardSolver::SolveBoard(bool canTimeout, bool onlyOneSolution)
     }
     return found ? SolveBoardResult::Success : SolveBoardResult::Fail;
 }
+
+}  // namespace creator

@@ -2,6 +2,8 @@
 
 #include "creator/WorkingBoard.h"
 
+namespace creator {
+
 class CreatorRun;
 
 enum class SolveBoardResult {
@@ -30,3 +32,5 @@ private:
     WorkingBoard& board;
     CreatorRun& run;
 };
+
+}  // namespace creator

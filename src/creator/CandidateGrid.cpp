@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace creator {
+
 CandidateGrid::CandidateGrid(std::shared_ptr<const GridGeometry> shape)
     : geometry(std::move(shape)), size(geometry->size), boxRows(geometry->boxRows), boxCols(geometry->boxCols)
 {
@@ -134,3 +136,5 @@ void CandidateGrid::Apply(const LogicStep& step)
         Eliminate(elimination.cell, elimination.digit);
     }
 }
+
+}  // namespace creator

@@ -10,6 +10,8 @@
 #include "creator/GridGeometry.h"
 #include "creator/LogicStep.h"
 
+namespace creator {
+
 // A position as the difficulty rater sees it: the numbers on the board and every empty cell's
 // candidates. Built from the numbers alone (an empty cell's candidates are the digits no peer
 // holds); the rater's steps then remove candidates and place numbers.
@@ -91,3 +93,5 @@ private:
     std::array<int8_t, MaxCells> numbers{};
     std::array<Mask, MaxCells> candidates{};
 };
+
+}  // namespace creator

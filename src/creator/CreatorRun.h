@@ -1,5 +1,7 @@
 #pragma once
 
+namespace creator {
+
 // What the creator's steps consult while they work: the run's random draws, its stop request
 // and its time limit. The worker supplies them; tests inject their own draws here.
 class CreatorRun {
@@ -15,3 +17,5 @@ public:
     // answers StopRequested once the budget is spent.
     virtual void CountStep() {}
 };
+
+}  // namespace creator

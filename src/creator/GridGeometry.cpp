@@ -1,5 +1,7 @@
 #include "creator/GridGeometry.h"
 
+namespace creator {
+
 GridGeometry::GridGeometry(int boxRows, int boxCols) : size(boxRows * boxCols), boxRows(boxRows), boxCols(boxCols)
 {
     for (int i = 0; i < size; ++i) {
@@ -36,3 +38,5 @@ GridGeometry::GridGeometry(int boxRows, int boxCols) : size(boxRows * boxCols), 
         peerCount[cell] = static_cast<uint8_t>(count);
     }
 }
+
+}  // namespace creator

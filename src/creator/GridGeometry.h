@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+namespace creator {
+
 // The fixed shape of a board: its houses and every cell's peers, computed once per shape and
 // shared by every position on it.
 //
@@ -29,3 +31,5 @@ struct GridGeometry {
 
     std::span<const uint8_t> Peers(int cell) const { return {peers[cell].data(), peerCount[cell]}; }
 };
+
+}  // namespace creator

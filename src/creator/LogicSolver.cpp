@@ -2,6 +2,8 @@
 
 #include "creator/StepFinder.h"
 
+namespace creator {
+
 namespace LogicSolver {
 namespace {
 
@@ -103,3 +105,5 @@ bool SolvesWithin(CandidateGrid& grid, int maxTier)
 }
 
 }  // namespace LogicSolver
+
+}  // namespace creator

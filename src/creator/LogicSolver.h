@@ -2,6 +2,8 @@
 
 #include "creator/CandidateGrid.h"
 
+namespace creator {
+
 // Whether a position can be solved by logic alone with the techniques up to a tier: the
 // creator's test while it takes clues away for a puzzle of a given tier. A puzzle solved this
 // way has exactly one solution, so no search is needed beside it.
@@ -22,3 +24,5 @@ bool PropagateSingles(CandidateGrid& grid);
 bool SolvesWithin(CandidateGrid& grid, int maxTier);
 
 }  // namespace LogicSolver
+
+}  // namespace creator

@@ -4,6 +4,8 @@
 
 #include "creator/DifficultyRating.h"
 
+namespace creator {
+
 // The ratings a caller keeps: a tier range and a score range, both inclusive. The default
 // keeps every rating.
 struct RatingRange {
@@ -18,3 +20,5 @@ struct RatingRange {
         return rating.tier >= minTier && rating.tier <= maxTier && rating.score >= minScore && rating.score <= maxScore;
     }
 };
+
+}  // namespace creator

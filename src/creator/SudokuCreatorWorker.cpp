@@ -8,6 +8,10 @@
 #include <numeric>
 #include <utility>
 
+namespace creator {
+
+using namespace core;
+
 SudokuCreatorWorker::~SudokuCreatorWorker()
 {
     StopAndJoin();
@@ -309,3 +313,5 @@ GradeResult SudokuCreatorWorker::Grade()
     }
     return result;
 }
+
+}  // namespace creator

@@ -10,6 +10,10 @@
 #include "creator/WorkingBoard.h"
 #include "puzzle/BoardLimits.h"
 
+using namespace creator;
+
+using namespace puzzle;
+
 namespace {
 
 constexpr int BadInput = 2;
@@ -58,7 +62,7 @@ std::optional<std::string> ReadStrategyList(const std::string& option, const std
 }
 
 // "N" or "N-M", tiers 1 ... 5.
-std::optional<std::string> ReadTiers(const std::string& text, RatingRange& kept)
+std::optional<std::string> ReadTiers(const std::string& text, creator::RatingRange& kept)
 {
     const std::size_t dash = text.find('-');
     const std::string low = text.substr(0, dash);

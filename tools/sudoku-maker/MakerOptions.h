@@ -22,7 +22,7 @@ struct MakerOptions {
     std::string outDir;  // empty: one line per puzzle on stdout
     bool report = false;
     // Puzzles the difficulty rater puts outside this range are made again.
-    RatingRange kept;
+    creator::RatingRange kept;
     // Search steps each puzzle may take (SudokuCreatorWorker::StepBudget); 0: no limit.
     long long budget = DefaultBudget;
 

@@ -9,6 +9,12 @@
 #include "creator/DifficultyRater.h"
 #include "puzzle/PuzzleText.h"
 
+using namespace creator;
+
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 int CountClues(const NumberGrid& unsolved)
@@ -129,7 +135,7 @@ MakerRun::Finished MakerRun::MakePuzzle(int index, SudokuCreatorWorker& worker,
     }
     puzzle.rating = worker.Rating();
     if (options.report && !puzzle.rating) {
-        puzzle.rating = DifficultyRater::Rate(options.boxRows, options.boxCols, unsolved);
+        puzzle.rating = creator::DifficultyRater::Rate(options.boxRows, options.boxCols, unsolved);
     }
     if (options.report) {
         puzzle.report += "rating: " + puzzle.rating->ToString();
@@ -137,7 +143,7 @@ MakerRun::Finished MakerRun::MakePuzzle(int index, SudokuCreatorWorker& worker,
     return puzzle;
 }
 
-std::string MakerRun::BudgetFailure(int index, const CreationStats& stats) const
+std::string MakerRun::BudgetFailure(int index, const creator::CreationStats& stats) const
 {
     return "puzzle " + std::to_string(index + 1) + " (seed " + std::to_string(options.seed + index) +
            ") was not made within the search budget of " + std::to_string(options.budget) + " steps (" +
