@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/GameScene.h"
+#include "scene/GameScene.h"
 #include "board/NumberButton.h"
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
@@ -21,18 +21,18 @@ constexpr float kSettle = 0.6f;
 }  // namespace
 
 GameSession::GameSession(const std::filesystem::path& dataFolder)
-    : backend({1080.0f, 1920.0f}, dataFolder), scene(backend)
+    : backend({1080.0f, 1920.0f}, dataFolder), scene(backend), loop(backend, scene, {.steppedClock = &backend.Clock()})
 {
-    app::BuildGameScene(scene, ShippedData());
+    scene::BuildGameScene(scene, ShippedData());
     Step();
 }
 
 GameSession::~GameSession() = default;
 
-const app::SceneFileData& GameSession::ShippedData()
+const scene::SceneFileData& GameSession::ShippedData()
 {
-    static const app::SceneFileData data = [] {
-        Result<app::SceneFileData> loaded = app::LoadSceneFile(SUDOKU_DATA_DIR);
+    static const scene::SceneFileData data = [] {
+        Result<scene::SceneFileData> loaded = scene::LoadSceneFile(SUDOKU_DATA_DIR);
         if (!loaded)
             throw std::runtime_error(loaded.Error());
         return std::move(loaded).Value();
@@ -42,9 +42,8 @@ const app::SceneFileData& GameSession::ShippedData()
 
 void GameSession::Step(float dt)
 {
-    backend.Clock().Advance(dt);
-    scene.Tick(dt);
-    scene.Draw();
+    loop.SetFixedStep(dt);
+    loop.Step();
 }
 
 void GameSession::RunFor(float seconds)
@@ -61,16 +60,28 @@ void GameSession::Tap(const std::string& path)
 void GameSession::Tap(const engine::SceneObject& object)
 {
     const engine::Vec2 centre = object.Transform().WindowRect().Center();
-    scene.PushEvent(engine::Event::PointerDown(centre));
-    scene.PushEvent(engine::Event::PointerUp(centre));
+    backend.QueueEvent(engine::Event::PointerDown(centre));
+    backend.QueueEvent(engine::Event::PointerUp(centre));
     Step();
 }
 
 void GameSession::Press(engine::Key key)
 {
-    scene.PushEvent(engine::Event::KeyDown({key}));
+    backend.QueueEvent(engine::Event::KeyDown({key}));
     Step();
     RunFor(kSettle);
+}
+
+void GameSession::Background()
+{
+    backend.QueueEvent(engine::Event::Of(engine::Event::Type::Pause));
+    Step();
+}
+
+void GameSession::Foreground()
+{
+    backend.QueueEvent(engine::Event::Of(engine::Event::Type::Resume));
+    Step();
 }
 
 void GameSession::Quit()
