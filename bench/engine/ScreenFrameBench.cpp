@@ -22,12 +22,12 @@
 #include <vector>
 
 #include "RepaintTiming.h"
-#include "app/GameScene.h"
-#include "app/SceneFile.h"
 #include "core/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/sdl/SdlBackend.h"
+#include "scene/GameScene.h"
+#include "scene/SceneFile.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -63,10 +63,10 @@ struct Fixture {
         if (!backend->Ok())
             throw std::runtime_error(backend->Error());
         scene = std::make_unique<engine::Scene>(*backend);
-        Result<app::SceneFileData> data = app::LoadSceneFile(SUDOKU_DATA_DIR);
+        Result<scene::SceneFileData> data = scene::LoadSceneFile(SUDOKU_DATA_DIR);
         if (!data)
             throw std::runtime_error(data.Error());
-        app::BuildGameScene(*scene, data.Value());
+        scene::BuildGameScene(*scene, data.Value());
         Settle();
     }
 
