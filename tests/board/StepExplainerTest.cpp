@@ -15,6 +15,10 @@
 #include "engine/Text.h"
 #include "game/GameManager.h"
 
+using namespace creator;
+
+using namespace puzzle;
+
 // "Explain the next step" through the board's real components: the explain button, the
 // difficulty rater behind it, the marks on the cells, the banner and the hint it costs.
 namespace {

@@ -10,6 +10,8 @@
 #include "engine/Scene.h"
 #include "engine/sdl/Screenshot.h"
 
+using namespace core;
+
 namespace engine::sdl {
 
 namespace {
