@@ -22,6 +22,8 @@
 #include "services/ThemeManager.h"
 #include "ui/PopupManager.h"
 
+using namespace services;
+
 using namespace puzzle;
 
 using namespace core;

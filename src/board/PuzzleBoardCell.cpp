@@ -10,6 +10,8 @@
 #include "services/ObjectPool.h"
 #include "services/ThemeManager.h"
 
+using namespace services;
+
 void PuzzleBoardCell::SetBlank()
 {
     number = -1;

@@ -12,6 +12,8 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
+using namespace services;
+
 using namespace puzzle;
 
 using namespace core;

@@ -29,7 +29,7 @@ class PuzzleBoard;
 //
 // The active puzzle is shared with the board: a completed puzzle stops being active here
 // while the board still shows it (and may still repaint it) until the next Setup.
-class GameManager : public SingletonComponent<GameManager>, public ISaveable {
+class GameManager : public services::SingletonComponent<GameManager>, public services::ISaveable {
 public:
     // Setting names for SetGameSetting and OnGameSettingChanged.
     static constexpr std::string_view MistakesSetting = "mistakes";

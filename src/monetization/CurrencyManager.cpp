@@ -12,6 +12,8 @@
 #include "services/SaveManager.h"
 #include "ui/PopupManager.h"
 
+using namespace services;
+
 using namespace core;
 
 namespace {

@@ -23,7 +23,7 @@
 // Amounts exist only for configured currencies; an operation on another id logs the
 // does-not-exist error and does nothing. Changes are kept in memory and reach the file with
 // the save manager's next save.
-class CurrencyManager : public SingletonComponent<CurrencyManager>, public ISaveable {
+class CurrencyManager : public services::SingletonComponent<CurrencyManager>, public services::ISaveable {
 public:
     static constexpr const char* FreeRewardWaitText = "ONCE A MINITE";
     static constexpr const char* FreeRewardReadyText = "GET +1 HINT";

@@ -19,6 +19,8 @@
 #include "services/ButtonSound.h"
 #include "services/SoundIds.h"
 
+using namespace services;
+
 namespace BoardTemplates {
 
 namespace {

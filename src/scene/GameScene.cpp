@@ -33,6 +33,8 @@
 #include "ui/SettingsPopup.h"
 #include "ui/StatsScreen.h"
 
+using namespace services;
+
 using namespace puzzle;
 
 using namespace core;

@@ -19,7 +19,7 @@ namespace scene {
 struct SceneFileData {
     std::filesystem::path scenePath;
     GameRecords game;
-    ThemeSettings themes;
+    services::ThemeSettings themes;
     std::vector<services::SoundRecord> sounds;
     std::vector<PopupRecord> popups;
     CurrencySettings currencies;

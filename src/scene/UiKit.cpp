@@ -6,6 +6,8 @@
 #include "services/ThemeBehaviour.h"
 #include "ui/PressFeedback.h"
 
+using namespace services;
+
 namespace UiKit {
 
 using engine::SceneObject;

@@ -4,7 +4,7 @@
 
 // Base of the full-screen pages: when first active, pulls the page's top and bottom edges
 // inside the device's safe area (status bar, cut-outs, gesture bar). Horizontal edges stay.
-class AdjustRectForSafeArea : public UIElement {
+class AdjustRectForSafeArea : public services::UIElement {
 public:
     void AdjustScreen();
 

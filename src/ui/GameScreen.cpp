@@ -4,6 +4,8 @@
 #include "services/SaveManager.h"
 #include "ui/ScreenManager.h"
 
+using namespace services;
+
 void GameScreen::Show(bool back, bool immediate)
 {
     Screen::Show(back, immediate);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace services;
+
 namespace {
 
 // Slope at key i from its neighbours (one-sided at the ends).

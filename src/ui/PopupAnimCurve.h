@@ -10,4 +10,4 @@
 // before it and at the last key's value after it. No keys: the straight line value = t.
 //
 //   MakePopupAnimCurve({{0, 0}, {0.7f, 1.05f}, {1, 1}})   // a zoom that overshoots a little
-UIAnimation::Curve MakePopupAnimCurve(std::vector<engine::Vec2> keys);
+services::UIAnimation::Curve MakePopupAnimCurve(std::vector<engine::Vec2> keys);

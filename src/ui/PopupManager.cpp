@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "ui/Popup.h"
 
+using namespace services;
+
 using namespace core;
 
 void PopupManager::Awake()

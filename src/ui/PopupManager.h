@@ -16,7 +16,7 @@ class Popup;
 // popupInfos is scene data: fill it before the manager's object joins the scene, because
 // the manager initializes (hides) every listed popup when it is created. AddPopup does the
 // same for a popup listed later.
-class PopupManager : public SingletonComponent<PopupManager> {
+class PopupManager : public services::SingletonComponent<PopupManager> {
 public:
     struct PopupInfo {
         std::string popupId;

@@ -10,6 +10,8 @@
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 
+using namespace services;
+
 namespace {
 
 // The item id of the dim a popup lays over the canvas.

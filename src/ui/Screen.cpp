@@ -3,6 +3,8 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
+using namespace services;
+
 void Screen::Show(bool back, bool immediate)
 {
     Transition(showTransition, back, immediate, true);

@@ -20,9 +20,9 @@ public:
         bool animate = false;
         Type animationType = Type::Fade;
         float animationDuration = 0.0f;
-        UIAnimation::Style animationStyle = UIAnimation::Style::Linear;
+        services::UIAnimation::Style animationStyle = services::UIAnimation::Style::Linear;
         // Used when the style is Custom.
-        UIAnimation::Curve animationCurve;
+        services::UIAnimation::Curve animationCurve;
         // Raised at the end of every Show / Hide with this transition.
         std::vector<std::function<void()>> onTransition;
     };
@@ -44,7 +44,7 @@ private:
     void Transition(TransitionInfo& info, bool back, bool immediate, bool show);
     void StartFade(const TransitionInfo& info, float duration, bool show);
     void StartSwipe(const TransitionInfo& info, float duration, bool back, bool show);
-    void FinishTween(UIAnimation& tween, const TransitionInfo& info, bool show);
+    void FinishTween(services::UIAnimation& tween, const TransitionInfo& info, bool show);
 
     std::string id;
 };

@@ -5,6 +5,8 @@
 #include "services/UIAnimation.h"
 #include "ui/ScreenManager.h"
 
+using namespace services;
+
 void ScreenBackButton::Start()
 {
     CG().SetAlpha(0.0f);

@@ -8,7 +8,7 @@
 // when the player arrives on the home screen and in when the player leaves it. Only the
 // alpha changes: on the home screen it is invisible but still takes clicks (which then find
 // an empty back stack and change nothing).
-class ScreenBackButton : public UIElement {
+class ScreenBackButton : public services::UIElement {
 public:
     float fadeDuration = 0.5f;
 

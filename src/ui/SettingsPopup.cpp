@@ -2,6 +2,8 @@
 
 #include "services/SoundManager.h"
 
+using namespace services;
+
 namespace {
 
 void Preset(ToggleSlider* toggle, bool on)

@@ -3,6 +3,8 @@
 #include "game/GameManager.h"
 #include "ui/StatsListItem.h"
 
+using namespace services;
+
 using namespace puzzle;
 
 void StatsScreen::Initialize()

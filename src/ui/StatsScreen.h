@@ -22,8 +22,8 @@ public:
     void Show(bool back, bool immediate) override;
 
     // nullptr before Initialize.
-    const ObjectPool* RowPool() const { return statsListItemPool.get(); }
+    const services::ObjectPool* RowPool() const { return statsListItemPool.get(); }
 
 private:
-    std::unique_ptr<ObjectPool> statsListItemPool;
+    std::unique_ptr<services::ObjectPool> statsListItemPool;
 };

@@ -2,6 +2,8 @@
 
 #include "services/ThemeManager.h"
 
+using namespace services;
+
 namespace {
 
 engine::Color ItemColor(const ThemeManager& themes, const char* id)

@@ -4,6 +4,8 @@
 
 #include "services/UIAnimation.h"
 
+using namespace services;
+
 void ToggleSlider::Start()
 {
     SetToggle(defaultIsOn, false);

@@ -24,7 +24,7 @@
 //
 // A press decides by the side pressed (or, when the handle follows the finger, the release
 // decides); exactly the centre counts as off.
-class ToggleSlider : public UIElement,
+class ToggleSlider : public services::UIElement,
                      public engine::IPointerDownHandler,
                      public engine::IDragHandler,
                      public engine::IPointerUpHandler {

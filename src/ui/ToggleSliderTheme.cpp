@@ -2,6 +2,8 @@
 
 #include "services/ThemeManager.h"
 
+using namespace services;
+
 namespace {
 
 engine::Color ThemeColor(const ThemeManager& themes, const std::string& id, engine::Color fallback)

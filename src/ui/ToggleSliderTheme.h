@@ -11,7 +11,7 @@
 // come from theme item ids, and the switch is repainted for its state on every theme change.
 // The captions are not themed by colour components of their own because the switch owns
 // their alpha (the on / off cross-fade).
-class ToggleSliderTheme : public engine::Component, public IThemeBehaviour {
+class ToggleSliderTheme : public engine::Component, public services::IThemeBehaviour {
 public:
     // --- scene values
     engine::Ref<ToggleSlider> toggle;

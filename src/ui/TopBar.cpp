@@ -3,6 +3,8 @@
 #include "services/UIAnimation.h"
 #include "ui/ScreenManager.h"
 
+using namespace services;
+
 void TopBar::Start()
 {
     if (engine::CanvasGroup* group = backButton.Get())

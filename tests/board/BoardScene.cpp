@@ -23,6 +23,8 @@
 #include "ui/Screen.h"
 #include "ui/ScreenManager.h"
 
+using namespace services;
+
 using namespace puzzle;
 
 namespace boardtest {

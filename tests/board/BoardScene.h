@@ -15,11 +15,15 @@ class GameManager;
 class PopupManager;
 class PuzzleBoard;
 class PuzzleBoardCell;
+namespace services {
 class SaveManager;
+}
 class Screen;
 class ScreenManager;
+namespace services {
 class SoundManager;
 class ThemeManager;
+}  // namespace services
 
 namespace boardtest {
 
@@ -87,9 +91,9 @@ public:
     void Select(int row, int col);
 
     testsupport::GameWorld world;
-    SaveManager* saves = nullptr;
-    ThemeManager* themes = nullptr;
-    SoundManager* sounds = nullptr;
+    services::SaveManager* saves = nullptr;
+    services::ThemeManager* themes = nullptr;
+    services::SoundManager* sounds = nullptr;
     CurrencyManager* currencies = nullptr;
     PopupManager* popups = nullptr;
     ScreenManager* screens = nullptr;

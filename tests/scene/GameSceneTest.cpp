@@ -20,6 +20,8 @@
 #include "ui/SettingsPopup.h"
 #include "ui/ToggleSlider.h"
 
+using namespace services;
+
 using namespace puzzle;
 
 using namespace core;

@@ -26,6 +26,8 @@
 #include "ui/StatsScreen.h"
 #include "ui/ToggleSlider.h"
 
+using namespace services;
+
 using namespace puzzle;
 
 using namespace core;
