@@ -4,6 +4,8 @@
 #include "engine/Button.h"
 #include "engine/SceneObject.h"
 
+namespace board {
+
 using namespace services;
 
 using namespace core;
@@ -49,3 +51,5 @@ void ClickableListItem::OnButtonClicked()
     const std::any payload = data;
     handler(index, payload);
 }
+
+}  // namespace board

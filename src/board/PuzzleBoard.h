@@ -19,10 +19,13 @@ class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
-class NumberButton;
 namespace services {
 class ObjectPool;
 }
+
+namespace board {
+
+class NumberButton;
 class PuzzleBoardCell;
 
 // The board view and the player's commands on it. Shows the puzzle in play as a square grid
@@ -161,3 +164,5 @@ private:
     // The container side the cells were sized for (re-sized when it changes).
     float laidOutSide = 0.0f;
 };
+
+}  // namespace board

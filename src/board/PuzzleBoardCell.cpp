@@ -10,6 +10,8 @@
 #include "services/ObjectPool.h"
 #include "services/ThemeManager.h"
 
+namespace board {
+
 using namespace services;
 
 void PuzzleBoardCell::SetBlank()
@@ -277,3 +279,5 @@ void PuzzleBoardCell::ShowPart(engine::Image* part, bool visible, const std::str
         part->SetOutline(part->OutlineWidth(), GetThemeColor(itemId));
     }
 }
+
+}  // namespace board

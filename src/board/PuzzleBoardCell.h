@@ -16,6 +16,8 @@ namespace services {
 class ObjectPool;
 }
 
+namespace board {
+
 // One cell of the board: a big number or a grid of notes shaped like a box, a background in
 // one of four selection states, thick box borders and thin grid lines. Every colour is a
 // theme item id looked up in the active theme each time it is applied, so a cell never
@@ -141,3 +143,5 @@ private:
     int number = -1;
     int emphasisedNote = -1;
 };
+
+}  // namespace board

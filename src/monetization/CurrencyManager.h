@@ -13,6 +13,8 @@
 #include "services/ISaveable.h"
 #include "services/SingletonComponent.h"
 
+namespace monetization {
+
 // Named spendable currencies (the game has one, "hints") with amounts kept in the save
 // section "currency_manager": {"amounts":{"hints":3}}. A spend of more than the player has
 // opens the not-enough popup, which offers one free unit at most once a minute.
@@ -89,3 +91,5 @@ private:
     // Amounts by currency id, in the order they were first set (the save keeps that order).
     std::vector<std::pair<std::string, std::int32_t>> currencyAmounts;
 };
+
+}  // namespace monetization

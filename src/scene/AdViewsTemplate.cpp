@@ -7,6 +7,8 @@
 #include "monetization/SimulatedAdSdk.h"
 #include "scene/UiKit.h"
 
+using namespace monetization;
+
 namespace {
 
 using engine::SceneObject;

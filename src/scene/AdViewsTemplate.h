@@ -15,4 +15,5 @@
 //                                      full-screen panel; Close ends the ad
 //
 // With AdSdkChoice::Absent only the controller is there and ads stay off.
-std::unique_ptr<engine::SceneObject> BuildAdsObject(const AdSettings& settings, AdSdkChoice choice);
+std::unique_ptr<engine::SceneObject> BuildAdsObject(const monetization::AdSettings& settings,
+                                                    monetization::AdSdkChoice choice);

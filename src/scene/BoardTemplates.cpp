@@ -19,6 +19,10 @@
 #include "services/ButtonSound.h"
 #include "services/SoundIds.h"
 
+using namespace monetization;
+
+using namespace board;
+
 using namespace services;
 
 namespace BoardTemplates {

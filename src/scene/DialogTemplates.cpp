@@ -18,6 +18,8 @@
 #include "ui/ToggleSliderHandle.h"
 #include "ui/ToggleSliderTheme.h"
 
+using namespace ui;
+
 using namespace services;
 
 namespace DialogTemplates {

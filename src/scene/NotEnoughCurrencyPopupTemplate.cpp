@@ -8,6 +8,10 @@
 #include "scene/UiKit.h"
 #include "ui/DisabledButtonFade.h"
 
+using namespace monetization;
+
+using namespace ui;
+
 namespace {
 
 using engine::SceneObject;

@@ -21,9 +21,9 @@ struct SceneFileData {
     GameRecords game;
     services::ThemeSettings themes;
     std::vector<services::SoundRecord> sounds;
-    std::vector<PopupRecord> popups;
-    CurrencySettings currencies;
-    AdSettings ads;
+    std::vector<ui::PopupRecord> popups;
+    monetization::CurrencySettings currencies;
+    monetization::AdSettings ads;
 };
 
 // The ids of the popups the game scene builds; the "popups" record describes each of them

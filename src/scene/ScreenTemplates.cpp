@@ -18,6 +18,12 @@
 #include "ui/StatsScreen.h"
 #include "ui/TopBar.h"
 
+using namespace monetization;
+
+using namespace ui;
+
+using namespace game;
+
 namespace ScreenTemplates {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "services/ThemeBehaviour.h"
 #include "ui/PressFeedback.h"
 
+using namespace ui;
+
 using namespace services;
 
 namespace UiKit {

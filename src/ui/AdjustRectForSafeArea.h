@@ -2,6 +2,8 @@
 
 #include "services/UIElement.h"
 
+namespace ui {
+
 // Base of the full-screen pages: when first active, pulls the page's top and bottom edges
 // inside the device's safe area (status bar, cut-outs, gesture bar). Horizontal edges stay.
 class AdjustRectForSafeArea : public services::UIElement {
@@ -11,3 +13,5 @@ public:
 protected:
     void Start() override { AdjustScreen(); }
 };
+
+}  // namespace ui

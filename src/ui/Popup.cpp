@@ -4,6 +4,8 @@
 
 #include "core/Log.h"
 
+namespace ui {
+
 using namespace services;
 
 using namespace core;
@@ -155,3 +157,5 @@ void Popup::AddFinishAction(UIAnimation& tween, std::function<void()> action)
         action();
     };
 }
+
+}  // namespace ui

@@ -13,6 +13,8 @@
 #include "services/UIElement.h"
 #include "ui/PopupClosed.h"
 
+namespace ui {
+
 // Base of every modal panel: four states, a show animation (fade, or fade plus a zoom of the
 // inner panel), a fade-out, and the close callback of the current opening. Opened through
 // PopupManager::Show; closed by Hide / HideWithAction (buttons) or the back key.
@@ -79,3 +81,5 @@ private:
     PopupClosed callback;
     HidingListener hidingListener;
 };
+
+}  // namespace ui

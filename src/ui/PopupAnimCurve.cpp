@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace ui {
+
 using namespace services;
 
 namespace {
@@ -52,3 +54,5 @@ UIAnimation::Curve MakePopupAnimCurve(std::vector<engine::Vec2> keys)
                                                                                                    std::move(tangents));
     return [shared](float t) { return Evaluate(shared->first, shared->second, t); };
 }
+
+}  // namespace ui

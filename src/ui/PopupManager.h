@@ -8,6 +8,8 @@
 #include "services/SingletonComponent.h"
 #include "ui/PopupClosed.h"
 
+namespace ui {
+
 class Popup;
 
 // Knows every popup by a text id, opens one on request, and keeps the stack of open popups
@@ -55,3 +57,5 @@ private:
 
     std::vector<engine::Ref<Popup>> activePopups;
 };
+
+}  // namespace ui

@@ -10,6 +10,8 @@
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 
+namespace ui {
+
 using namespace services;
 
 namespace {
@@ -83,3 +85,5 @@ void SceneBackgroundTheme::Update(float deltaSeconds)
     }
     scene->SetClearColor(edge);
 }
+
+}  // namespace ui

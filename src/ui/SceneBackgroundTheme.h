@@ -5,6 +5,8 @@
 #include "engine/Color.h"
 #include "services/ThemeBehaviour.h"
 
+namespace ui {
+
 // Gives the scene's clear colour (the bars beside a letterboxed canvas) the theme colour of
 // its item id, so the window edge matches the page background in every theme. While popups
 // are visible the bars take their dim too: each visible popup's "overlay" graphic is blended
@@ -24,3 +26,5 @@ protected:
 private:
     std::optional<engine::Color> baseColor;
 };
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
+namespace ui {
+
 using namespace services;
 
 void Screen::Show(bool back, bool immediate)
@@ -84,3 +86,5 @@ void Screen::FinishTween(UIAnimation& tween, const TransitionInfo& info, bool sh
     }
     tween.Play();
 }
+
+}  // namespace ui

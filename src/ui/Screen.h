@@ -7,6 +7,8 @@
 #include "services/UIAnimation.h"
 #include "ui/AdjustRectForSafeArea.h"
 
+namespace ui {
+
 // A full-screen page of the game, shown and hidden by the ScreenManager with a fade or a
 // horizontal swipe. A page is visible from the moment its show begins; a hidden page stays
 // active but is invisible and lets input through (group alpha 0, not interactable, not
@@ -48,3 +50,5 @@ private:
 
     std::string id;
 };
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "services/UIAnimation.h"
 #include "ui/ScreenManager.h"
 
+namespace ui {
+
 using namespace services;
 
 void ScreenBackButton::Start()
@@ -50,3 +52,5 @@ void ScreenBackButton::Fade(float from, float to)
     tween->startOnFirstFrame = true;
     tween->Play();
 }
+
+}  // namespace ui

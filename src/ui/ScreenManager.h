@@ -8,6 +8,8 @@
 #include "engine/Ref.h"
 #include "services/SingletonComponent.h"
 
+namespace ui {
+
 class Screen;
 
 // The one navigation controller: shows a screen by id, keeps a back stack of the ids the
@@ -60,3 +62,5 @@ private:
     std::vector<std::string> backStack;
     engine::Ref<Screen> currentScreen;
 };
+
+}  // namespace ui

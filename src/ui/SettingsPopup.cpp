@@ -2,6 +2,8 @@
 
 #include "services/SoundManager.h"
 
+namespace ui {
+
 using namespace services;
 
 namespace {
@@ -53,3 +55,5 @@ void SettingsPopup::OnSoundEffectsValueChanged(bool isOn)
 {
     SetSoundType(SoundType::SoundEffect, isOn);
 }
+
+}  // namespace ui

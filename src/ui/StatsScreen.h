@@ -8,6 +8,8 @@
 #include "services/ObjectPool.h"
 #include "ui/Screen.h"
 
+namespace ui {
+
 // The statistics page: one row per difficulty group, rebuilt from the game manager's groups
 // on every show. Rows come from a pool, so showing the page again clones nothing.
 class StatsScreen : public Screen {
@@ -27,3 +29,5 @@ public:
 private:
     std::unique_ptr<services::ObjectPool> statsListItemPool;
 };
+
+}  // namespace ui

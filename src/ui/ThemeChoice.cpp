@@ -2,6 +2,8 @@
 
 #include "services/ThemeManager.h"
 
+namespace ui {
+
 using namespace services;
 
 namespace {
@@ -44,3 +46,5 @@ void ThemeChoice::NotifyThemeChanged()
         }
     }
 }
+
+}  // namespace ui

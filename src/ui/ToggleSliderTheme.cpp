@@ -2,6 +2,8 @@
 
 #include "services/ThemeManager.h"
 
+namespace ui {
+
 using namespace services;
 
 namespace {
@@ -44,3 +46,5 @@ void ToggleSliderTheme::NotifyThemeChanged()
     if (!slider->IsHandleMoving() && !slider->IsHandleAnimating())
         slider->SetUI(slider->IsOn() ? 1.0f : 0.0f);
 }
+
+}  // namespace ui

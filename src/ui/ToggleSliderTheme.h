@@ -7,6 +7,8 @@
 #include "services/IThemeBehaviour.h"
 #include "ui/ToggleSlider.h"
 
+namespace ui {
+
 // Keeps a ToggleSlider in the active theme: its on and off colours and its captions' hues
 // come from theme item ids, and the switch is repainted for its state on every theme change.
 // The captions are not themed by colour components of their own because the switch owns
@@ -25,3 +27,5 @@ public:
 protected:
     void Start() override;
 };
+
+}  // namespace ui

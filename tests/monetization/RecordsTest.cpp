@@ -11,6 +11,10 @@
 #include "ui/PopupAnimCurve.h"
 #include "ui/PopupRecords.h"
 
+using namespace monetization;
+
+using namespace ui;
+
 using namespace services;
 
 using namespace core;

@@ -17,6 +17,10 @@
 #include "ui/PopupManager.h"
 #include "ui/PopupRecords.h"
 
+using namespace monetization;
+
+using namespace ui;
+
 using namespace services;
 
 namespace {

@@ -20,6 +20,10 @@
 #include "ui/SettingsPopup.h"
 #include "ui/ToggleSlider.h"
 
+using namespace monetization;
+
+using namespace ui;
+
 using namespace services;
 
 using namespace puzzle;

@@ -26,6 +26,10 @@
 #include "ui/StatsScreen.h"
 #include "ui/ToggleSlider.h"
 
+using namespace ui;
+
+using namespace game;
+
 using namespace services;
 
 using namespace puzzle;
