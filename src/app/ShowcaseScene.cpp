@@ -23,6 +23,8 @@
 #include "services/ThemeRecords.h"
 #include "services/UIAnimation.h"
 
+using namespace scene;
+
 using namespace services;
 
 using namespace core;

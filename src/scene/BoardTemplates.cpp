@@ -19,6 +19,8 @@
 #include "services/ButtonSound.h"
 #include "services/SoundIds.h"
 
+namespace scene {
+
 using namespace monetization;
 
 using namespace board;
@@ -365,3 +367,5 @@ BoardView BuildBoardView(SceneObject& parent)
 }
 
 }  // namespace BoardTemplates
+
+}  // namespace scene

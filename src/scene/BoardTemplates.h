@@ -13,6 +13,8 @@ class PuzzleBoard;
 class StepExplainer;
 }  // namespace board
 
+namespace scene {
+
 // The board's scene pieces, in the 1080×1920 reference canvas: the cell, the note label and
 // the number button templates the board's pools clone, and the whole board view (grid,
 // command row, number row) with its PuzzleBoard wired to them. Colours are theme item ids
@@ -59,3 +61,5 @@ struct BoardView {
 BoardView BuildBoardView(engine::SceneObject& parent);
 
 }  // namespace BoardTemplates
+
+}  // namespace scene

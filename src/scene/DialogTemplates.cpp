@@ -18,6 +18,8 @@
 #include "ui/ToggleSliderHandle.h"
 #include "ui/ToggleSliderTheme.h"
 
+namespace scene {
+
 using namespace ui;
 
 using namespace services;
@@ -298,3 +300,5 @@ Popup* BuildNewGamePopup(SceneObject& parent, const std::string& id, const Timin
 }
 
 }  // namespace DialogTemplates
+
+}  // namespace scene

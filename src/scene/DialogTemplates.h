@@ -14,6 +14,8 @@ class ThemeChoice;
 class ToggleSlider;
 }  // namespace ui
 
+namespace scene {
+
 // The game's popups and their switch as scene pieces (1080×1920 canvas): each popup fills
 // `parent` with a dimming overlay that takes every tap, and zooms in its centred panel.
 // Buttons are wired to the popup itself; the popups are added to the popup manager by the
@@ -49,3 +51,5 @@ ui::SettingsPopup* BuildSettingsPopup(engine::SceneObject& parent, const std::st
 ui::Popup* BuildNewGamePopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);
 
 }  // namespace DialogTemplates
+
+}  // namespace scene

@@ -8,6 +8,8 @@
 #include "scene/UiKit.h"
 #include "ui/DisabledButtonFade.h"
 
+namespace scene {
+
 using namespace monetization;
 
 using namespace ui;
@@ -105,3 +107,5 @@ std::unique_ptr<SceneObject> BuildNotEnoughCurrencyPopup(const std::string& name
     });
     return root;
 }
+
+}  // namespace scene

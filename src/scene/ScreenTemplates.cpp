@@ -18,6 +18,8 @@
 #include "ui/StatsScreen.h"
 #include "ui/TopBar.h"
 
+namespace scene {
+
 using namespace monetization;
 
 using namespace ui;
@@ -288,3 +290,5 @@ TopBarView BuildTopBar(SceneObject& canvas, float backButtonFade)
 }
 
 }  // namespace ScreenTemplates
+
+}  // namespace scene

@@ -14,6 +14,8 @@ class StatsScreen;
 class TopBar;
 }  // namespace ui
 
+namespace scene {
+
 // The game's pages as scene pieces, in the 1080×1920 reference canvas, each a child of
 // `screens` filling it, with its buttons wired to the managers (found when clicked). Object
 // names are stable: input scripts tap them by path, e.g. "Canvas/screens/main/group_easy".
@@ -63,3 +65,5 @@ struct TopBarView {
 TopBarView BuildTopBar(engine::SceneObject& canvas, float backButtonFade);
 
 }  // namespace ScreenTemplates
+
+}  // namespace scene

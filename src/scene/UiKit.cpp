@@ -6,6 +6,8 @@
 #include "services/ThemeBehaviour.h"
 #include "ui/PressFeedback.h"
 
+namespace scene {
+
 using namespace ui;
 
 using namespace services;
@@ -93,3 +95,5 @@ void OnClick(SceneObject& buttonObject, std::function<void()> action)
 }
 
 }  // namespace UiKit
+
+}  // namespace scene

@@ -23,6 +23,8 @@
 #include "ui/Screen.h"
 #include "ui/ScreenManager.h"
 
+using namespace scene;
+
 using namespace monetization;
 
 using namespace ui;

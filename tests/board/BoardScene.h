@@ -112,7 +112,7 @@ public:
     RecordingPopup* completePopup = nullptr;
     RecordingPopup* notEnoughPopup = nullptr;
     ui::Screen* gameScreen = nullptr;
-    BoardTemplates::BoardView view;
+    scene::BoardTemplates::BoardView view;
 
 private:
     std::size_t soundsCleared = 0;

@@ -17,6 +17,8 @@
 #include "ui/PopupManager.h"
 #include "ui/PopupRecords.h"
 
+using namespace scene;
+
 using namespace monetization;
 
 using namespace ui;

@@ -26,6 +26,8 @@
 #include "ui/StatsScreen.h"
 #include "ui/ToggleSlider.h"
 
+using namespace scene;
+
 using namespace ui;
 
 using namespace game;
