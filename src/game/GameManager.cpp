@@ -15,6 +15,16 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
+namespace game {
+
+using namespace monetization;
+
+using namespace ui;
+
+using namespace board;
+
+using namespace services;
+
 using namespace puzzle;
 
 using namespace core;
@@ -353,3 +363,5 @@ const PuzzleGroupData* GameManager::GetPuzzleGroup(std::string_view id) const
     }
     return nullptr;
 }
+
+}  // namespace game

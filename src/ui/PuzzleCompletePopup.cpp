@@ -5,6 +5,10 @@
 #include "core/Utilities.h"
 #include "game/GameManager.h"
 
+namespace ui {
+
+using namespace game;
+
 using namespace core;
 
 namespace {
@@ -42,3 +46,5 @@ void PuzzleCompletePopup::OnShowing(const std::vector<std::any>* inData)
     const std::string hardest = ElementOr<std::string>(inData, 4, "");
     SetLabel(hardestTechniqueText, hardest.empty() ? std::string() : "Hardest step: " + hardest);
 }
+
+}  // namespace ui
