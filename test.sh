@@ -25,7 +25,7 @@ jobs=$(nproc)
 step() { printf '\n== %s\n' "$*"; }
 
 step "build (g++)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDOKU_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 step "tests (g++)"
 ctest --test-dir build --output-on-failure -j "$jobs"
@@ -33,7 +33,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 [ "$quick" -eq 1 ] && exit 0
 
 step "build (clang, address + undefined sanitizers, fuzz targets)"
-CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDOKU_WERROR=ON \
   -DSUDOKU_SANITIZE=ON -DSUDOKU_FUZZ=ON -DSUDOKU_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 step "tests (sanitizers)"
@@ -42,7 +42,7 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 step "thread sanitizer (clang): the creator's workers"
-CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDOKU_WERROR=ON \
   -DSUDOKU_TSAN=ON -DSUDOKU_BENCH=OFF >/dev/null
 cmake --build build-tsan -j "$jobs" --target test_creator_threads
 TSAN_OPTIONS=halt_on_error=1 build-tsan/bin/test_creator_threads --gtest_brief=1

@@ -164,17 +164,22 @@ void SaveManager::OnApplicationPause(bool paused)
 // teardown destroys objects in an order that has nothing to do with registration.
 void SaveManager::OnApplicationQuit()
 {
-    savedForExit = Save();
+    quitSaveRan = true;
+    Save();
 }
 
 // Destruction without the quit path (a scene simply torn down) still saves, but only when
 // every registered saveable is alive: a file written without some of them would lose their
-// progress, and the last full save is better.
+// progress, and the last full save is better. After the quit path's save (written or failed)
+// there is nothing new to write: one write per quit.
 void SaveManager::OnDestroy()
 {
+    if (quitSaveRan) {
+        return;
+    }
     if (AllRegisteredAlive()) {
         Save();
-    } else if (!savedForExit) {
+    } else {
         Log::Warning(
             "[SaveManager] Not saving at destruction: some saveables were destroyed first; the last save "
             "is kept");

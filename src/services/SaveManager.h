@@ -71,5 +71,6 @@ private:
     JsonNode loadedSave;
     // A file that could not be read is still in the way of the next save.
     bool keepAsidePending = false;
-    bool savedForExit = false;
+    // The orderly quit's save has run; destruction writes nothing more.
+    bool quitSaveRan = false;
 };

@@ -134,6 +134,31 @@ TEST(SaveManager, OrderlyQuitSavesEverySaveableWhateverTheTeardownOrder)
     EXPECT_EQ(ReadFile(folder / "save.json"), R"({"c":{"value":5}})");
 }
 
+TEST(SaveManager, OrderlyQuitWritesTheFileOnce)
+{
+    // Counts the writes after the saveable itself is gone.
+    struct CountingSaveable : engine::Component, ISaveable {
+        explicit CountingSaveable(int& writes) : writes(writes) {}
+        std::string SaveId() const override { return "counting"; }
+        SaveMap Save() override
+        {
+            ++writes;
+            return {};
+        }
+        void Awake() override { SaveManager::RegisterWithInstance(*this); }
+        int& writes;
+    };
+    int writes = 0;
+    GameWorld world;
+    world.AddManager<SaveManager>();
+    // Beside the save manager, so it is alive until the manager goes.
+    world.AddManagerWith<CountingSaveable>(writes);
+    world.Step();
+    world.Quit();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(world.SaveText(), R"({"counting":{}})");
+}
+
 TEST(SaveManager, TeardownWithoutQuitKeepsTheLastFullSaveWhenASaveableIsAlreadyGone)
 {
     TempFolder folder;
