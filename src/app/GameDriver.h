@@ -10,7 +10,7 @@ namespace app {
 // window close, SIGINT, SIGTERM or SIGHUP.
 //
 // Exit codes: the scene's own (0 normally); 1 when the window, renderer, font or scene
-// cannot be made; 2 for a bad input script (its line number on stderr).
+// cannot be made; 2 for a bad input script (its line number on stderr) or a font option that names no font.
 int RunGame(const AppOptions& options);
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/Format.h"
 #include "core/Log.h"
 
 namespace engine {
@@ -96,6 +97,23 @@ Result<std::string> Files::ReadText(const std::filesystem::path& path)
         return Result<std::string>::Fail("cannot read \"" + path.string() + "\"");
     }
     return Result<std::string>::Ok(content.str());
+}
+
+Result<std::string> Files::ReadText(const std::filesystem::path& path, std::uintmax_t maxBytes)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > maxBytes) {
+        return Result<std::string>::Fail(
+            Utilities::Format("\"{0}\" is {1} bytes, more than the {2} bytes allowed", path.string(), size, maxBytes));
+    }
+    Result<std::string> text = ReadText(path);
+    // It may have grown since.
+    if (text && text.Value().size() > maxBytes) {
+        return Result<std::string>::Fail(
+            Utilities::Format("\"{0}\" is more than the {1} bytes allowed", path.string(), maxBytes));
+    }
+    return text;
 }
 
 bool Files::WriteTextAtomic(const std::filesystem::path& path, std::string_view text)

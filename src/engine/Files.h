@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ public:
     static bool Exists(const std::filesystem::path& path);
     // The whole file; an error message when it is missing or unreadable.
     static Result<std::string> ReadText(const std::filesystem::path& path);
+    // The same, refusing a file larger than `maxBytes` (with its size in the message) before
+    // reading any of it, so a huge file costs no memory.
+    static Result<std::string> ReadText(const std::filesystem::path& path, std::uintmax_t maxBytes);
     // Replaces the file atomically: writes a temporary file (name + ".tmp") in the same
     // folder, flushes it to disk, then renames it over the target. A crash at any point
     // leaves either the old or the new content, never a mix. False when any step fails (the
