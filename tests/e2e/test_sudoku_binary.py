@@ -171,6 +171,30 @@ class BadScripts(HeadlessRun):
                 self.assertIn(words, result.stderr)
 
 
+class BadOptions(HeadlessRun):
+    def test_bad_options_are_refused_with_a_message_and_exit_code_2(self):
+        not_a_font = self.file("not-a-font.ttf")
+        with open(not_a_font, "w") as f:
+            f.write("plain text, no font\n")
+        cases = [
+            (["--dt", "nan"], "--dt"),
+            (["--size", ""], "--size"),
+            (["--font", not_a_font], "--font " + not_a_font + ": not a font file"),
+            (["--bold-font", self.file("missing.ttf")], "--bold-font"),
+        ]
+        for arguments, words in cases:
+            with self.subTest(arguments=arguments):
+                result = run(["--frames", "2"] + arguments, workdir=self.workdir)
+                self.assert_ran(result, code=2)
+                self.assertIn(words, result.stderr)
+        script = self.file("nul.txt")
+        with open(script, "wb") as f:
+            f.write(b"wait 0\ntap Canvas/Pa\0nel\n")
+        result = run(["--script", script], workdir=self.workdir)
+        self.assert_ran(result, code=2)
+        self.assertIn("line 2: a NUL byte", result.stderr)
+
+
 class Sound(HeadlessRun):
     def test_a_played_sound_reaches_the_disk_audio_output(self):
         output = self.file("audio.raw")
