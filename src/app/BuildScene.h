@@ -9,9 +9,11 @@ namespace engine {
 class Scene;
 }
 
-namespace app {
-
+namespace scene {
 struct SceneFileData;
+}
+
+namespace app {
 
 // What BuildScene will build, read and checked before any window opens: for the game, the
 // whole designer data (scene.json and the puzzles); nothing for the showcase.
@@ -21,7 +23,7 @@ struct ScenePlan {
     ScenePlan(ScenePlan&&) noexcept;
     ScenePlan& operator=(ScenePlan&&) noexcept;
 
-    std::unique_ptr<SceneFileData> gameData;
+    std::unique_ptr<scene::SceneFileData> gameData;
 };
 
 // The error names the file and the problem, ready for stderr.

@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "game/GameManager.h"
 #include "monetization/CurrencyManager.h"
+#include "puzzle/Clashes.h"
 #include "services/ObjectPool.h"
 #include "services/SoundManager.h"
 #include "services/ThemeManager.h"
@@ -125,6 +126,16 @@ void PuzzleBoard::Setup(std::shared_ptr<PuzzleData> puzzleData)
     EnableNumberButtons();
     RefreshNotesControl();
     CheckBoard();
+    NotifyBoardChanged();
+}
+
+void PuzzleBoard::NotifyBoardChanged()
+{
+    // A copy: a listener may add listeners.
+    const std::vector<std::function<void()>> listeners = OnBoardChanged;
+    for (const auto& listener : listeners) {
+        listener();
+    }
 }
 
 void PuzzleBoard::Clear()
@@ -204,6 +215,9 @@ void PuzzleBoard::SetupCell(int row, int col)
     PuzzleBoardCell* cell = Cell(row, col);
     cell->Owner().SetName(CellName(row, col));
     cell->SetUnselected();
+    // A pooled cell may come back wearing the step marks of another position.
+    cell->SetStepMark(PuzzleBoardCell::StepMark::None);
+    cell->SetStepTarget(false);
     cell->SetupNotesContainer(boxRows, boxCols);
     ResetCell(row, col, false);
     const bool left = col == 0 || col % boxCols == 0;
@@ -247,6 +261,7 @@ void PuzzleBoard::ResetCell(int row, int col, bool updateSelectedCells)
     cell->SetBlank();
     cell->RemoveAllNotes();
     const CellType type = activePuzzleData->GetCellType(row, col);
+    cell->SetWrongMark(type == CellType::Incorrect && ShowIncorrectNumbers());
     if (type == CellType::Blank) {
         for (int note : activePuzzleData->GetNotes(row, col)) {
             cell->AddNote(note, *noteTextPool);
@@ -308,14 +323,48 @@ void PuzzleBoard::SetCellsSelected(int row, int col)
 
 // Later steps overwrite earlier ones: all unselected, then the selection's row, column and
 // box, the selected cell itself, and last every cell showing the selected cell's number.
+// The help marks go on top and leave those background states alone.
 void PuzzleBoard::UpdateSelectedCells()
 {
     SetAllCellsUnselected();
-    if (Cell(selectedCellRow, selectedCellCol) == nullptr) {
+    const PuzzleBoardCell* selected = Cell(selectedCellRow, selectedCellCol);
+    if (selected != nullptr) {
+        SetCellsSelected(selectedCellRow, selectedCellCol, true);
+        HighlightCells(selected->Number());
+    }
+    ShowSelectionMarks();
+    ShowClashes();
+}
+
+// The ring on the selected cell, and its number emphasised among every cell's notes.
+void PuzzleBoard::ShowSelectionMarks()
+{
+    const PuzzleBoardCell* selected = Cell(selectedCellRow, selectedCellCol);
+    const int number = selected != nullptr ? selected->Number() : -1;
+    for (const auto& row : activeCells) {
+        for (PuzzleBoardCell* cell : row) {
+            cell->SetSelectionRing(cell == selected);
+            cell->EmphasiseNote(number);
+        }
+    }
+}
+
+// Only while mistakes are shown: otherwise a wrong number must look like any other.
+void PuzzleBoard::ShowClashes()
+{
+    for (const auto& row : activeCells) {
+        for (PuzzleBoardCell* cell : row) {
+            cell->SetClashMark(false);
+        }
+    }
+    if (!activePuzzleData || !ShowIncorrectNumbers()) {
         return;
     }
-    SetCellsSelected(selectedCellRow, selectedCellCol, true);
-    HighlightCells(Cell(selectedCellRow, selectedCellCol)->Number());
+    for (const CellCoord& coord : CellsClashingWithWrongNumbers(*activePuzzleData)) {
+        if (PuzzleBoardCell* cell = Cell(coord.row, coord.col)) {
+            cell->SetClashMark(true);
+        }
+    }
 }
 
 void PuzzleBoard::SetAllCellsUnselected()
@@ -427,6 +476,11 @@ void PuzzleBoard::SetNumber(int number)
     }
     puzzle->EndUndo();
     ResetCell(row, col, true);
+    // A note changes no number: an explained step stays true while the player works its
+    // eliminations into the notes.
+    if (!isNotesOn) {
+        NotifyBoardChanged();
+    }
 }
 
 void PuzzleBoard::RemoveNotesForPlacedNumber(int row, int col, int number)
@@ -514,6 +568,7 @@ void PuzzleBoard::Erase()
     ResetCell(row, col, true);
     CheckBoard();
     PlaySound(ErasedSound);
+    NotifyBoardChanged();
 }
 
 void PuzzleBoard::Undo()
@@ -535,6 +590,7 @@ void PuzzleBoard::Undo()
     }
     CheckBoard();
     PlaySound(ErasedSound);
+    NotifyBoardChanged();
 }
 
 void PuzzleBoard::Hint()
@@ -554,6 +610,7 @@ void PuzzleBoard::Hint()
     ResetCell(row, col, true);
     CheckBoard();
     PlaySound(HintPlacedSound);
+    NotifyBoardChanged();
 }
 
 // Completion is told before the buttons are recomputed, so the game manager sees the board
@@ -572,10 +629,15 @@ void PuzzleBoard::CheckBoard()
         }
         PlaySound(PuzzleCompleteSound);
     }
+    const std::size_t count = std::min(numberCounts.size(), numberButtons.size());
+    // Counted as the hide rule counts, wrong numbers included, so a count reaches 0 exactly
+    // when its button would hide.
+    for (std::size_t i = 0; i < count; ++i) {
+        numberButtons[i]->SetRemaining(std::max(0, puzzle->boardSize() - numberCounts[i]));
+    }
     if (!HideAllPlacedNumbers()) {
         return;
     }
-    const std::size_t count = std::min(numberCounts.size(), numberButtons.size());
     for (std::size_t i = 0; i < count; ++i) {
         numberButtons[i]->SetVisible(numberCounts[i] < puzzle->boardSize());
     }
@@ -629,6 +691,7 @@ void PuzzleBoard::Update(float deltaSeconds)
                 ResetCell(row, col, false);
             }
         }
+        UpdateSelectedCells();
     }
     engine::Scene* scene = GetScene();
     if (scene == nullptr || !AcceptsKeys()) {

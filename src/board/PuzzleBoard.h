@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,10 @@ public:
     // board, IdleCellName for cells waiting in the pool.
     static constexpr const char* IdleCellName = "cell";
     static std::string CellName(int row, int col);
+
+    // Raised after every Setup and every command that may have changed a number (placing,
+    // erase, undo, hint); note toggles do not raise it.
+    std::vector<std::function<void()>> OnBoardChanged;
 
     // --- scene values
     engine::Template puzzleBoardCellTemplate;
@@ -128,6 +133,9 @@ private:
     void SetBoxSelected(int boxRow, int boxCol, bool isSelected);
     void SetCellSelected(int row, int col, bool isSelected);
     void HighlightCells(int number);
+    void ShowSelectionMarks();
+    void ShowClashes();
+    void NotifyBoardChanged();
     void RemoveNotesForPlacedNumber(int row, int col, int number);
     void RemoveNotesFromRow(int row, int number);
     void RemoveNotesFromCol(int col, int number);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/Log.h"
-#include "ui/PopupManager.h"
 
 void Popup::Initialize()
 {
@@ -52,9 +51,8 @@ void Popup::OnShowing(const std::vector<std::any>* inData)
 
 void Popup::OnHiding()
 {
-    if (PopupManager* manager = PopupManager::Instance()) {
-        manager->OnPopupHiding(*this);
-    }
+    if (hidingListener)
+        hidingListener(*this);
 }
 
 void Popup::HideWith(bool cancelled, const std::vector<std::any>* outData)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardTemplates.h"
+#include "scene/BoardTemplates.h"
 #include "engine/Color.h"
 #include "puzzle/CellCoord.h"
 #include "support/GameWorld.h"

@@ -12,7 +12,7 @@
 #include "creator/CreatorRun.h"
 #include "creator/DifficultyRater.h"
 #include "creator/Grader.h"
-#include "creator/SeededRandom.h"
+#include "core/SeededRandom.h"
 #include "creator/WorkingBoard.h"
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleText.h"

@@ -1,0 +1,296 @@
+#include "scene/DialogTemplates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "scene/UiKit.h"
+#include "services/ButtonSound.h"
+#include "services/SoundIds.h"
+#include "services/ThemeBehaviour.h"
+#include "ui/GameSettingsPopup.h"
+#include "ui/MainScreen.h"
+#include "ui/PuzzleCompletePopup.h"
+#include "ui/SettingsPopup.h"
+#include "ui/ThemeChoice.h"
+#include "ui/ToggleSlider.h"
+#include "ui/ToggleSliderHandle.h"
+#include "ui/ToggleSliderTheme.h"
+
+namespace DialogTemplates {
+
+namespace {
+
+using engine::Alignment;
+using engine::SceneObject;
+using engine::Vec2;
+
+using UiKit::Bottom;
+using UiKit::Centre;
+using UiKit::Top;
+constexpr float PanelWidth = 900.0f;
+constexpr float RowWidth = 800.0f;
+
+constexpr float TrackWidth = 168.0f;
+constexpr float TrackHeight = 92.0f;
+constexpr float HandleSide = 76.0f;
+// Room between a settings row's text and its switch.
+constexpr float SwitchGap = 40.0f;
+// The symbol before a row's caption, centred in a slot of fixed width.
+constexpr float IconSlotWidth = 56.0f;
+constexpr float IconGap = 16.0f;
+
+// A zoom that settles with a slight overshoot: calm, but alive.
+float SettleCurve(float t)
+{
+    constexpr float overshoot = 0.9f;
+    const float u = t - 1.0f;
+    return 1.0f + (overshoot + 1.0f) * u * u * u + overshoot * u * u;
+}
+
+template <typename P>
+P* AddPopup(SceneObject& parent, const std::string& id)
+{
+    SceneObject* object = UiKit::Fill(parent, id);
+    return object->AddComponent<P>();
+}
+
+void Close(const engine::Ref<Popup>& popup, bool cancelled)
+{
+    if (Popup* target = popup.Get())
+        target->Hide(cancelled);
+}
+
+SceneObject* AddTitle(SceneObject& panel, const std::string& text, float y)
+{
+    return &UiKit::Write(*UiKit::Place(panel, "title", Top, {RowWidth, 84.0f}, {0.0f, y}), text, 58.0f, "text_primary",
+                         true)
+                ->Owner();
+}
+
+SceneObject* AddWideButton(SceneObject& panel, const std::string& name, const std::string& caption, const char* colorId,
+                           const char* textColorId, float y, Popup& popup, bool cancelled)
+{
+    SceneObject* button =
+        UiKit::TextButton(panel, name, caption, colorId, textColorId, Bottom, {RowWidth, 124.0f}, {0.0f, y});
+    engine::Ref<Popup> target = &popup;
+    UiKit::OnClick(*button, [target, cancelled] { Close(target, cancelled); });
+    return button;
+}
+
+// The words of a settings row: an optional symbol before the caption and an optional line
+// under it.
+struct RowText {
+    std::string icon;
+    std::string caption;
+    std::string detail;
+};
+
+// A settings row: caption (and an optional line under it) on the left, a switch flush with
+// the row's right edge. The text column stops SwitchGap short of the switch, so no caption
+// runs into it. A symbol gets a slot of its own width, so the captions of rows with and
+// without symbols of any width start at one x. Tapping the caption flips the switch too.
+ToggleSlider* AddSwitchRow(SceneObject& panel, const std::string& name, const RowText& words, float y, float height,
+                           float handleSeconds)
+{
+    SceneObject* row = UiKit::Place(panel, name, Top, {RowWidth, height}, {0.0f, y});
+    auto* hit = row->AddComponent<engine::Image>();
+    hit->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    auto* rowButton = row->AddComponent<engine::Button>();
+    const bool twoLines = !words.detail.empty();
+    constexpr float TextWidth = RowWidth - TrackWidth - SwitchGap;
+    SceneObject* text = UiKit::Fill(*row, "text", 0.0f, 0.0f, TrackWidth + SwitchGap, 0.0f);
+    const Vec2 captionAnchor{0.0f, twoLines ? 1.0f : 0.5f};
+    const float captionY = twoLines ? -16.0f : 0.0f;
+    float captionX = 0.0f;
+    if (!words.icon.empty()) {
+        UiKit::Write(*UiKit::Place(*text, "icon", captionAnchor, {IconSlotWidth, 60.0f}, {0.0f, captionY}), words.icon,
+                     44.0f, "text_primary", false);
+        captionX = IconSlotWidth + IconGap;
+    }
+    UiKit::Write(*UiKit::Place(*text, "caption", captionAnchor, {TextWidth - captionX, 60.0f}, {captionX, captionY}),
+                 words.caption, 44.0f, "text_primary", false, Alignment::MiddleLeft);
+    if (twoLines) {
+        UiKit::Write(*UiKit::Place(*text, "detail", {0.0f, 0.0f}, {TextWidth, 48.0f}, {0.0f, 22.0f}), words.detail,
+                     30.0f, "text_secondary", false, Alignment::MiddleLeft);
+    }
+    SceneObject* toggleObject = UiKit::Place(*row, "toggle", {1.0f, 0.5f}, {TrackWidth, TrackHeight});
+    ToggleSlider* toggle = BuildToggle(*toggleObject, handleSeconds);
+    engine::Ref<ToggleSlider> target = toggle;
+    rowButton->AddListener([target] {
+        if (ToggleSlider* live = target.Get())
+            live->Toggle();
+    });
+    return toggle;
+}
+
+SceneObject* AddStatCard(SceneObject& panel, const char* name, const char* caption, float x, float y,
+                         engine::Ref<engine::Text>& value)
+{
+    SceneObject* card = UiKit::Place(panel, name, Top, {384.0f, 196.0f}, {x, y});
+    UiKit::Paint(*card, "surface_alt", 32.0f)->SetRaycastTarget(false);
+    UiKit::Write(*UiKit::Place(*card, "caption", Top, {340.0f, 50.0f}, {0.0f, -34.0f}), caption, 30.0f,
+                 "text_secondary", true);
+    value = UiKit::Write(*UiKit::Place(*card, "value", Bottom, {340.0f, 96.0f}, {0.0f, 30.0f}), "00:00", 70.0f,
+                         "text_primary", true);
+    return card;
+}
+
+void AddThemeChoice(SceneObject& panel, float y, const std::vector<std::string>& names)
+{
+    UiKit::Write(*UiKit::Place(panel, "theme_caption", Top, {RowWidth, 60.0f}, {0.0f, y}), "Theme", 44.0f,
+                 "text_primary", false, Alignment::MiddleLeft);
+    SceneObject* bar = UiKit::Place(panel, "theme_choice", Top, {RowWidth, 112.0f}, {0.0f, y - 100.0f});
+    UiKit::Paint(*bar, "surface_alt", 56.0f)->SetRaycastTarget(false);
+    auto* choice = bar->AddComponent<ThemeChoice>();
+    const float inner = RowWidth - 16.0f;
+    const float width = names.empty() ? inner : inner / static_cast<float>(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const float x = -inner / 2.0f + width * (static_cast<float>(i) + 0.5f);
+        SceneObject* segment = UiKit::Place(*bar, "theme_" + names[i], Centre, {width, 96.0f}, {x, 0.0f});
+        ThemeChoice::Segment entry;
+        entry.background = UiKit::Paint(*segment, nullptr, 48.0f);
+        segment->AddComponent<engine::Button>();
+        segment->AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
+        entry.label = UiKit::Label(*segment, "label", names[i], 40.0f, nullptr, true);
+        choice->segments.push_back(entry);
+        engine::Ref<ThemeChoice> target = choice;
+        const int index = static_cast<int>(i);
+        UiKit::OnClick(*segment, [target, index] {
+            if (ThemeChoice* live = target.Get())
+                live->Choose(index);
+        });
+    }
+}
+
+}  // namespace
+
+ToggleSlider* BuildToggle(SceneObject& object, float handleSeconds)
+{
+    engine::Image* track = object.AddComponent<engine::Image>();
+    track->SetCornerRadius(TrackHeight / 2.0f);
+    auto* toggle = object.AddComponent<ToggleSlider>();
+    toggle->handleColorElement = track;
+    toggle->handleAnimSpeed = handleSeconds;
+    toggle->handleFollowsMouse = false;
+
+    const float travel = TrackWidth - TrackHeight;
+    SceneObject* on = UiKit::Place(object, "on_caption", {0.0f, 0.5f}, {travel, TrackHeight}, {8.0f, 0.0f});
+    toggle->onText = on->AddComponent<engine::Text>();
+    SceneObject* off = UiKit::Place(object, "off_caption", {1.0f, 0.5f}, {travel, TrackHeight}, {-8.0f, 0.0f});
+    toggle->offText = off->AddComponent<engine::Text>();
+    for (engine::Text* caption : {toggle->onText.Get(), toggle->offText.Get()}) {
+        caption->SetFontSize(24.0f);
+        caption->SetBold(true);
+        caption->SetRaycastTarget(false);
+    }
+    toggle->onText->SetText("ON");
+    toggle->offText->SetText("OFF");
+
+    SceneObject* area = UiKit::Place(object, "slide_area", Centre, {travel, TrackHeight});
+    SceneObject* handle = UiKit::Place(*area, "handle", Centre, {HandleSide, HandleSide});
+    UiKit::Paint(*handle, "toggle_handle", HandleSide / 2.0f);
+    handle->AddComponent<ToggleSliderHandle>();
+    toggle->handle = handle;
+    toggle->handleSlideArea = area;
+
+    object.AddComponent<ToggleSliderTheme>()->toggle = toggle;
+    return toggle;
+}
+
+SceneObject* BuildFrame(SceneObject& object, Popup& popup, Vec2 panelSize, float seconds)
+{
+    SceneObject* overlay = UiKit::Fill(object, "overlay");
+    UiKit::Paint(*overlay, "overlay");
+    SceneObject* panel = UiKit::Place(object, "panel", Centre, panelSize);
+    UiKit::Paint(*panel, "surface", 48.0f);
+    popup.animType = Popup::AnimType::Zoom;
+    popup.animDuration = seconds;
+    popup.animCurve = SettleCurve;
+    popup.animContainer = panel;
+    popup.canAndroidBackClosePopup = true;
+    return panel;
+}
+
+PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::string& id, const Timing& timing)
+{
+    auto* popup = AddPopup<PuzzleCompletePopup>(parent, id);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1200.0f}, timing.popupSeconds);
+
+    SceneObject* badge = UiKit::Place(panel, "badge", Top, {168.0f, 168.0f}, {0.0f, -64.0f});
+    UiKit::Paint(*badge, "accent", 84.0f)->SetRaycastTarget(false);
+    UiKit::Label(*badge, "icon", "\u2713", 96.0f, "on_accent", true);
+    AddTitle(panel, "Puzzle complete!", -258.0f);
+    popup->difficultyNameText = UiKit::Write(
+        *UiKit::Place(panel, "difficulty", Top, {RowWidth, 56.0f}, {0.0f, -346.0f}), "", 40.0f, "text_secondary");
+
+    AddStatCard(panel, "time_card", "TIME", -200.0f, -450.0f, popup->puzzleTimeText);
+    AddStatCard(panel, "best_card", "BEST", 200.0f, -450.0f, popup->bestTimeText);
+    SceneObject* newBest = UiKit::Place(panel, "new_best", Top, {220.0f, 58.0f}, {200.0f, -662.0f});
+    UiKit::Paint(*newBest, "accent", 29.0f)->SetRaycastTarget(false);
+    UiKit::Label(*newBest, "label", "\u2605 New best", 28.0f, "on_accent", true);
+    popup->newBestIndicator = newBest;
+
+    SceneObject* hints = UiKit::Place(panel, "hints", Top, {RowWidth, 100.0f}, {0.0f, -740.0f});
+    UiKit::Write(*UiKit::Place(*hints, "caption", {0.0f, 0.5f}, {500.0f, 60.0f}, {40.0f, 0.0f}), "Hints earned", 42.0f,
+                 "text_secondary", false, Alignment::MiddleLeft);
+    popup->awardedHintsText =
+        UiKit::Write(*UiKit::Place(*hints, "value", {1.0f, 0.5f}, {200.0f, 80.0f}, {-40.0f, 0.0f}), "+1", 60.0f,
+                     "accent", true, Alignment::MiddleRight);
+
+    AddWideButton(panel, "next_button", "Next puzzle", "accent", "on_accent", 190.0f, *popup, false);
+    AddWideButton(panel, "back_button", "Back", "surface_alt", "text_primary", 50.0f, *popup, true);
+    return popup;
+}
+
+GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string& id, const Timing& timing)
+{
+    auto* popup = AddPopup<GameSettingsPopup>(parent, id);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 880.0f}, timing.popupSeconds);
+    AddTitle(panel, "Game settings", -60.0f);
+    popup->mistakesToggle = AddSwitchRow(panel, "mistakes", {"", "Show mistakes", "Wrong numbers turn red"}, -180.0f,
+                                         150.0f, timing.toggleSeconds);
+    popup->notesToggle = AddSwitchRow(panel, "notes", {"", "Auto-remove notes", "A placed number clears its notes"},
+                                      -340.0f, 150.0f, timing.toggleSeconds);
+    popup->numbersToggle =
+        AddSwitchRow(panel, "numbers", {"", "Hide finished numbers", "Hides a number once all are placed"}, -500.0f,
+                     150.0f, timing.toggleSeconds);
+    AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
+    return popup;
+}
+
+SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, const Timing& timing,
+                                  const std::vector<std::string>& themeNames)
+{
+    auto* popup = AddPopup<SettingsPopup>(parent, id);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 940.0f}, timing.popupSeconds);
+    AddTitle(panel, "Settings", -60.0f);
+    popup->musicToggle = AddSwitchRow(panel, "music", {"\u266B", "Music", ""}, -180.0f, 124.0f, timing.toggleSeconds);
+    popup->soundToggle =
+        AddSwitchRow(panel, "sound", {"\u266A", "Sound effects", ""}, -320.0f, 124.0f, timing.toggleSeconds);
+    AddThemeChoice(panel, -470.0f, themeNames);
+    AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
+    return popup;
+}
+
+Popup* BuildNewGamePopup(SceneObject& parent, const std::string& id, const Timing& timing)
+{
+    auto* popup = AddPopup<Popup>(parent, id);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 640.0f}, timing.popupSeconds);
+    engine::Text* message =
+        UiKit::Write(*UiKit::Place(panel, "message", Top, {RowWidth, 220.0f}, {0.0f, -60.0f}),
+                     "Start a new game? Your puzzle in progress will be lost.", 48.0f, "text_primary", true);
+    message->SetWrap(true);
+    SceneObject* start = UiKit::TextButton(panel, "new_game_button", "New game", "accent", "on_accent", Bottom,
+                                           {RowWidth, 124.0f}, {0.0f, 190.0f});
+    engine::Ref<Popup> target = popup;
+    UiKit::OnClick(*start, [target] {
+        if (Popup* live = target.Get())
+            live->HideWithAction(MainScreen::NewGameAction);
+    });
+    AddWideButton(panel, "cancel_button", "Cancel", "surface_alt", "text_primary", 50.0f, *popup, true);
+    return popup;
+}
+
+}  // namespace DialogTemplates
