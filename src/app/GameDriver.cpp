@@ -24,6 +24,8 @@
 #include "engine/sdl/SdlEventInjector.h"
 #include "engine/sdl/TextPainter.h"
 
+using namespace core;
+
 namespace app {
 
 namespace {

@@ -7,6 +7,10 @@
 #include "core/Log.h"
 #include "creator/DiagnosticLog.h"
 
+namespace creator {
+
+using namespace core;
+
 void WorkingBoard::Init(int rows, int cols)
 {
     boxRows = rows;
@@ -17,19 +21,24 @@ void WorkingBoard::Init(int rows, int cols)
     cellCount = size * size;
     emptyWords = (cellCount + 63) / 64;
     allNumbers = static_cast<Mask>((1u << size) - 1u);
-
-    state = State{};
     for (int cell = 0; cell < cellCount; ++cell) {
-        state.candidates[cell] = allNumbers;
-        state.numbers[cell] = -1;
-        state.empty[cell / 64] |= uint64_t{1} << (cell % 64);
         rowOf[cell] = static_cast<uint8_t>(cell / size);
         colOf[cell] = static_cast<uint8_t>(cell % size);
         boxOf[cell] = static_cast<uint8_t>(GetBoxIndex(cell / size, cell % size));
     }
     BuildUnits();
     BuildSeenLists();
+    Reset();
+}
 
+void WorkingBoard::Reset()
+{
+    state = State{};
+    for (int cell = 0; cell < cellCount; ++cell) {
+        state.candidates[cell] = allNumbers;
+        state.numbers[cell] = -1;
+        state.empty[cell / 64] |= uint64_t{1} << (cell % 64);
+    }
     marks = StrategyMarks{};
     solvedState.reset();
     unSolvedState.reset();
@@ -249,6 +258,16 @@ void WorkingBoard::EndUndo()
     CopyState(undoStates[undoDepth], state);
 }
 
+void WorkingBoard::EndUndoTo(int depth)
+{
+    if (depth < 0 || depth >= undoDepth) {
+        Log::Error("[WorkingBoard] EndUndoTo(int depth) : There is no open undo group at depth {0}", depth);
+        return;
+    }
+    undoDepth = depth;
+    CopyState(undoStates[undoDepth], state);
+}
+
 void WorkingBoard::ClearUndo()
 {
     undoDepth = 0;
@@ -360,3 +379,5 @@ void WorkingBoard::PrintPossibleNumbers(int row, int col) const
         }
     }
 }
+
+}  // namespace creator

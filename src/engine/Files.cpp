@@ -12,6 +12,8 @@
 #include "core/Format.h"
 #include "core/Log.h"
 
+using namespace core;
+
 namespace engine {
 namespace {
 

@@ -22,10 +22,10 @@ public:
 
     static bool Exists(const std::filesystem::path& path);
     // The whole file; an error message when it is missing or unreadable.
-    static Result<std::string> ReadText(const std::filesystem::path& path);
+    static core::Result<std::string> ReadText(const std::filesystem::path& path);
     // The same, refusing a file larger than `maxBytes` (with its size in the message) before
     // reading any of it, so a huge file costs no memory.
-    static Result<std::string> ReadText(const std::filesystem::path& path, std::uintmax_t maxBytes);
+    static core::Result<std::string> ReadText(const std::filesystem::path& path, std::uintmax_t maxBytes);
     // Replaces the file atomically: writes a temporary file (name + ".tmp") in the same
     // folder, flushes it to disk, then renames it over the target. A crash at any point
     // leaves either the old or the new content, never a mix. False when any step fails (the
@@ -34,7 +34,7 @@ public:
     // goes beside that file), so the link stays a link.
     static bool WriteTextAtomic(const std::filesystem::path& path, std::string_view text);
     // The file a write to `path` replaces: `path`, or the end of the chain of links at it.
-    static Result<std::filesystem::path> WriteTarget(const std::filesystem::path& path);
+    static core::Result<std::filesystem::path> WriteTarget(const std::filesystem::path& path);
     // Renames, replacing an existing `to`. False when it fails.
     static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
     static bool Remove(const std::filesystem::path& path);

@@ -215,7 +215,7 @@ engine::Text* AddBadge(engine::Button& command, const char* name, const char* it
                        engine::Image** background)
 {
     SceneObject* badge = command.Owner().CreateChild(name);
-    badge->Transform().SetFixed({1.0f, 1.0f}, {92.0f, 48.0f}, {-10.0f, -10.0f});
+    badge->Transform().SetFixed({1.0f, 1.0f}, {80.0f, 44.0f}, {-8.0f, -8.0f});
     engine::Image* image = UiKit::Paint(*badge, itemId, BadgeRadius);
     image->SetRaycastTarget(false);
     if (background != nullptr) {

@@ -34,6 +34,10 @@
 #include "ui/SettingsPopup.h"
 #include "ui/StatsScreen.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace scene {
 
 namespace {

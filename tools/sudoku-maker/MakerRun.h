@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <map>
@@ -13,6 +14,7 @@
 #include "ProgressLine.h"
 #include "PuzzleOutput.h"
 #include "creator/CreationStats.h"
+#include "creator/DifficultyRating.h"
 #include "creator/GradeReport.h"
 #include "creator/SudokuCreatorWorker.h"
 
@@ -44,17 +46,21 @@ private:
         std::string report;
         int clues = 0;
         std::string failure;
-        CreationStats stats;
-        GradeReport totals;
+        creator::CreationStats stats;
+        creator::GradeReport totals;
+        std::optional<creator::DifficultyRating> rating;
     };
 
     void MakePuzzles();
-    Finished MakePuzzle(int index, SudokuCreatorWorker& worker, const std::vector<std::string>& diagnostics) const;
-    void Configure(SudokuCreatorWorker& worker, int index, std::vector<std::string>& diagnostics) const;
+    Finished MakePuzzle(int index, creator::SudokuCreatorWorker& worker,
+                        const std::vector<std::string>& diagnostics) const;
+    void Configure(creator::SudokuCreatorWorker& worker, int index, std::vector<std::string>& diagnostics) const;
     void StopEverything();
     void TakeFinished();
     void WriteReady(bool skipGaps);
     bool WritePuzzle(int index, const Finished& puzzle);
+    bool StartThreads(int jobs);
+    std::string BudgetFailure(int index, const creator::CreationStats& stats) const;
     int LiveAttempts();
     void PrintSummary(bool interruptedRun);
     void JoinThreads();
@@ -72,18 +78,20 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<Finished> handedOver;
-    std::vector<SudokuCreatorWorker*> runningWorkers;
+    std::vector<creator::SudokuCreatorWorker*> runningWorkers;
     int threadsDone = 0;
-    CreationStats finishedStats;
+    creator::CreationStats finishedStats;
 
     // Main thread only.
     std::map<int, Finished> accepted;
     int nextToWrite = 0;
     int written = 0;
     std::string failure;
-    CreationStats stats;
-    GradeReport totals;
+    creator::CreationStats stats;
+    creator::GradeReport totals;
     int minClues = 0;
     int maxClues = 0;
     long long clueSum = 0;
+    std::vector<int> scores;
+    std::array<int, 6> tiers{};
 };
