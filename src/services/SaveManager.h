@@ -13,6 +13,8 @@
 #include "services/SaveProblem.h"
 #include "services/SingletonComponent.h"
 
+namespace services {
+
 // The save file "save.json" in the persistent-data folder: one JSON object, one section per
 // registered saveable in registration order, written whole when the application is paused
 // and when it ends. Nothing else writes to disk.
@@ -102,3 +104,5 @@ private:
     // The orderly quit's save has run; destruction writes nothing more.
     bool quitSaveRan = false;
 };
+
+}  // namespace services
