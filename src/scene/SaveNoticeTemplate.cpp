@@ -25,7 +25,7 @@ void BuildSaveNotice(engine::SceneObject& canvas)
     engine::Text* text =
         UiKit::Write(*UiKit::Fill(*panel, "text", kPadding, kPadding, kPadding, kPadding), "", kFontSize, "surface");
     text->SetWrap(true);
-    notice->AddComponent<SaveProblemNotice>(*group, *text);
+    notice->AddComponent<ui::SaveProblemNotice>(*group, *text);
 }
 
 }  // namespace scene

@@ -6,6 +6,11 @@
 #include "engine/SceneObject.h"
 #include "services/SaveManager.h"
 
+namespace ui {
+
+using services::SaveManager;
+using services::SaveProblem;
+
 SaveProblemNotice::SaveProblemNotice(engine::CanvasGroup& group, engine::Text& text) : group(&group), text(&text) {}
 
 std::string SaveProblemNotice::TextFor(SaveProblem problem)
@@ -82,3 +87,5 @@ void SaveProblemNotice::Update(float deltaSeconds)
         scene->RequestFrame();
     }
 }
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "engine/Text.h"
 #include "services/SaveProblem.h"
 
+namespace ui {
+
 // A short, calm notice at the top of the screen when the save file has a problem: it fades
 // in, stays a few seconds and fades out, once per kind of problem (the save manager raises
 // each kind once). Problems raised during start-up, before this exists, are shown first.
@@ -21,7 +23,7 @@ public:
     // The group that fades the notice and the label that says what happened.
     SaveProblemNotice(engine::CanvasGroup& group, engine::Text& text);
 
-    static std::string TextFor(SaveProblem problem);
+    static std::string TextFor(services::SaveProblem problem);
     bool Showing() const { return shownFor >= 0.0f; }
 
 protected:
@@ -29,12 +31,14 @@ protected:
     void Update(float deltaSeconds) override;
 
 private:
-    void Enqueue(SaveProblem problem);
+    void Enqueue(services::SaveProblem problem);
     void ShowNext();
 
     engine::Ref<engine::CanvasGroup> group;
     engine::Ref<engine::Text> text;
-    std::deque<SaveProblem> waiting;
+    std::deque<services::SaveProblem> waiting;
     // Seconds the current notice has been up; negative while none is.
     float shownFor = -1.0f;
 };
+
+}  // namespace ui

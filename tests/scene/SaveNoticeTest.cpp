@@ -14,6 +14,8 @@
 namespace {
 
 using scenetest::GameSession;
+using services::SaveProblem;
+using ui::SaveProblemNotice;
 
 const std::string kNotice = "Canvas/save_notice";
 
