@@ -31,9 +31,8 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
-using namespace ui;
-
 using namespace core;
+using namespace ui;
 
 namespace {
 

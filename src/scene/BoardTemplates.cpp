@@ -21,10 +21,8 @@
 
 namespace scene {
 
-using namespace monetization;
-
 using namespace board;
-
+using namespace monetization;
 using namespace services;
 
 namespace BoardTemplates {

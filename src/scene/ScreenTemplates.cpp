@@ -20,11 +20,9 @@
 
 namespace scene {
 
-using namespace monetization;
-
-using namespace ui;
-
 using namespace game;
+using namespace monetization;
+using namespace ui;
 
 namespace ScreenTemplates {
 

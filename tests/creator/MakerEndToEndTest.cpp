@@ -16,9 +16,8 @@
 #include "BruteForceSolver.h"
 #include "puzzle/PuzzleText.h"
 
-using namespace puzzle;
-
 using namespace core;
+using namespace puzzle;
 
 extern char** environ;
 
