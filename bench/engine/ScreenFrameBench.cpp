@@ -32,6 +32,10 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
+using namespace ui;
+
+using namespace core;
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
