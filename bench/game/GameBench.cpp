@@ -14,14 +14,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "scene/GameScene.h"
-#include "scene/SceneFile.h"
 #include "core/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/GameManager.h"
+#include "scene/GameScene.h"
+#include "scene/SceneFile.h"
 #include "ui/ScreenManager.h"
+
+using namespace core;
 
 namespace {
 

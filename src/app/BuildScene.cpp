@@ -5,6 +5,8 @@
 #include "scene/GameScene.h"
 #include "scene/SceneFile.h"
 
+using namespace core;
+
 namespace app {
 
 ScenePlan::ScenePlan() = default;

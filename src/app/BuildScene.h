@@ -27,7 +27,7 @@ struct ScenePlan {
 };
 
 // The error names the file and the problem, ready for stderr.
-Result<ScenePlan> PrepareScene(const AppOptions& options);
+core::Result<ScenePlan> PrepareScene(const AppOptions& options);
 
 // Builds what the binary shows into an empty scene: the game, or the developer's showcase
 // with --showcase. False when it cannot be built; the reason is logged. The driver

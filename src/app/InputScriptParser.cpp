@@ -8,6 +8,8 @@
 
 #include "core/Format.h"
 
+using namespace core;
+
 namespace app {
 
 namespace {

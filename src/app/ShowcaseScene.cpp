@@ -23,6 +23,8 @@
 #include "services/ThemeRecords.h"
 #include "services/UIAnimation.h"
 
+using namespace core;
+
 namespace app {
 
 namespace {

@@ -22,6 +22,10 @@
 #include "services/ThemeManager.h"
 #include "ui/PopupManager.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 // The three game settings as the board reads them at every repaint and command; a scene

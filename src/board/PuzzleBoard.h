@@ -79,7 +79,7 @@ public:
     void Initialize();
     // Rebuilds the board for the puzzle (shared with the game manager) and runs the
     // completion check.
-    void Setup(std::shared_ptr<PuzzleData> puzzleData);
+    void Setup(std::shared_ptr<puzzle::PuzzleData> puzzleData);
 
     // --- commands
     void SetNumber(int number);
@@ -103,7 +103,7 @@ public:
     void OnThemeChanged();
 
     // --- state
-    PuzzleData* ActivePuzzleData() const { return activePuzzleData.get(); }
+    puzzle::PuzzleData* ActivePuzzleData() const { return activePuzzleData.get(); }
     int SelectedCellRow() const { return selectedCellRow; }
     int SelectedCellCol() const { return selectedCellCol; }
     bool IsNotesOn() const { return isNotesOn; }
@@ -146,7 +146,7 @@ private:
     bool IsSelectedCellLocked() const;
     float ContainerSide() const;
 
-    std::shared_ptr<PuzzleData> activePuzzleData;
+    std::shared_ptr<puzzle::PuzzleData> activePuzzleData;
     std::unique_ptr<ObjectPool> puzzleBoardCellPool;
     std::unique_ptr<ObjectPool> noteTextPool;
     std::unique_ptr<ObjectPool> numberButtonPool;

@@ -4,6 +4,8 @@
 #include "board/PuzzleBoardCell.h"
 #include "monetization/CurrencyManager.h"
 
+using namespace puzzle;
+
 void StepExplainer::SetBoard(PuzzleBoard* value)
 {
     board = value;

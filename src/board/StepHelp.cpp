@@ -8,6 +8,10 @@
 #include "puzzle/CellType.h"
 #include "puzzle/PuzzleData.h"
 
+using namespace creator;
+
+using namespace puzzle;
+
 namespace {
 
 std::optional<CellCoord> FirstWrongCell(const PuzzleData& puzzle)

@@ -7,7 +7,9 @@
 #include "creator/Technique.h"
 #include "puzzle/CellCoord.h"
 
+namespace puzzle {
 class PuzzleData;
+}
 
 // What "explain the next step" tells the player about a position: a wrong number first, or
 // else the simplest logical step the difficulty rater finds, with the cells to point at.
@@ -23,11 +25,11 @@ struct StepHelp {
     };
 
     Kind kind = Kind::NoStep;
-    std::optional<Technique> technique;
+    std::optional<creator::Technique> technique;
     std::string sentence;
-    std::vector<CellCoord> pattern;
-    std::vector<CellCoord> houseCells;
-    std::vector<CellCoord> targets;
+    std::vector<puzzle::CellCoord> pattern;
+    std::vector<puzzle::CellCoord> houseCells;
+    std::vector<puzzle::CellCoord> targets;
 };
 
 // The help for the puzzle as the player has it, or none when it is complete. The first wrong
@@ -36,4 +38,4 @@ struct StepHelp {
 // player's notes where those notes keep the cell's solution (notes that lost it are
 // ignored, so every step stays sound); so an elimination the player has made in the notes
 // is not explained again.
-std::optional<StepHelp> FindStepHelp(const PuzzleData& puzzle);
+std::optional<StepHelp> FindStepHelp(const puzzle::PuzzleData& puzzle);

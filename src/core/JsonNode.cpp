@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace core {
+
 namespace {
 
 // A text such as "12" or "-3.5" read as a number; 0 when it is none.
@@ -235,3 +237,5 @@ bool JsonNode::operator==(const JsonNode& other) const
     }
     return *node == *other.node;
 }
+
+}  // namespace core

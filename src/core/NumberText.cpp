@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace core {
+
 namespace {
 
 template <typename T>
@@ -36,3 +38,5 @@ std::string DoubleToText(double value)
 }
 
 }  // namespace Utilities
+
+}  // namespace core

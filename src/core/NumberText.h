@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace core {
+
 namespace Utilities {
 
 // A float in general format with at most 7 significant digits and a point as the decimal
@@ -14,3 +16,5 @@ std::string FloatToText(float value);
 std::string DoubleToText(double value);
 
 }  // namespace Utilities
+
+}  // namespace core

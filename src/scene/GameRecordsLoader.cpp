@@ -11,6 +11,10 @@
 #include "engine/Files.h"
 #include "puzzle/PuzzleText.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace scene {
 
 namespace {

@@ -25,6 +25,6 @@ namespace scene {
 // Everything is checked before anything is built: wrong types, unknown keys (typos),
 // duplicate or unknown ids, a group whose folder holds no puzzle or a puzzle text that does
 // not parse. The error names the record and the problem ("groups[2] (\"hard\"): ...").
-Result<GameRecords> LoadGameRecords(const JsonNode& scene, const std::filesystem::path& sceneFolder);
+core::Result<GameRecords> LoadGameRecords(const core::JsonNode& scene, const std::filesystem::path& sceneFolder);
 
 }  // namespace scene

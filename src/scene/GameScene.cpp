@@ -33,6 +33,10 @@
 #include "ui/SettingsPopup.h"
 #include "ui/StatsScreen.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace scene {
 
 namespace {

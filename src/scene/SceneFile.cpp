@@ -10,6 +10,8 @@
 #include "scene/GameRecordsLoader.h"
 #include "services/ThemeRecords.h"
 
+using namespace core;
+
 namespace scene {
 
 namespace {

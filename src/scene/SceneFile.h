@@ -35,6 +35,6 @@ inline constexpr const char* SettingsPopupId = "settings";
 
 // Reads <gameDataDir>/scene.json. The one error says which file and what is wrong with it:
 // "data/scene.json: groups[4] (\"6x6\"): the puzzle folder \"puzzles/6x6\" does not exist".
-Result<SceneFileData> LoadSceneFile(const std::filesystem::path& gameDataDir);
+core::Result<SceneFileData> LoadSceneFile(const std::filesystem::path& gameDataDir);
 
 }  // namespace scene

@@ -4,6 +4,8 @@
 
 #include "core/Log.h"
 
+using namespace core;
+
 void Popup::Initialize()
 {
     Owner().SetActive(false);

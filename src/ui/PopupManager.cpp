@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "ui/Popup.h"
 
+using namespace core;
+
 void PopupManager::Awake()
 {
     SingletonComponent<PopupManager>::Awake();

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <string>
 
-#include "scene/GameRecordsLoader.h"
 #include "core/JsonNode.h"
+#include "scene/GameRecordsLoader.h"
+
+using namespace core;
 
 namespace {
 

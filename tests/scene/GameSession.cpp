@@ -2,15 +2,19 @@
 
 #include <stdexcept>
 
-#include "scene/GameScene.h"
 #include "board/NumberButton.h"
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
 #include "engine/Text.h"
 #include "game/GameManager.h"
+#include "scene/GameScene.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
+
+using namespace puzzle;
+
+using namespace core;
 
 namespace scenetest {
 

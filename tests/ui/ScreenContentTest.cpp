@@ -26,6 +26,10 @@
 #include "ui/StatsScreen.h"
 #include "ui/ToggleSlider.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 // A 4×4 puzzle text (2×2 boxes).

@@ -13,6 +13,7 @@
 
 #include "engine/Backend.h"
 #include "engine/sdl/DrawList.h"
+#include "engine/sdl/RepaintPlan.h"
 #include "engine/sdl/RoundedRectPainter.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlEventInjector.h"
@@ -97,7 +98,7 @@ public:
     std::unique_ptr<AudioVoice> CreateVoice() override;
     const Clock& GetClock() const override { return *clock; }
     std::filesystem::path PersistentDataPath() const override { return dataPath; }
-    void WriteLog(LogLevel level, std::string_view message) override;
+    void WriteLog(core::LogLevel level, std::string_view message) override;
 
 private:
     void TranslateQueued(std::vector<Event>& out);
@@ -106,6 +107,7 @@ private:
     PixelBox CurrentClip() const;
     PixelBox RegionToRepaint();
     void Repaint(const PixelBox& region);
+    static RepaintPlan::Call PlanCallOf(const DrawList::Entry& entry);
     void Paint(const DrawList::Entry& entry);
     bool InFrame() const;
     static Rgba ToRgba(const Color& colour);
@@ -134,6 +136,9 @@ private:
     // This frame's calls and the last shown frame's.
     DrawList frame;
     DrawList shown;
+    // Repaint's working memory, kept between frames.
+    std::vector<RepaintPlan::Call> planCalls;
+    RepaintPlan plan;
     const std::uint32_t* shownPixels = nullptr;
     bool repaintAll = true;
     PixelBox lastRepainted;

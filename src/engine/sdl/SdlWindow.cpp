@@ -6,6 +6,8 @@
 
 #include "core/Log.h"
 
+using namespace core;
+
 namespace engine::sdl {
 
 SdlWindow::SdlWindow(const SdlWindowSettings& settings)
