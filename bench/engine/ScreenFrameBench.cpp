@@ -31,6 +31,10 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
+using namespace ui;
+
+using namespace core;
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -41,16 +45,16 @@ constexpr int kAnimationIterations = 9;
 int width = 1080;
 int height = 1920;
 
-class NullSink final : public ILogSink {
+class NullSink final : public core::ILogSink {
 public:
-    void Write(LogLevel, std::string_view) override {}
+    void Write(core::LogLevel, std::string_view) override {}
 };
 
 // One backend and game for every benchmark (SDL allows one video session per process).
 struct Fixture {
     Fixture()
     {
-        Log::SetSink(&quiet);
+        core::Log::SetSink(&quiet);
         dataFolder = std::filesystem::temp_directory_path() / "sudoku-bench-screens";
         std::filesystem::remove_all(dataFolder);
         std::filesystem::create_directories(dataFolder);
@@ -63,7 +67,7 @@ struct Fixture {
         if (!backend->Ok())
             throw std::runtime_error(backend->Error());
         scene = std::make_unique<engine::Scene>(*backend);
-        Result<scene::SceneFileData> data = scene::LoadSceneFile(SUDOKU_DATA_DIR);
+        core::Result<scene::SceneFileData> data = scene::LoadSceneFile(SUDOKU_DATA_DIR);
         if (!data)
             throw std::runtime_error(data.Error());
         scene::BuildGameScene(*scene, data.Value());

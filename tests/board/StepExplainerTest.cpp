@@ -15,6 +15,8 @@
 #include "engine/Text.h"
 #include "game/GameManager.h"
 
+using namespace board;
+
 using namespace creator;
 
 using namespace puzzle;
