@@ -106,6 +106,11 @@ bool GameManager::LoadSave()
     removeNumbersFromNotes = section["removeNumbersFromNotes"].AsBool();
     hideAllPlacedNumbers = section["hideAllPlacedNumbers"].AsBool();
     numLevelsTillAdd = section["NumLevelsTillAdd"].AsInt();
+    if (numLevelsTillAdd < 0) {
+        Log::Warning("[GameManager] LoadSave : The saved NumLevelsTillAdd {0} is negative; reading it as 0",
+                     numLevelsTillAdd);
+        numLevelsTillAdd = 0;
+    }
     return true;
 }
 

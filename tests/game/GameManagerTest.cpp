@@ -368,6 +368,17 @@ TEST(GameSave, WithoutAnActivePuzzleAndWithMissingKeys)
     EXPECT_EQ(bare.game->NumLevelsTillAdd(), 0);
 }
 
+TEST(GameSave, ANegativeSavedAdCounterReadsAsZeroWithAWarning)
+{
+    testsupport::TempFolder folder;
+    testsupport::WriteFile(folder / "save.json", R"({"game_manager":{"savedPuzzleGroups":[],"NumLevelsTillAdd":-7}})");
+    CapturingLogSink log;
+    BoardScene scene(TwoGroups(), folder.Path());
+    EXPECT_EQ(scene.game->NumLevelsTillAdd(), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "The saved NumLevelsTillAdd -7 is negative; reading it as 0"))
+        << log.Text();
+}
+
 // The player's damaged puzzle is dropped, but the file holding it is kept as it was.
 TEST(GameSave, ARefusedPuzzleRecordLeavesACopyOfTheFileAside)
 {
