@@ -294,10 +294,10 @@ class HelpEndToEnd(unittest.TestCase):
         self.assertEqual(asked[ASK + "cancel_button/label"][0]["text"], "Cancel")
         self.assertEqual(asked[ASK + "new_game_button/label"][0]["text"], "New game")
         kept = game_e2e.objects(d["kept"])
-        self.assertEqual(kept[GAME + "difficulty"][0]["text"], "Easy")
+        self.assertRegex(kept[GAME + "difficulty"][0]["text"], r"^Easy · [0-9]+$")
         self.assertAlmostEqual(kept["Canvas/popups/new_game"][0]["alpha"], 0.0)
         started = game_e2e.objects(d["started"])
-        self.assertEqual(started[GAME + "difficulty"][0]["text"], "Medium")
+        self.assertRegex(started[GAME + "difficulty"][0]["text"], r"^Medium · [0-9]+$")
         save = game_e2e.load_json(self.file("save.json"))
         self.assertEqual(save["game_manager"]["activePuzzle"]["groupId"], "medium")
 
