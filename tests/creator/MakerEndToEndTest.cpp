@@ -21,9 +21,8 @@
 #include "creator/DifficultyRater.h"
 #include "puzzle/PuzzleText.h"
 
-using namespace puzzle;
-
 using namespace core;
+using namespace puzzle;
 
 extern char** environ;
 

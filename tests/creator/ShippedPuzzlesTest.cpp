@@ -17,11 +17,9 @@
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleText.h"
 
-using namespace creator;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace creator;
+using namespace puzzle;
 
 // The puzzle sets the game ships (data/puzzles/<group>, made by scripts/make-puzzles.sh).
 namespace {

@@ -9,11 +9,9 @@
 #include "creator/DifficultyRater.h"
 #include "puzzle/PuzzleText.h"
 
-using namespace creator;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace creator;
+using namespace puzzle;
 
 namespace {
 
