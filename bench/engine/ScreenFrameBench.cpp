@@ -28,9 +28,8 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
-using namespace ui;
-
 using namespace core;
+using namespace ui;
 
 namespace {
 

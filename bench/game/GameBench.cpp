@@ -18,9 +18,8 @@
 #include "support/GameSession.h"
 #include "ui/ScreenManager.h"
 
-using namespace ui;
-
 using namespace core;
+using namespace ui;
 
 namespace {
 
