@@ -5,7 +5,7 @@
 
 #include "creator/BoardSolver.h"
 #include "creator/CreatorRun.h"
-#include "creator/SeededRandom.h"
+#include "core/SeededRandom.h"
 #include "creator/SudokuCreatorWorker.h"
 
 namespace {

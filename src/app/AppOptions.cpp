@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/GameDataFolder.h"
+
 namespace app {
 
 namespace {
@@ -61,7 +63,7 @@ ParsedOptions ParseAppOptions(int argc, char** argv)
     cli.add_option("--script", options.scriptPath, "Input script: one command per line");
     cli.add_option("--screenshot", options.screenshotPath, "PNG of the last frame, at exit");
     cli.add_option("--dump-scene", options.dumpScenePath, "JSON of the scene tree, at exit");
-    options.gameDataDir = SUDOKU_DATA_DIR;
+    options.gameDataDir = DefaultGameDataDir().string();
     cli.add_option("--game-data", options.gameDataDir, "Folder of the game's data files (scene.json, puzzles)");
     cli.add_option("--font", options.fontPath, "Regular font file (or SUDOKU_FONT)");
     cli.add_option("--bold-font", options.boldFontPath, "Bold font file (or SUDOKU_FONT_BOLD)");

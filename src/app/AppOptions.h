@@ -21,7 +21,7 @@ struct AppOptions {
     // Written at exit: PNG of the last frame, JSON of the scene tree.
     std::string screenshotPath;
     std::string dumpScenePath;
-    // The game's designer data (scene.json, puzzles); default: the source tree's data/.
+    // The game's designer data (scene.json, puzzles); default: DefaultGameDataDir().
     std::string gameDataDir;
     // Fonts (defaults: DejaVu Sans; also settable through SUDOKU_FONT / SUDOKU_FONT_BOLD).
     std::string fontPath;

@@ -33,6 +33,41 @@ constexpr float GridSide = 1080.0f - 2.0f * GridMargin;
 constexpr float FramePadding = 6.0f;
 constexpr float ControlRadius = 32.0f;
 constexpr float BadgeRadius = 22.0f;
+// The count under a number button's number.
+constexpr float RemainingHeight = 40.0f;
+constexpr float RingWidth = 6.0f;
+constexpr float RingInset = 4.0f;
+constexpr float FrameWidth = 5.0f;
+constexpr float ClashDotSide = 18.0f;
+// The bar under a wrong number: a fraction of the cell's width, this thick, this far up.
+constexpr float WrongMarkWidthFraction = 0.46f;
+constexpr float WrongMarkHeight = 7.0f;
+constexpr float WrongMarkLift = 14.0f;
+
+// A hidden overlay filling the cell, under the notes and the number.
+engine::Image* AddTint(SceneObject& cell, const char* name)
+{
+    SceneObject* tint = cell.CreateChild(name);
+    tint->Transform().SetFill();
+    auto* image = tint->AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    tint->SetActive(false);
+    return image;
+}
+
+// A hidden outline-only frame `inset` inside the cell's edge.
+engine::Image* AddFrame(SceneObject& cell, const char* name, float inset, float width)
+{
+    SceneObject* frame = cell.CreateChild(name);
+    frame->Transform().SetFill(inset, inset, inset, inset);
+    auto* image = frame->AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    image->SetFilled(false);
+    image->SetCornerRadius(8.0f);
+    image->SetOutline(width, engine::Color());
+    frame->SetActive(false);
+    return image;
+}
 
 // A graphic that keeps the colour of a theme item id.
 template <typename G>
@@ -81,6 +116,15 @@ PuzzleBoardCell::ColorIds CellColorIds()
     ids.boxBorderColor = "box_border";
     ids.gridLineColor = "grid_line";
     ids.noteTextColor = "note_text";
+    ids.selectionRingColor = "selection_ring";
+    ids.clashColor = "cell_clash";
+    ids.clashMarkColor = "clash_mark";
+    ids.wrongMarkColor = "number_incorrect";
+    ids.stepHouseColor = "step_house";
+    ids.stepPatternColor = "step_pattern";
+    ids.stepTargetColor = "step_target";
+    ids.noteEmphasisColor = "note_emphasis";
+    ids.noteEmphasisBackColor = "note_emphasis_disc";
     return ids;
 }
 
@@ -90,6 +134,9 @@ std::unique_ptr<SceneObject> BuildCell()
     PuzzleBoardCell::Views views;
     views.cellBackground = root->AddComponent<engine::Image>();
     root->AddComponent<engine::Button>();
+
+    views.clashTint = AddTint(*root, "clash");
+    views.stepTint = AddTint(*root, "step");
 
     SceneObject* notes = root->CreateChild("notes");
     notes->Transform().SetFill();
@@ -107,6 +154,28 @@ std::unique_ptr<SceneObject> BuildCell()
     views.rightBorder = AddEdge(*root, "border_right", {1, 0}, {1, 1}, {1, 0.5f}, {BoxBorderWidth, 0});
     views.topBorder = AddEdge(*root, "border_top", {0, 1}, {1, 1}, {0.5f, 1}, {0, BoxBorderWidth});
     views.bottomBorder = AddEdge(*root, "border_bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, BoxBorderWidth});
+
+    SceneObject* wrong = root->CreateChild("wrong_mark");
+    wrong->Transform().SetAnchors({0.5f - WrongMarkWidthFraction / 2.0f, 0.0f},
+                                  {0.5f + WrongMarkWidthFraction / 2.0f, 0.0f});
+    wrong->Transform().SetPivot({0.5f, 0.0f});
+    wrong->Transform().SetSizeDelta({0.0f, WrongMarkHeight});
+    wrong->Transform().SetAnchoredPosition({0.0f, WrongMarkLift});
+    views.wrongMark = wrong->AddComponent<engine::Image>();
+    views.wrongMark->SetCornerRadius(WrongMarkHeight / 2.0f);
+    views.wrongMark->SetRaycastTarget(false);
+    wrong->SetActive(false);
+
+    SceneObject* dot = root->CreateChild("clash_dot");
+    dot->Transform().SetFixed({1.0f, 1.0f}, {ClashDotSide, ClashDotSide}, {-12.0f, -12.0f});
+    views.clashDot = dot->AddComponent<engine::Image>();
+    views.clashDot->SetCornerRadius(ClashDotSide / 2.0f);
+    views.clashDot->SetRaycastTarget(false);
+    dot->SetActive(false);
+
+    views.stepFrame = AddFrame(*root, "step_target", RingInset, FrameWidth);
+    // Last, so the ring is drawn over every highlight and border.
+    views.selectionRing = AddFrame(*root, "selection_ring", RingInset, RingWidth);
 
     auto* cell = root->AddComponent<PuzzleBoardCell>();
     cell->SetViews(views);
@@ -129,10 +198,19 @@ std::unique_ptr<SceneObject> BuildNumberButton()
     root->AddComponent<engine::Button>();
     root->AddComponent<engine::CanvasGroup>();
     SceneObject* label = root->CreateChild("number");
-    label->Transform().SetFill();
+    label->Transform().SetFill(0.0f, RemainingHeight - 6.0f, 0.0f, 0.0f);
     engine::Text* text = AddLabel(*label, "", 76.0f, true);
     label->AddComponent<ThemeGraphicBehaviour>("number_button_text");
-    root->AddComponent<NumberButton>()->SetNumberText(text);
+    SceneObject* remaining = root->CreateChild("remaining");
+    remaining->Transform().SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    remaining->Transform().SetPivot({0.5f, 0.0f});
+    remaining->Transform().SetSizeDelta({0.0f, RemainingHeight});
+    remaining->Transform().SetAnchoredPosition({0.0f, 8.0f});
+    engine::Text* count = AddLabel(*remaining, "", 30.0f, false);
+    remaining->AddComponent<ThemeGraphicBehaviour>("text_secondary");
+    auto* button = root->AddComponent<NumberButton>();
+    button->SetNumberText(text);
+    button->SetRemainingText(count);
     return root;
 }
 

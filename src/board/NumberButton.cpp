@@ -22,6 +22,13 @@ void NumberButton::SetVisible(bool isVisible)
     group.SetBlocksRaycasts(isVisible);
 }
 
+void NumberButton::SetRemaining(int count)
+{
+    if (remainingText != nullptr) {
+        remainingText->SetText(std::to_string(count));
+    }
+}
+
 bool NumberButton::IsVisible() const
 {
     const engine::CanvasGroup* group = cg.Get();

@@ -16,14 +16,20 @@ public:
     // Set by the template that builds the button (a label inside its own tree).
     void SetNumberText(engine::Text* label) { numberText = label; }
     engine::Text* NumberText() const { return numberText; }
+    // The small count under the number (optional).
+    void SetRemainingText(engine::Text* label) { remainingText = label; }
+    engine::Text* RemainingText() const { return remainingText; }
 
     void Setup(int number);
     void SetVisible(bool isVisible);
     bool IsVisible() const;
+    // How many of the button's number are still to place on the board.
+    void SetRemaining(int count);
 
 private:
     engine::CanvasGroup& GroupControl();
 
     engine::Text* numberText = nullptr;
+    engine::Text* remainingText = nullptr;
     engine::Ref<engine::CanvasGroup> cg;
 };

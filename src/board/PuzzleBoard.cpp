@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "game/GameManager.h"
 #include "monetization/CurrencyManager.h"
+#include "puzzle/Clashes.h"
 #include "services/ObjectPool.h"
 #include "services/SoundManager.h"
 #include "services/ThemeManager.h"
@@ -247,6 +248,7 @@ void PuzzleBoard::ResetCell(int row, int col, bool updateSelectedCells)
     cell->SetBlank();
     cell->RemoveAllNotes();
     const CellType type = activePuzzleData->GetCellType(row, col);
+    cell->SetWrongMark(type == CellType::Incorrect && ShowIncorrectNumbers());
     if (type == CellType::Blank) {
         for (int note : activePuzzleData->GetNotes(row, col)) {
             cell->AddNote(note, *noteTextPool);
@@ -308,14 +310,48 @@ void PuzzleBoard::SetCellsSelected(int row, int col)
 
 // Later steps overwrite earlier ones: all unselected, then the selection's row, column and
 // box, the selected cell itself, and last every cell showing the selected cell's number.
+// The help marks go on top and leave those background states alone.
 void PuzzleBoard::UpdateSelectedCells()
 {
     SetAllCellsUnselected();
-    if (Cell(selectedCellRow, selectedCellCol) == nullptr) {
+    const PuzzleBoardCell* selected = Cell(selectedCellRow, selectedCellCol);
+    if (selected != nullptr) {
+        SetCellsSelected(selectedCellRow, selectedCellCol, true);
+        HighlightCells(selected->Number());
+    }
+    ShowSelectionMarks();
+    ShowClashes();
+}
+
+// The ring on the selected cell, and its number emphasised among every cell's notes.
+void PuzzleBoard::ShowSelectionMarks()
+{
+    const PuzzleBoardCell* selected = Cell(selectedCellRow, selectedCellCol);
+    const int number = selected != nullptr ? selected->Number() : -1;
+    for (const auto& row : activeCells) {
+        for (PuzzleBoardCell* cell : row) {
+            cell->SetSelectionRing(cell == selected);
+            cell->EmphasiseNote(number);
+        }
+    }
+}
+
+// Only while mistakes are shown: otherwise a wrong number must look like any other.
+void PuzzleBoard::ShowClashes()
+{
+    for (const auto& row : activeCells) {
+        for (PuzzleBoardCell* cell : row) {
+            cell->SetClashMark(false);
+        }
+    }
+    if (!activePuzzleData || !ShowIncorrectNumbers()) {
         return;
     }
-    SetCellsSelected(selectedCellRow, selectedCellCol, true);
-    HighlightCells(Cell(selectedCellRow, selectedCellCol)->Number());
+    for (const CellCoord& coord : CellsClashingWithWrongNumbers(*activePuzzleData)) {
+        if (PuzzleBoardCell* cell = Cell(coord.row, coord.col)) {
+            cell->SetClashMark(true);
+        }
+    }
 }
 
 void PuzzleBoard::SetAllCellsUnselected()
@@ -572,10 +608,15 @@ void PuzzleBoard::CheckBoard()
         }
         PlaySound(PuzzleCompleteSound);
     }
+    const std::size_t count = std::min(numberCounts.size(), numberButtons.size());
+    // Counted as the hide rule counts, wrong numbers included, so a count reaches 0 exactly
+    // when its button would hide.
+    for (std::size_t i = 0; i < count; ++i) {
+        numberButtons[i]->SetRemaining(std::max(0, puzzle->boardSize() - numberCounts[i]));
+    }
     if (!HideAllPlacedNumbers()) {
         return;
     }
-    const std::size_t count = std::min(numberCounts.size(), numberButtons.size());
     for (std::size_t i = 0; i < count; ++i) {
         numberButtons[i]->SetVisible(numberCounts[i] < puzzle->boardSize());
     }
@@ -629,6 +670,7 @@ void PuzzleBoard::Update(float deltaSeconds)
                 ResetCell(row, col, false);
             }
         }
+        UpdateSelectedCells();
     }
     engine::Scene* scene = GetScene();
     if (scene == nullptr || !AcceptsKeys()) {

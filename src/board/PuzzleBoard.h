@@ -128,6 +128,8 @@ private:
     void SetBoxSelected(int boxRow, int boxCol, bool isSelected);
     void SetCellSelected(int row, int col, bool isSelected);
     void HighlightCells(int number);
+    void ShowSelectionMarks();
+    void ShowClashes();
     void RemoveNotesForPlacedNumber(int row, int col, int number);
     void RemoveNotesFromRow(int row, int number);
     void RemoveNotesFromCol(int col, int number);

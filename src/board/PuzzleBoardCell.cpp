@@ -66,6 +66,68 @@ void PuzzleBoardCell::SetHighlighted()
     SetBackgroundColor(colorIds.highlightedColor);
 }
 
+void PuzzleBoardCell::SetSelectionRing(bool shown)
+{
+    ShowPart(views.selectionRing, shown, colorIds.selectionRingColor);
+}
+
+void PuzzleBoardCell::SetClashMark(bool shown)
+{
+    ShowPart(views.clashTint, shown, colorIds.clashColor);
+    ShowPart(views.clashDot, shown, colorIds.clashMarkColor);
+}
+
+void PuzzleBoardCell::SetWrongMark(bool shown)
+{
+    ShowPart(views.wrongMark, shown, colorIds.wrongMarkColor);
+}
+
+void PuzzleBoardCell::SetStepMark(StepMark mark)
+{
+    ShowPart(views.stepTint, mark != StepMark::None,
+             mark == StepMark::Pattern ? colorIds.stepPatternColor : colorIds.stepHouseColor);
+}
+
+void PuzzleBoardCell::SetStepTarget(bool shown)
+{
+    ShowPart(views.stepFrame, shown, colorIds.stepTargetColor);
+}
+
+void PuzzleBoardCell::EmphasiseNote(int noteNumber)
+{
+    if (noteNumber == emphasisedNote) {
+        return;
+    }
+    const int previous = emphasisedNote;
+    emphasisedNote = noteNumber;
+    PaintNote(previous);
+    PaintNote(noteNumber);
+}
+
+// A note's label and the disc behind it, as the emphasis asks; nothing for a slot without
+// a label.
+void PuzzleBoardCell::PaintNote(int noteNumber)
+{
+    engine::SceneObject* slot = SlotFor(noteNumber);
+    if (slot == nullptr) {
+        return;
+    }
+    engine::Text* label = slot->ChildCount() == 1 ? slot->Child(0)->GetComponent<engine::Text>() : nullptr;
+    const bool emphasised = label != nullptr && noteNumber == emphasisedNote;
+    if (auto* disc = slot->GetComponent<engine::Image>()) {
+        disc->SetEnabled(emphasised);
+        if (emphasised) {
+            const engine::Vec2 size = slot->Transform().Size();
+            disc->SetCornerRadius(std::min(size.x, size.y) / 2.0f);
+            disc->SetColor(GetThemeColor(colorIds.noteEmphasisBackColor));
+        }
+    }
+    if (label != nullptr) {
+        label->SetBold(emphasised);
+        label->SetColor(GetThemeColor(emphasised ? colorIds.noteEmphasisColor : colorIds.noteTextColor));
+    }
+}
+
 void PuzzleBoardCell::SetBorders(bool left, bool right, bool top, bool bottom)
 {
     ShowPart(views.leftBorder, left, colorIds.boxBorderColor);
@@ -102,11 +164,25 @@ void PuzzleBoardCell::SetupNotesContainer(int boxRows, int boxCols)
     for (int i = 0; i < slotCount; ++i) {
         if (i < wanted) {
             if (i >= static_cast<int>(noteTextObjs.size())) {
-                noteTextObjs.push_back(grid.Owner().CreateChild("text_obj"));
+                engine::SceneObject* slot = grid.Owner().CreateChild("text_obj");
+                // The disc of an emphasised note, behind its label; off until then.
+                auto* disc = slot->AddComponent<engine::Image>();
+                disc->SetRaycastTarget(false);
+                disc->SetEnabled(false);
+                noteTextObjs.push_back(slot);
             }
             noteTextObjs[static_cast<std::size_t>(i)]->SetActive(true);
         } else {
             noteTextObjs[static_cast<std::size_t>(i)]->SetActive(false);
+        }
+    }
+
+    // The board may have taken the labels back into its pool behind the cell's back (a
+    // rebuild), so no disc is trusted to match a label any more.
+    emphasisedNote = -1;
+    for (engine::SceneObject* slot : noteTextObjs) {
+        if (auto* disc = slot->GetComponent<engine::Image>()) {
+            disc->SetEnabled(false);
         }
     }
 
@@ -138,7 +214,7 @@ void PuzzleBoardCell::AddNote(int noteNumber, ObjectPool& notesPool)
     }
     label->SetText(std::to_string(noteNumber));
     label->SetFontSize(noteFontSize);
-    label->SetColor(GetThemeColor(colorIds.noteTextColor));
+    PaintNote(noteNumber);
 }
 
 void PuzzleBoardCell::RemoveNote(int noteNumber)
@@ -148,6 +224,7 @@ void PuzzleBoardCell::RemoveNote(int noteNumber)
         return;
     }
     ObjectPool::ReturnObjectToPool(*slot->Child(0));
+    PaintNote(noteNumber);
 }
 
 void PuzzleBoardCell::RemoveAllNotes()
@@ -182,13 +259,19 @@ void PuzzleBoardCell::SetBackgroundColor(const std::string& itemId)
     }
 }
 
+// An outline-only part (a frame) takes the colour as its outline's.
 void PuzzleBoardCell::ShowPart(engine::Image* part, bool visible, const std::string& itemId)
 {
     if (part == nullptr) {
         return;
     }
     part->Owner().SetActive(visible);
-    if (visible) {
+    if (!visible) {
+        return;
+    }
+    if (part->Filled()) {
         part->SetColor(GetThemeColor(itemId));
+    } else {
+        part->SetOutline(part->OutlineWidth(), GetThemeColor(itemId));
     }
 }

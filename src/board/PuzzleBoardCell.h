@@ -31,6 +31,16 @@ public:
         engine::Image* bottomBorder = nullptr;
         engine::Image* leftGridLine = nullptr;
         engine::Image* topGridLine = nullptr;
+        // Help marks drawn over the background state (each on its own object, shown or
+        // hidden): a frame around the selected cell; a tint and a corner dot on a cell
+        // whose number clashes with a wrong number; a bar under a wrong number, so colour
+        // is not its only cue; the tint and the frame of an explained step.
+        engine::Image* selectionRing = nullptr;
+        engine::Image* clashTint = nullptr;
+        engine::Image* clashDot = nullptr;
+        engine::Image* wrongMark = nullptr;
+        engine::Image* stepTint = nullptr;
+        engine::Image* stepFrame = nullptr;
     };
     // Theme item ids; an empty or unknown id paints opaque white.
     struct ColorIds {
@@ -47,7 +57,21 @@ public:
         std::string boxBorderColor;
         std::string gridLineColor;
         std::string noteTextColor;
+        // The help marks' colours (see Views); an emphasised note's text and disc.
+        std::string selectionRingColor;
+        std::string clashColor;
+        std::string clashMarkColor;
+        std::string wrongMarkColor;
+        std::string stepHouseColor;
+        std::string stepPatternColor;
+        std::string stepTargetColor;
+        std::string noteEmphasisColor;
+        std::string noteEmphasisBackColor;
     };
+
+    // How an explained step marks a cell: a cell of the house the reasoning runs in, or one
+    // of the cells that make the pattern.
+    enum class StepMark { None, House, Pattern };
 
     // Number and note sizes as fractions of the cell's and the note slot's height.
     static constexpr float NumberTextFraction = 0.6f;
@@ -73,6 +97,18 @@ public:
     void SetSelectedSecondary();
     void SetHighlighted();
 
+    // --- help marks; none of them changes the background state above.
+    void SetSelectionRing(bool shown);
+    void SetClashMark(bool shown);
+    void SetWrongMark(bool shown);
+    void SetStepMark(StepMark mark);
+    // The frame of a cell the step changes (its placement or its eliminations).
+    void SetStepTarget(bool shown);
+    // The note equal to `noteNumber` is drawn bold on a disc, now and whenever it is added
+    // again; -1 emphasises none.
+    void EmphasiseNote(int noteNumber);
+    int EmphasisedNote() const { return emphasisedNote; }
+
     void SetBorders(bool left, bool right, bool top, bool bottom);
     void SetGridLines(bool left, bool top);
 
@@ -94,10 +130,12 @@ private:
     void SetBackgroundColor(const std::string& itemId);
     static void ShowPart(engine::Image* part, bool visible, const std::string& itemId);
     engine::SceneObject* SlotFor(int noteNumber) const;
+    void PaintNote(int noteNumber);
 
     Views views;
     ColorIds colorIds;
     std::vector<engine::SceneObject*> noteTextObjs;
     float noteFontSize = 24.0f;
     int number = -1;
+    int emphasisedNote = -1;
 };

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/SeededRandom.h"
+#include "core/Stopwatch.h"
 #include "creator/BoardSolver.h"
 #include "creator/CreationStats.h"
 #include "creator/CreatorRun.h"
 #include "creator/DiagnosticLog.h"
 #include "creator/GradeReport.h"
 #include "creator/Grader.h"
-#include "creator/SeededRandom.h"
-#include "creator/Stopwatch.h"
 #include "creator/Worker.h"
 #include "creator/WorkingBoard.h"
 

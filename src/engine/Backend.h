@@ -44,6 +44,9 @@ public:
     virtual void WaitEvents(std::vector<Event>& out, double timeoutSeconds) = 0;
     // Any thread: makes a blocked WaitEvents return soon.
     virtual void Wake() = 0;
+    // True when showing a frame waits for the display (vsync), so the frame loop need not
+    // pace animation itself.
+    virtual bool PacesFrames() const { return false; }
 
     // --- drawing: one frame is BeginFrame, draw calls in back-to-front order, EndFrame.
     virtual void BeginFrame(Color clearColor) = 0;

@@ -2,16 +2,15 @@
 
 #include <chrono>
 
+#include "core/MonotonicClock.h"
+
 namespace engine {
 
 // Where time comes from: a monotonic clock (frame times, stopwatches) and the wall clock
 // (local date and time). The backend supplies one; tests use FakeClock. Read on the main
 // thread; SystemClock is also safe from other threads.
-class Clock {
+class Clock : public MonotonicClock {
 public:
-    virtual ~Clock() = default;
-    // Seconds since an arbitrary fixed origin; never goes back.
-    virtual double MonotonicSeconds() const = 0;
     virtual std::chrono::system_clock::time_point WallNow() const = 0;
 };
 

@@ -1,9 +1,11 @@
 #include "engine/FrameLoop.h"
 
 #include <algorithm>
-#include <vector>
+#include <optional>
 
 #include "engine/Backend.h"
+#include "engine/Clock.h"
+#include "engine/FrameHooks.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -14,45 +16,95 @@ FrameLoop::FrameLoop(Backend& backend, Scene& scene, Options options) : backend(
 
 bool FrameLoop::Step()
 {
-    if (scene.QuitRequested() || (options.maxFrames > 0 && frames >= options.maxFrames)) {
+    if (Done())
         return false;
+    if (!clockStarted) {
+        lastClock = backend.GetClock().MonotonicSeconds();
+        clockStarted = true;
     }
-    std::vector<Event> events;
-    if (options.neverWait || scene.WantsFrames()) {
-        backend.PollEvents(events);
+    if (options.hooks)
+        options.hooks->BeforeFrame();
+    events.clear();
+    const bool slept = GatherEvents();
+    const double step = NextStep();
+    if (slept && !events.empty() && step > options.frameSeconds) {
+        // Woken by input after a sleep: the idle time passes first, without the input, so an
+        // animation the input starts begins at its start, not a sleep later.
+        TickWith({}, step - options.frameSeconds);
+        TickWith(events, options.frameSeconds);
     } else {
-        backend.WaitEvents(events, options.idleTimeoutSeconds);
+        TickWith(events, step);
     }
-    for (const Event& event : events) {
-        scene.PushEvent(event);
-    }
-    scene.Tick(NextStep());
-    scene.Draw();
+    if (!scene.IsPaused())
+        scene.Draw();
+    if (options.hooks)
+        options.hooks->AfterFrame(frames);
     ++frames;
-    return !scene.QuitRequested() && !(options.maxFrames > 0 && frames >= options.maxFrames);
+    return !Done();
 }
 
 int FrameLoop::Run()
 {
     while (Step()) {}
+    if (options.hooks)
+        options.hooks->BeforeShutdown();
     scene.Shutdown();
     return scene.ExitCode();
 }
 
-float FrameLoop::NextStep()
+bool FrameLoop::Done() const
 {
-    if (options.fixedStep > 0.0f) {
+    return scene.QuitRequested() || (options.maxFrames > 0 && frames >= options.maxFrames) ||
+           (options.hooks && options.hooks->Finished());
+}
+
+bool FrameLoop::GatherEvents()
+{
+    if (options.neverWait || options.fixedStep > 0.0) {
+        backend.PollEvents(events);
+        return false;
+    }
+    const double sinceLast = SecondsSinceLastFrame();
+    if (scene.IsPaused()) {
+        backend.WaitEvents(events, std::max(options.pausedFrameSeconds - sinceLast, 0.0));
+        return false;
+    }
+    const std::optional<double> hooksDue = options.hooks ? options.hooks->SecondsUntilNeeded() : std::nullopt;
+    if (scene.WantsFrames() || (hooksDue && *hooksDue <= 0.0) || frames == 0) {
+        const double pace = backend.PacesFrames() ? 0.0 : options.frameSeconds - sinceLast;
+        if (pace > 0.0) {
+            backend.WaitEvents(events, pace);
+        } else {
+            backend.PollEvents(events);
+        }
+        return false;
+    }
+    backend.WaitEvents(events, std::min(options.idleTimeoutSeconds, hooksDue.value_or(options.idleTimeoutSeconds)));
+    return true;
+}
+
+double FrameLoop::SecondsSinceLastFrame() const
+{
+    return backend.GetClock().MonotonicSeconds() - lastClock;
+}
+
+double FrameLoop::NextStep()
+{
+    if (options.fixedStep > 0.0) {
+        if (options.steppedClock)
+            options.steppedClock->Advance(options.fixedStep);
         return options.fixedStep;
     }
     const double now = backend.GetClock().MonotonicSeconds();
-    if (!clockStarted) {
-        clockStarted = true;
-        lastClock = now;
-        return 0.0f;
-    }
-    const double step = std::clamp(now - lastClock, 0.0, static_cast<double>(options.maxStep));
+    const double step = std::clamp(now - lastClock, 0.0, options.maxStep);
     lastClock = now;
-    return static_cast<float>(step);
+    return step;
+}
+
+void FrameLoop::TickWith(const std::vector<Event>& input, double step)
+{
+    for (const Event& event : input) scene.PushEvent(event);
+    scene.Tick(static_cast<float>(step));
 }
 
 }  // namespace engine

@@ -1,46 +1,73 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "engine/Event.h"
 
 namespace engine {
 
 class Backend;
+class FakeClock;
+class FrameHooks;
 class Scene;
 
-// The main loop over a backend and a scene: per frame, gather events (sleeping in the
-// backend until input or a timeout when the scene wants no frames), Tick, Draw when
-// something changed. An idle game thus costs next to no CPU.
+// The main loop over a backend and a scene, the same in the game, the browser build and the
+// null-backend tests. Per frame: gather events (sleeping in the backend until input or a
+// timeout when neither the scene nor the hooks want a frame), Tick, Draw when something
+// changed and the application is not paused. An idle game thus costs next to no CPU.
+//
+// A browser calls Step once per animation frame; a desktop program calls Run.
 class FrameLoop {
 public:
     struct Options {
-        // Fixed game-time step per frame; 0 measures the clock.
-        float fixedStep = 0.0f;
-        // Measured steps are clamped to this (a long stall is not a time jump). It must stay
+        // Fixed game-time step per frame; 0 measures the clock. A fixed step runs the frames
+        // back to back, never sleeping (tests and scripted checks).
+        double fixedStep = 0.0;
+        // Non-owning; when set, advanced by the fixed step each frame, so the backend's clock
+        // (audio voices without a device, dates) follows game time instead of the wall.
+        FakeClock* steppedClock = nullptr;
+        // Measured steps are clamped to this (a debugger stop is not game time). It must stay
         // above idleTimeoutSeconds, or every idle wake-up would lose clock time.
-        float maxStep = 0.5f;
+        double maxStep = 0.5;
         // Stop after this many frames; 0 runs until quit.
         std::uint64_t maxFrames = 0;
         // Longest sleep while idle, so clocks shown on screen still tick.
         double idleTimeoutSeconds = 0.25;
-        // Never sleep (headless runs and benchmarks).
+        // While paused (minimised): a slower beat, and nothing drawn that nobody sees.
+        double pausedFrameSeconds = 0.1;
+        // Frame pacing while animating, when the backend does not wait for the display.
+        double frameSeconds = 1.0 / 60.0;
+        // Never sleep (benchmarks; a browser, whose animation frames pace the loop).
         bool neverWait = false;
+        // Non-owning; may be null.
+        FrameHooks* hooks = nullptr;
     };
 
     FrameLoop(Backend& backend, Scene& scene, Options options);
 
-    // One frame. False once the scene asked to quit or the frame limit is reached.
+    // One frame. False once the scene asked to quit, the frame limit is reached or the hooks
+    // are finished; a call after that runs no frame.
     bool Step();
-    // Steps until Step returns false, then Scene::Shutdown (the orderly quit path).
-    // Returns the scene's exit code.
+    // Steps until Step returns false, then the hooks' BeforeShutdown and Scene::Shutdown
+    // (the orderly quit path). Returns the scene's exit code.
     int Run();
     std::uint64_t FramesRun() const { return frames; }
+    // Changes the fixed step from the next frame on (tests vary it between frames).
+    void SetFixedStep(double seconds) { options.fixedStep = seconds; }
 
 private:
-    float NextStep();
+    bool Done() const;
+    // Returns true when it slept waiting for input.
+    bool GatherEvents();
+    double SecondsSinceLastFrame() const;
+    double NextStep();
+    void TickWith(const std::vector<Event>& input, double step);
 
     Backend& backend;
     Scene& scene;
     Options options;
+    std::vector<Event> events;
     std::uint64_t frames = 0;
     double lastClock = 0.0;
     bool clockStarted = false;

@@ -112,15 +112,32 @@ std::vector<std::string> NullBackend::LogLines() const
     return logLines;
 }
 
+void NullBackend::QueueEventAfter(double seconds, const Event& event)
+{
+    const TimedEvent entry{clock.MonotonicSeconds() + seconds, event};
+    const auto later = std::upper_bound(timed.begin(), timed.end(), entry.atClock,
+                                        [](double at, const TimedEvent& other) { return at < other.atClock; });
+    timed.insert(later, entry);
+}
+
 void NullBackend::PollEvents(std::vector<Event>& out)
 {
+    const double now = clock.MonotonicSeconds();
+    auto due = timed.begin();
+    while (due != timed.end() && due->atClock <= now) queued.push_back((due++)->event);
+    timed.erase(timed.begin(), due);
     out.insert(out.end(), queued.begin(), queued.end());
     queued.clear();
 }
 
 void NullBackend::WaitEvents(std::vector<Event>& out, double timeoutSeconds)
 {
-    (void)timeoutSeconds;  // nothing to wait for without a device
+    waits.push_back(timeoutSeconds);
+    if (queued.empty()) {
+        const double wakeAt = clock.MonotonicSeconds() + timeoutSeconds;
+        const double until = timed.empty() ? wakeAt : std::min(wakeAt, timed.front().atClock);
+        clock.Advance(std::max(until - clock.MonotonicSeconds(), 0.0));
+    }
     PollEvents(out);
 }
 

@@ -15,7 +15,8 @@ namespace engine {
 // current frame (and keeps the last finished frame), measures text approximately
 // (0.55 × pixel size per character, 1.2 × pixel size per line), plays audio silently on its
 // FakeClock (a voice is playing until its clip's length has passed on that clock), and
-// returns the events queued with QueueEvent.
+// returns the events queued with QueueEvent. A wait for events with none queued sleeps on the
+// FakeClock: it moves by the timeout, or up to the first event queued with QueueEventAfter.
 class NullBackend final : public Backend {
 public:
     struct DrawCall {
@@ -45,6 +46,12 @@ public:
     void SetWindowSize(Vec2 size) { windowSize = size; }
     FakeClock& Clock() { return clock; }
     void QueueEvent(const Event& event) { queued.push_back(event); }
+    // An event that arrives `seconds` of clock time from now.
+    void QueueEventAfter(double seconds, const Event& event);
+    // What PacesFrames answers (false unless set: the loop then paces animation itself).
+    void SetPacesFrames(bool value) { pacesFrames = value; }
+    // The timeout of every WaitEvents call so far, in order.
+    const std::vector<double>& Waits() const { return waits; }
 
     // Frames ended (EndFrame calls) so far.
     std::size_t FramesDrawn() const { return framesDrawn; }
@@ -64,6 +71,7 @@ public:
     void PollEvents(std::vector<Event>& out) override;
     void WaitEvents(std::vector<Event>& out, double timeoutSeconds) override;
     void Wake() override;
+    bool PacesFrames() const override { return pacesFrames; }
     void BeginFrame(Color clearColor) override;
     void FillRect(const FillRectCommand& command) override;
     void OutlineRect(const OutlineRectCommand& command) override;
@@ -86,6 +94,14 @@ private:
     std::filesystem::path dataPath;
     FakeClock clock;
     std::vector<Event> queued;
+    struct TimedEvent {
+        double atClock = 0.0;
+        Event event;
+    };
+    // Sorted by atClock.
+    std::vector<TimedEvent> timed;
+    std::vector<double> waits;
+    bool pacesFrames = false;
     std::vector<DrawCall> currentFrame;
     std::vector<DrawCall> lastFrame;
     std::size_t framesDrawn = 0;

@@ -4,20 +4,32 @@
 #include <utility>
 
 #include "core/Log.h"
-#include "puzzle/StdRandomDraw.h"
+#include "core/SeededRandom.h"
+
+namespace {
+
+// The groups' draw when none is injected: one generator, seeded differently on every start.
+// Main thread only, like the groups.
+IRandomDraw& SharedDraw()
+{
+    static SeededRandom draw(SeededRandom::ClockSeed());
+    return draw;
+}
+
+}  // namespace
 
 PuzzleGroupData::PuzzleGroupData(std::string groupId, std::string displayName, std::vector<std::string> puzzleFiles,
                                  IRandomDraw* randomDraw)
     : groupIdValue(std::move(groupId)),
       displayNameValue(std::move(displayName)),
       puzzleFilesValue(std::move(puzzleFiles)),
-      random(randomDraw != nullptr ? randomDraw : &StdRandomDraw::Shared())
+      random(randomDraw != nullptr ? randomDraw : &SharedDraw())
 {
 }
 
 void PuzzleGroupData::SetRandomDraw(IRandomDraw* randomDraw)
 {
-    random = randomDraw != nullptr ? randomDraw : &StdRandomDraw::Shared();
+    random = randomDraw != nullptr ? randomDraw : &SharedDraw();
 }
 
 bool PuzzleGroupData::IsPlayed(int index) const
@@ -42,7 +54,7 @@ void PuzzleGroupData::StartNewPass()
 
 int PuzzleGroupData::DrawIndex(int minInclusive, int count)
 {
-    const int index = random->Range(minInclusive, count);
+    const int index = random->Draw(minInclusive, count);
     if (index < minInclusive || index >= count) {
         Log::Error("[PuzzleGroupData] GetPuzzle() : The random draw gave {0} outside [{1}, {2})", index, minInclusive,
                    count);

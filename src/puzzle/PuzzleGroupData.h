@@ -6,9 +6,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/IRandomDraw.h"
 #include "core/JsonNode.h"
 #include "core/SaveValue.h"
-#include "puzzle/IRandomDraw.h"
 #include "puzzle/PuzzleData.h"
 
 // One difficulty level: its id, the name the player sees, its puzzle texts, and the
@@ -17,7 +17,8 @@
 class PuzzleGroupData {
 public:
     // puzzleFiles: the puzzle texts themselves, in their fixed order (a puzzle is known by
-    // its index). random: non-owning, must outlive the group; nullptr uses the shared draw.
+    // its index). random: non-owning, must outlive the group; nullptr uses a shared
+    // SeededRandom seeded from the clock.
     PuzzleGroupData(std::string groupId, std::string displayName, std::vector<std::string> puzzleFiles,
                     IRandomDraw* random = nullptr);
 

@@ -7,7 +7,7 @@
 // them (the theme loader checks).
 namespace ThemeItemIds {
 
-inline constexpr std::array<std::string_view, 26> All = {
+inline constexpr std::array<std::string_view, 38> All = {
     "background",   // screen background
     "surface",      // cards, popups, buttons
     "surface_alt",  // secondary surfaces: pressed states, list stripes, tracks
@@ -34,6 +34,18 @@ inline constexpr std::array<std::string_view, 26> All = {
     "toggle_handle",
     "notes_on",
     "notes_off",
+    "selection_ring",      // the frame around the selected cell
+    "cell_clash",          // tint of a cell whose number clashes with a wrong one
+    "clash_mark",          // and the dot in its corner
+    "note_emphasis",       // a note equal to the selected cell's number
+    "note_emphasis_disc",  // the disc behind it
+    "step_house",          // an explained step: its house,
+    "step_pattern",        // the cells of its pattern,
+    "step_target",         // the frame of the cells it changes
+    "continue_card",       // the main screen's continue card,
+    "continue_text",       // its words,
+    "continue_button",     // its round play button
+    "continue_icon",       // and the symbol on it
 };
 
 }  // namespace ThemeItemIds

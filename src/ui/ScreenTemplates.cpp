@@ -73,18 +73,20 @@ void AddMark(SceneObject& parent)
 SceneObject* AddContinueCard(SceneObject& page, MainScreen& screen)
 {
     SceneObject* card = UiKit::Place(page, "continue", Top, {ContentWidth, 250.0f}, {0.0f, -430.0f});
-    UiKit::MakeButton(*card, "accent", 44.0f);
+    // Its own ids: the light theme paints it in the accent, the dark one in a quiet blue,
+    // since a bright slab glares on a dark screen.
+    UiKit::MakeButton(*card, "continue_card", 44.0f);
     SceneObject* text = UiKit::Fill(*card, "text", 56.0f, 34.0f, 220.0f, 34.0f);
     UiKit::Write(*UiKit::Place(*text, "title", {0.0f, 1.0f}, {640.0f, 76.0f}, {0.0f, 0.0f}), "Continue", 58.0f,
-                 "on_accent", true, Alignment::MiddleLeft);
+                 "continue_text", true, Alignment::MiddleLeft);
     screen.continueDifficultyText =
         UiKit::Write(*UiKit::Place(*text, "difficulty", {0.0f, 1.0f}, {640.0f, 52.0f}, {0.0f, -86.0f}), "", 38.0f,
-                     "on_accent", false, Alignment::MiddleLeft);
+                     "continue_text", false, Alignment::MiddleLeft);
     screen.continueTimeText = UiKit::Write(*UiKit::Place(*text, "time", {0.0f, 1.0f}, {640.0f, 52.0f}, {0.0f, -136.0f}),
-                                           "", 38.0f, "on_accent", false, Alignment::MiddleLeft);
+                                           "", 38.0f, "continue_text", false, Alignment::MiddleLeft);
     SceneObject* play = UiKit::Place(*card, "play", {1.0f, 0.5f}, {136.0f, 136.0f}, {-110.0f, 0.0f});
-    UiKit::Paint(*play, "on_accent", 68.0f)->SetRaycastTarget(false);
-    UiKit::Label(*play, "icon", "\u25B6", 56.0f, "accent");
+    UiKit::Paint(*play, "continue_button", 68.0f)->SetRaycastTarget(false);
+    UiKit::Label(*play, "icon", "\u25B6", 56.0f, "continue_icon");
     UiKit::OnClick(*card, [] {
         if (GameManager* game = GameManager::Instance())
             game->ContinueActiveGame();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardGame.h"
 #include "BoardScene.h"
 #include "board/ClickableListItem.h"
 #include "board/NumberButton.h"
@@ -27,34 +28,10 @@ namespace {
 
 using boardtest::AllCells;
 using boardtest::BoardScene;
+using boardtest::Game;
 using boardtest::PuzzleText;
 using boardtest::SceneOptions;
 using boardtest::SolutionNumber;
-
-// A scene with one group per fixture text ("g0", "g1", ...), the first game started.
-struct Game {
-    explicit Game(std::vector<std::string> texts, SceneOptions options = {})
-        : scene(WithGroups(std::move(texts), std::move(options)))
-    {
-        scene.game->PlayNewGame(0);
-        scene.Settle();
-        scene.ClearSounds();
-    }
-
-    static SceneOptions WithGroups(std::vector<std::string> texts, SceneOptions options)
-    {
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            options.groups.push_back({"g" + std::to_string(i), "Group " + std::to_string(i), {texts[i]}});
-        }
-        return options;
-    }
-
-    PuzzleBoard& board() { return *scene.board; }
-    PuzzleData& puzzle() { return *scene.board->ActivePuzzleData(); }
-    int Hints() { return scene.currencies->GetAmount("hints"); }
-
-    BoardScene scene;
-};
 
 // 9×9 with the centre box and row 4 and column 4 blank, so notes can sit around (4, 4).
 std::string CrossPuzzle()

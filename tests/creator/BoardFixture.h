@@ -8,7 +8,7 @@
 
 #include "BruteForceSolver.h"
 #include "creator/CreatorRun.h"
-#include "creator/SeededRandom.h"
+#include "core/SeededRandom.h"
 #include "creator/WorkingBoard.h"
 
 // Small builders for the creator's tests. Boards are written row by row, '.' for an empty

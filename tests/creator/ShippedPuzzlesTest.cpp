@@ -10,8 +10,9 @@
 
 #include "BruteForceSolver.h"
 #include "creator/CreatorRun.h"
+#include "creator/DifficultyRater.h"
 #include "creator/Grader.h"
-#include "creator/SeededRandom.h"
+#include "core/SeededRandom.h"
 #include "creator/WorkingBoard.h"
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleText.h"
@@ -155,6 +156,9 @@ TEST_P(ShippedPuzzles, EveryPuzzleLoadsHasOneSolutionAndKeepsItsSetsPromise)
         ASSERT_TRUE(BruteForce::IsValidSolution(puzzle->solvedState, set.boxRows, set.boxCols)) << file;
         ASSERT_EQ(BruteForce::CountSolutions(puzzle->defaultState, set.boxRows, set.boxCols), 1) << file;
         EXPECT_EQ(GradeAgain(puzzle.Value(), set), GradeResult::Accepted) << file;
+        EXPECT_EQ(DifficultyRater::Rate(set.boxRows, set.boxCols, puzzle->defaultState),
+                  DifficultyRater::Rate(set.boxRows, set.boxCols, puzzle->defaultState))
+            << file << ": rated twice, rated differently";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Canvas.h"
+#include "engine/FrameLoop.h"
 #include "engine/Image.h"
 #include "engine/NullBackend.h"
 #include "engine/Scene.h"
@@ -13,14 +14,16 @@ namespace enginetest {
 
 // A null backend with a scene over it, a 1080×1920 window (canvas scale 1) unless given.
 struct World {
-    explicit World(engine::Vec2 window = {1080.0f, 1920.0f}) : backend(window), scene(backend) {}
+    explicit World(engine::Vec2 window = {1080.0f, 1920.0f})
+        : backend(window), scene(backend), loop(backend, scene, {.steppedClock = &backend.Clock()})
+    {
+    }
 
-    // One frame of `dt` game seconds: the fake clock moves with it, then Tick and Draw.
+    // One frame of the game's own loop, `dt` game seconds: the fake clock moves with it.
     void Step(float dt = 1.0f / 60.0f)
     {
-        backend.Clock().Advance(dt);
-        scene.Tick(dt);
-        scene.Draw();
+        loop.SetFixedStep(dt);
+        loop.Step();
     }
 
     // A top-level canvas filling the reference rect.
@@ -44,14 +47,15 @@ struct World {
     // Press and release at a window pixel, handled in the next frame.
     void TapAt(engine::Vec2 pixel)
     {
-        scene.PushEvent(engine::Event::PointerDown(pixel));
-        scene.PushEvent(engine::Event::PointerUp(pixel));
+        backend.QueueEvent(engine::Event::PointerDown(pixel));
+        backend.QueueEvent(engine::Event::PointerUp(pixel));
         Step();
     }
     void Tap(const engine::SceneObject* object) { TapAt(object->Transform().WindowRect().Center()); }
 
     engine::NullBackend backend;
     engine::Scene scene;
+    engine::FrameLoop loop;
 };
 
 }  // namespace enginetest

@@ -2,7 +2,7 @@
 
 #include "EngineTestSupport.h"
 #include "core/CapturingLogSink.h"
-#include "engine/Stopwatch.h"
+#include "core/Stopwatch.h"
 #include "engine/Template.h"
 
 using namespace engine;

@@ -19,7 +19,7 @@ class ScriptedDraw final : public IRandomDraw {
 public:
     explicit ScriptedDraw(std::deque<int> script = {}) : script(std::move(script)) {}
 
-    int Range(int minInclusive, int maxExclusive) override
+    int Draw(int minInclusive, int maxExclusive) override
     {
         ranges.emplace_back(minInclusive, maxExclusive);
         if (script.empty()) {

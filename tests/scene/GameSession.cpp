@@ -21,7 +21,7 @@ constexpr float kSettle = 0.6f;
 }  // namespace
 
 GameSession::GameSession(const std::filesystem::path& dataFolder)
-    : backend({1080.0f, 1920.0f}, dataFolder), scene(backend)
+    : backend({1080.0f, 1920.0f}, dataFolder), scene(backend), loop(backend, scene, {.steppedClock = &backend.Clock()})
 {
     app::BuildGameScene(scene, ShippedData());
     Step();
@@ -42,9 +42,8 @@ const app::SceneFileData& GameSession::ShippedData()
 
 void GameSession::Step(float dt)
 {
-    backend.Clock().Advance(dt);
-    scene.Tick(dt);
-    scene.Draw();
+    loop.SetFixedStep(dt);
+    loop.Step();
 }
 
 void GameSession::RunFor(float seconds)
@@ -61,14 +60,14 @@ void GameSession::Tap(const std::string& path)
 void GameSession::Tap(const engine::SceneObject& object)
 {
     const engine::Vec2 centre = object.Transform().WindowRect().Center();
-    scene.PushEvent(engine::Event::PointerDown(centre));
-    scene.PushEvent(engine::Event::PointerUp(centre));
+    backend.QueueEvent(engine::Event::PointerDown(centre));
+    backend.QueueEvent(engine::Event::PointerUp(centre));
     Step();
 }
 
 void GameSession::Press(engine::Key key)
 {
-    scene.PushEvent(engine::Event::KeyDown({key}));
+    backend.QueueEvent(engine::Event::KeyDown({key}));
     Step();
     RunFor(kSettle);
 }

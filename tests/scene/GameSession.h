@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/SceneFile.h"
+#include "engine/FrameLoop.h"
 #include "engine/Key.h"
 #include "engine/NullBackend.h"
 #include "engine/Scene.h"
@@ -51,6 +52,7 @@ public:
 private:
     engine::NullBackend backend;
     engine::Scene scene;
+    engine::FrameLoop loop;
 };
 
 }  // namespace scenetest

@@ -88,6 +88,46 @@ TEST(ThemeRecords, ShippedThemesCoverEveryItemAndReadClearly)
     }
 }
 
+// A translucent colour laid over an opaque one.
+Color Over(Color top, Color base)
+{
+    auto mix = [&](float t, float b) { return t * top.a + b * (1.0f - top.a); };
+    return Color(mix(top.r, base.r), mix(top.g, base.g), mix(top.b, base.b), 1.0f);
+}
+
+// The board's states must be told apart at a glance in every theme: the row/column/box tint
+// from a plain cell, the selected cell and the same-number cells from that tint; the help
+// marks stand out from whatever state they sit on.
+TEST(ThemeRecords, ShippedBoardStatesAndMarksStandApart)
+{
+    const Result<ThemeSettings> loaded = services::LoadThemeSettings(SceneFile()["themes"]);
+    ASSERT_TRUE(loaded) << loaded.Error();
+    const ThemeSettings& settings = loaded.Value();
+    constexpr float StateContrast = 1.25f;
+    for (const Theme& theme : settings.themes) {
+        SCOPED_TRACE(theme.name);
+        auto color = [&](std::string_view id) { return ColorOf(settings, theme, id); };
+        EXPECT_GE(Contrast(color("cell_selected_secondary"), color("cell_default")), StateContrast);
+        EXPECT_GE(Contrast(color("cell_selected_primary"), color("cell_selected_secondary")), StateContrast);
+        EXPECT_GE(Contrast(color("cell_highlighted"), color("cell_selected_secondary")), StateContrast);
+        for (const char* cell :
+             {"cell_default", "cell_selected_primary", "cell_selected_secondary", "cell_highlighted"}) {
+            SCOPED_TRACE(cell);
+            EXPECT_GE(Contrast(color("selection_ring"), color(cell)), 3.0f);
+            EXPECT_GE(Contrast(color("step_target"), color(cell)), 3.0f);
+            EXPECT_GE(Contrast(color("clash_mark"), Over(color("cell_clash"), color(cell))), 3.0f);
+            EXPECT_GE(Contrast(color("number_clue"), Over(color("step_pattern"), color(cell))), 3.0f);
+            EXPECT_GE(Contrast(color("note_emphasis_disc"), color(cell)), 1.5f);
+        }
+        EXPECT_GE(Contrast(color("note_emphasis"), color("note_emphasis_disc")), 4.5f);
+        EXPECT_GE(Contrast(color("continue_text"), color("continue_card")), 4.5f);
+        EXPECT_GE(Contrast(color("continue_icon"), color("continue_button")), 3.0f);
+    }
+    // On the dark screen the continue card is a calm panel, not a bright slab.
+    const Theme& dark = settings.themes[1];
+    EXPECT_LT(Contrast(ColorOf(settings, dark, "continue_card"), ColorOf(settings, dark, "background")), 2.0f);
+}
+
 TEST(ThemeRecords, InconsistentRecordsNameTheRecordAndTheProblem)
 {
     const std::string ids = [] {

@@ -11,24 +11,26 @@ GameWorld::GameWorld(std::filesystem::path folder, engine::Vec2 window)
     dataFolder = folder;
     backend = std::make_unique<engine::NullBackend>(window, dataFolder);
     scene = std::make_unique<engine::Scene>(*backend);
+    loop = std::make_unique<engine::FrameLoop>(*backend, *scene,
+                                               engine::FrameLoop::Options{.steppedClock = &backend->Clock()});
     managers = scene->CreateObject("Managers");
     canvas = scene->CreateObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
 }
 
-// The scene goes first (its teardown may still write the save), then the backend, then the
-// folder.
+// The loop and the scene go first (its teardown may still write the save), then the backend,
+// then the folder.
 GameWorld::~GameWorld()
 {
+    loop.reset();
     scene.reset();
     backend.reset();
 }
 
 void GameWorld::Step(float dt)
 {
-    backend->Clock().Advance(dt);
-    scene->Tick(dt);
-    scene->Draw();
+    loop->SetFixedStep(dt);
+    loop->Step();
 }
 
 void GameWorld::Steps(int frames, float dt)
@@ -47,8 +49,8 @@ void GameWorld::RunFor(float seconds, float dt)
 
 void GameWorld::TapAt(engine::Vec2 pixel)
 {
-    scene->PushEvent(engine::Event::PointerDown(pixel));
-    scene->PushEvent(engine::Event::PointerUp(pixel));
+    backend->QueueEvent(engine::Event::PointerDown(pixel));
+    backend->QueueEvent(engine::Event::PointerUp(pixel));
     Step();
 }
 
@@ -59,13 +61,13 @@ void GameWorld::Tap(const engine::SceneObject& object)
 
 void GameWorld::Pause()
 {
-    scene->PushEvent(engine::Event::Of(engine::Event::Type::Pause));
+    backend->QueueEvent(engine::Event::Of(engine::Event::Type::Pause));
     Step();
 }
 
 void GameWorld::Resume()
 {
-    scene->PushEvent(engine::Event::Of(engine::Event::Type::Resume));
+    backend->QueueEvent(engine::Event::Of(engine::Event::Type::Resume));
     Step();
 }
 

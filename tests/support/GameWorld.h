@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/Canvas.h"
+#include "engine/FrameLoop.h"
 #include "engine/NullBackend.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -42,7 +43,7 @@ public:
     template <typename T, typename... Args>
     T* AddManagerWith(Args&&... args);
 
-    // One frame of `dt` game seconds: the fake clock moves with it, then Tick and Draw.
+    // One frame of the game's own loop, `dt` game seconds: the fake clock moves with it.
     void Step(float dt = 1.0f / 60.0f);
     void Steps(int frames, float dt = 1.0f / 60.0f);
     // Frames of `dt` until at least `seconds` have passed.
@@ -74,6 +75,7 @@ private:
     std::filesystem::path dataFolder;
     std::unique_ptr<engine::NullBackend> backend;
     std::unique_ptr<engine::Scene> scene;
+    std::unique_ptr<engine::FrameLoop> loop;
     engine::SceneObject* managers = nullptr;
     engine::SceneObject* canvas = nullptr;
 };

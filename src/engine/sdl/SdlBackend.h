@@ -84,6 +84,7 @@ public:
     void PollEvents(std::vector<Event>& out) override;
     void WaitEvents(std::vector<Event>& out, double timeoutSeconds) override;
     void Wake() override;
+    bool PacesFrames() const override { return window->HasVsync(); }
     void BeginFrame(Color clearColor) override;
     void FillRect(const FillRectCommand& command) override;
     void OutlineRect(const OutlineRectCommand& command) override;

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
-#include "creator/SeededRandom.h"
+#include "core/SeededRandom.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ TEST(SeededRandom, DrawsStayInTheirRangeAndCoverItEvenly)
     }
     EXPECT_EQ(random.Draw(5, 5), 5) << "an empty range draws nothing";
     EXPECT_EQ(random.Draw(3, 4), 3);
+    EXPECT_EQ(random.Draw(5, 1), 5) << "a reversed range is empty too";
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_LT(random.Draw(INT32_MIN, INT32_MAX), INT32_MAX) << "the widest range";
+    }
 
     SeededRandom again(7);
     SeededRandom other(8);

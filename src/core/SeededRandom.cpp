@@ -1,4 +1,4 @@
-#include "creator/SeededRandom.h"
+#include "core/SeededRandom.h"
 
 #include <chrono>
 

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
-// The creator's random numbers, the same on every platform and compiler for a given seed.
+#include "core/IRandomDraw.h"
+
+// The one random generator of the creator and the game (the puzzle groups' draw included):
+// the same sequence on every platform and compiler for a given seed.
 //
 // Generator: PCG32 (O'Neill's XSH-RR variant). The state is a 64-bit linear congruential
 // generator (state = state * 6364136223846793005 + increment, increment odd); each output is
@@ -13,7 +16,7 @@
 // half; outputs whose low half falls below 2^32 mod w are drawn again, which makes every value
 // of [a, b) exactly equally likely. Only fixed-width integer arithmetic is involved, so no
 // library distribution (whose results differ between standard libraries) is used.
-class SeededRandom {
+class SeededRandom final : public IRandomDraw {
 public:
     explicit SeededRandom(uint64_t seed, uint64_t stream = DefaultStream);
 
@@ -24,7 +27,7 @@ public:
 
     // A uniform integer with min <= value < max. Callers pass min < max; for an empty range
     // it returns min without drawing.
-    int Draw(int min, int max);
+    int Draw(int min, int max) override;
 
 private:
     static constexpr uint64_t DefaultStream = 0x5d0c1e5u;

@@ -1,6 +1,4 @@
-#include "engine/Stopwatch.h"
-
-namespace engine {
+#include "core/Stopwatch.h"
 
 void Stopwatch::Start()
 {
@@ -28,5 +26,3 @@ double Stopwatch::ElapsedSeconds() const
 {
     return accumulated + (running ? clock->MonotonicSeconds() - startedAt : 0.0);
 }
-
-}  // namespace engine

@@ -1,0 +1,14 @@
+#include "core/MonotonicClock.h"
+
+#include <chrono>
+
+double SteadyClock::MonotonicSeconds() const
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+const SteadyClock& SteadyClock::Instance()
+{
+    static const SteadyClock clock;
+    return clock;
+}

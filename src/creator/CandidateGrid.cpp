@@ -1,0 +1,142 @@
+#include "creator/CandidateGrid.h"
+
+CandidateGrid::CandidateGrid(int boxRows, int boxCols, const std::vector<std::vector<int>>& grid)
+    : size(boxRows * boxCols), boxRows(boxRows), boxCols(boxCols), peers(static_cast<size_t>(size * size))
+{
+    for (int i = 0; i < size; ++i) {
+        const int top = boxRows * (i / boxRows);
+        const int left = boxCols * (i % boxRows);
+        for (int k = 0; k < size; ++k) {
+            houses[i][k] = static_cast<uint8_t>(i * size + k);
+            houses[size + i][k] = static_cast<uint8_t>(k * size + i);
+            houses[2 * size + i][k] = static_cast<uint8_t>((top + k / boxCols) * size + left + k % boxCols);
+        }
+    }
+    for (int cell = 0; cell < CellCount(); ++cell) {
+        int count = 0;
+        for (int other = 0; other < CellCount(); ++other) {
+            if (other != cell &&
+                (RowOf(other) == RowOf(cell) || ColOf(other) == ColOf(cell) || BoxOf(other) == BoxOf(cell))) {
+                peers[cell][count++] = static_cast<uint8_t>(other);
+            }
+        }
+        peerCount[cell] = static_cast<uint8_t>(count);
+    }
+    for (int cell = 0; cell < CellCount(); ++cell) {
+        numbers[cell] = -1;
+        candidates[cell] = AllDigits();
+    }
+    emptyCount = CellCount();
+    for (int cell = 0; cell < CellCount(); ++cell) {
+        const int digit = grid[RowOf(cell)][ColOf(cell)];
+        if (digit >= 0) {
+            Place(cell, digit);
+        }
+    }
+}
+
+int CandidateGrid::HouseOf(HouseKind kind, int cell) const
+{
+    switch (kind) {
+    case HouseKind::Row:
+        return RowOf(cell);
+    case HouseKind::Column:
+        return size + ColOf(cell);
+    case HouseKind::Box:
+        break;
+    }
+    return 2 * size + BoxOf(cell);
+}
+
+bool CandidateGrid::Sees(int a, int b) const
+{
+    return a != b && (RowOf(a) == RowOf(b) || ColOf(a) == ColOf(b) || BoxOf(a) == BoxOf(b));
+}
+
+std::span<const uint8_t> CandidateGrid::Peers(int cell) const
+{
+    return {peers[cell].data(), peerCount[cell]};
+}
+
+House CandidateGrid::SharedHouse(int a, int b) const
+{
+    if (RowOf(a) == RowOf(b)) {
+        return {HouseKind::Row, RowOf(a)};
+    }
+    if (ColOf(a) == ColOf(b)) {
+        return {HouseKind::Column, ColOf(a)};
+    }
+    return {HouseKind::Box, BoxOf(a)};
+}
+
+std::vector<CellDigit> CandidateGrid::EliminationsSeenByAll(int digit, std::span<const int> cells) const
+{
+    std::vector<CellDigit> eliminations;
+    for (const uint8_t target : Peers(cells.front())) {
+        if (!HasCandidate(target, digit)) {
+            continue;
+        }
+        bool seesAll = true;
+        for (const int cell : cells) {
+            seesAll = seesAll && Sees(target, cell);
+        }
+        if (seesAll) {
+            eliminations.push_back({target, digit});
+        }
+    }
+    return eliminations;
+}
+
+bool CandidateGrid::HasDeadCell() const
+{
+    for (int cell = 0; cell < CellCount(); ++cell) {
+        if (IsEmpty(cell) && candidates[cell] == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CandidateGrid::Mask CandidateGrid::PositionsOf(int house, int digit) const
+{
+    Mask positions = 0;
+    for (int k = 0; k < size; ++k) {
+        if (HasCandidate(houses[house][k], digit)) {
+            positions |= CandidateMask::Bit(k);
+        }
+    }
+    return positions;
+}
+
+void CandidateGrid::Place(int cell, int digit)
+{
+    if (!IsEmpty(cell)) {
+        return;
+    }
+    numbers[cell] = static_cast<int8_t>(digit);
+    candidates[cell] = 0;
+    --emptyCount;
+    const Mask keep = static_cast<Mask>(~CandidateMask::Bit(digit));
+    for (const uint8_t peer : Peers(cell)) {
+        candidates[peer] &= keep;
+    }
+}
+
+bool CandidateGrid::Eliminate(int cell, int digit)
+{
+    if (!HasCandidate(cell, digit)) {
+        return false;
+    }
+    candidates[cell] &= static_cast<Mask>(~CandidateMask::Bit(digit));
+    return true;
+}
+
+void CandidateGrid::Apply(const LogicStep& step)
+{
+    for (const CellDigit& placement : step.placements) {
+        Place(placement.cell, placement.digit);
+    }
+    for (const CellDigit& elimination : step.eliminations) {
+        Eliminate(elimination.cell, elimination.digit);
+    }
+}

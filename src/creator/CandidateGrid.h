@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "creator/CandidateMask.h"
+#include "creator/LogicStep.h"
+
+// A position as the difficulty rater sees it: the numbers on the board and every empty cell's
+// candidates. Built from the numbers alone (an empty cell's candidates are the digits no peer
+// holds); the rater's steps then remove candidates and place numbers.
+//
+// Cells are row * size + col. Houses are numbered [0, size) rows, [size, 2 size) columns,
+// [2 size, 3 size) boxes, each listing its cells in board order (boxes row by row). Digits
+// are stored values 0 ... size - 1; -1 is an empty cell.
+//
+// Nothing checks that the numbers agree with each other: a position with two equal digits in
+// a house simply gives candidates that follow from it.
+class CandidateGrid {
+public:
+    using Mask = CandidateMask::Mask;
+    static constexpr int MaxSize = 16;
+    static constexpr int MaxCells = MaxSize * MaxSize;
+
+    // numbers: size rows of size values, -1 or 0 ... size - 1; boxRows x boxCols at most 16
+    // cells (the caller checks, as it checks the grid's shape).
+    CandidateGrid(int boxRows, int boxCols, const std::vector<std::vector<int>>& numbers);
+
+    int Size() const { return size; }
+    int BoxRows() const { return boxRows; }
+    int BoxCols() const { return boxCols; }
+    int CellCount() const { return size * size; }
+    int HouseCount() const { return 3 * size; }
+    Mask AllDigits() const { return static_cast<Mask>((1u << size) - 1u); }
+
+    int RowOf(int cell) const { return cell / size; }
+    int ColOf(int cell) const { return cell % size; }
+    int BoxOf(int cell) const { return boxRows * (RowOf(cell) / boxRows) + ColOf(cell) / boxCols; }
+    int HouseOf(HouseKind kind, int cell) const;
+    static House HouseAt(int house, int size) { return {static_cast<HouseKind>(house / size), house % size}; }
+    House HouseAt(int house) const { return HouseAt(house, size); }
+    int HouseIndex(House house) const { return static_cast<int>(house.kind) * size + house.index; }
+    std::span<const uint8_t> HouseCells(int house) const { return {houses[house].data(), static_cast<size_t>(size)}; }
+    bool Sees(int a, int b) const;
+    std::span<const uint8_t> Peers(int cell) const;
+    // The first house, rows before columns before boxes, that holds both cells (they see
+    // each other).
+    House SharedHouse(int a, int b) const;
+
+    int Number(int cell) const { return numbers[cell]; }
+    bool IsEmpty(int cell) const { return numbers[cell] < 0; }
+    // Empty cells only; a filled cell has none.
+    Mask Candidates(int cell) const { return candidates[cell]; }
+    bool HasCandidate(int cell, int digit) const { return (candidates[cell] >> digit & 1u) != 0; }
+    int EmptyCount() const { return emptyCount; }
+    bool IsSolved() const { return emptyCount == 0; }
+    // True when an empty cell has no candidate left: no solution follows from here.
+    bool HasDeadCell() const;
+    // Bit k: position k of the house is an empty cell with the digit as a candidate.
+    Mask PositionsOf(int house, int digit) const;
+
+    // The digit's candidates in the cells, outside `cells`, that see every one of `cells`.
+    std::vector<CellDigit> EliminationsSeenByAll(int digit, std::span<const int> cells) const;
+
+    // Places a digit in an empty cell and takes it from every peer's candidates.
+    void Place(int cell, int digit);
+    // True when the digit was a candidate of the cell.
+    bool Eliminate(int cell, int digit);
+    // Every placement and elimination of a step.
+    void Apply(const LogicStep& step);
+
+private:
+    int size;
+    int boxRows;
+    int boxCols;
+    int emptyCount = 0;
+    std::array<int8_t, MaxCells> numbers{};
+    std::array<Mask, MaxCells> candidates{};
+    std::array<std::array<uint8_t, MaxSize>, 3 * MaxSize> houses{};
+    // Each cell's peers: the other cells of its row, column and box, each once.
+    std::vector<std::array<uint8_t, 3 * MaxSize>> peers;
+    std::array<uint8_t, MaxCells> peerCount{};
+};

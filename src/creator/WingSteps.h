@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "creator/CandidateGrid.h"
+#include "creator/LogicStep.h"
+
+// Wings: a pivot cell and two pincers that see it.
+// XY-Wing: pivot {x, y}, pincers {x, z} and {y, z}; whatever the pivot takes, one pincer is z,
+// so a cell that sees both pincers loses z.
+// XYZ-Wing: pivot {x, y, z}, pincers {x, z} and {y, z}; one of the three is z, so a cell that
+// sees all three loses z.
+// Pivots in board order; only findings that remove something count. The step's pattern is
+// pivot, pincer, pincer; its houses join the pivot to each pincer; its digits are x, y, z.
+namespace WingSteps {
+
+std::optional<LogicStep> FindXYWing(const CandidateGrid& grid);
+std::optional<LogicStep> FindXYZWing(const CandidateGrid& grid);
+
+}  // namespace WingSteps
