@@ -17,5 +17,24 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${SUDOKU_WEB_P
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# Where the data package puts the game's files inside the browser's virtual file system.
-set(SUDOKU_DATA_DIR /data)
+# Link settings of the game for the page: the data package (data/ at /data and the fonts at
+# their Debian paths, where the game looks by default), IndexedDB for the persistent folder,
+# the page script, and memory that grows with the window.
+function(sudoku_web_executable target)
+  set(font_dir /usr/share/fonts/truetype/dejavu)
+  set(page_script ${CMAKE_SOURCE_DIR}/src/engine/sdl/WebPage.js)
+  file(WRITE ${CMAKE_BINARY_DIR}/web-library-functions.json "[\"$dynCall\"]\n")
+  target_link_options(${target} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=67108864
+    -sENVIRONMENT=web
+    -sFORCE_FILESYSTEM=1
+    # SDL's audio callback calls through the table with it.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-functions.json
+    -lidbfs.js
+    "SHELL:--pre-js ${page_script}"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
+    "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_script})
+endfunction()

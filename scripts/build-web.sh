@@ -25,6 +25,9 @@ step() { echo "== $*" >&2; }
 "$root/scripts/install-deps.sh" emscripten dpkg-dev
 
 export EM_CACHE=$out/em-cache
+# Debian's emscripten finds its node modules (acorn) where Debian's node keeps them; a node
+# from elsewhere must be told.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 if [ ! -e "$EM_CACHE/sysroot_install.stamp" ]; then
   # Debian ships emscripten's system libraries prebuilt in its own cache; a private copy
   # keeps every later write (ports of nothing, rebuilt variants) inside build-web/.
@@ -95,4 +98,27 @@ done
 step "game"
 emcmake cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DSUDOKU_WEB_PREFIX=$prefix" >"$out/game-configure.log" 2>&1 ||
   { cat "$out/game-configure.log" >&2; exit 1; }
-cmake --build "$out/game" -j "$jobs"
+if ! cmake --build "$out/game" -j "$jobs" >"$out/game-build.log" 2>&1; then
+  grep -v '^\[' "$out/game-build.log" | tail -n 40 >&2
+  echo "build-web: building the game failed (whole log: $out/game-build.log)" >&2
+  exit 1
+fi
+
+# The site: static files only, every URL relative.
+step "site in $out/site"
+site=$out/site
+web=$root/src/engine/sdl/web
+mkdir -p "$site"
+for f in sudoku.js sudoku.wasm sudoku.data; do cp "$out/game/bin/$f" "$site/$f"; done
+cp "$web/index.html" "$web/manifest.webmanifest" "$site/"
+for size in 192 512; do
+  icon=$site/icon-$size.png
+  if [ ! -e "$icon" ] || [ "$root/scripts/make-icons.py" -nt "$icon" ]; then
+    python3 "$root/scripts/make-icons.py" --size "$size" --out "$icon"
+  fi
+done
+files=(index.html sudoku.js sudoku.wasm sudoku.data manifest.webmanifest icon-192.png icon-512.png)
+version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
+list=$(printf '"./",'; printf '"%s",' "${files[@]}")
+sed -e "s/@VERSION@/$version/" -e "s|@FILES@|[${list%,}]|" "$web/sw.js" >"$site/sw.js"
+echo "build-web: site ready in $site (version $version)" >&2

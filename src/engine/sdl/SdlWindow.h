@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/sdl/PixelCanvas.h"
@@ -9,6 +10,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine::sdl {
+
+class WebCanvas;
 
 struct SdlWindowSettings {
     std::string title = "Sudoku";
@@ -23,7 +26,8 @@ struct SdlWindowSettings {
 // handed over (the part that changed, or whole): through a streaming texture and a GPU renderer (with vsync) when one
 // exists, else straight into the window's surface. Everything the engine draws is in
 // drawable pixels (PixelWidth/PixelHeight); pointer positions arrive in window coordinates
-// and are converted with PixelsPerPoint.
+// and are converted with PixelsPerPoint. In a browser the window is the page's canvas, sized
+// by the page, and frames go to it through WebCanvas.
 class SdlWindow {
 public:
     explicit SdlWindow(const SdlWindowSettings& settings);
@@ -62,6 +66,9 @@ private:
 
     PixelCanvas canvas;
     SDL_Window* window = nullptr;
+#ifdef __EMSCRIPTEN__
+    std::unique_ptr<WebCanvas> page;
+#endif
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureWidth = 0;
