@@ -24,30 +24,30 @@ jobs=$(nproc)
 
 step() { printf '\n== %s\n' "$*"; }
 
+# The builds are the presets of CMakePresets.json (build/, build-asan/, build-tsan/).
 step "build (g++)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
+cmake --preset gcc >/dev/null
+cmake --build --preset gcc -j "$jobs"
 step "tests (g++)"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --preset gcc -j "$jobs"
 
 [ "$quick" -eq 1 ] && exit 0
 
 step "build (clang, address + undefined sanitizers, fuzz targets)"
-CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSUDOKU_SANITIZE=ON -DSUDOKU_FUZZ=ON -DSUDOKU_BENCH=OFF >/dev/null
-cmake --build build-asan -j "$jobs"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
 step "tests (sanitizers)"
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+ctest --preset asan -j "$jobs"
 
 step "thread sanitizer (clang): the creator's workers"
-CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSUDOKU_TSAN=ON -DSUDOKU_BENCH=OFF >/dev/null
-cmake --build build-tsan -j "$jobs" --target test_creator_threads
-TSAN_OPTIONS=halt_on_error=1 build-tsan/bin/test_creator_threads --gtest_brief=1
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs"
+ctest --preset tsan -j "$jobs"
 
 step "fuzzing (${fuzz_time}s per target)"
+# The same sanitizer options as the asan test preset.
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 shopt -s nullglob
 for target in build-asan/bin/fuzz_*; do
   name=$(basename "$target")

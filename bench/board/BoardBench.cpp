@@ -7,6 +7,10 @@
 #include "core/CapturingLogSink.h"
 #include "game/GameManager.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 using boardtest::BoardScene;

@@ -3,10 +3,14 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/SeededRandom.h"
 #include "creator/BoardSolver.h"
 #include "creator/CreatorRun.h"
-#include "core/SeededRandom.h"
 #include "creator/SudokuCreatorWorker.h"
+
+using namespace creator;
+
+using namespace core;
 
 namespace {
 

@@ -14,14 +14,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/GameScene.h"
-#include "app/SceneFile.h"
 #include "core/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/GameManager.h"
+#include "scene/GameScene.h"
+#include "scene/SceneFile.h"
 #include "ui/ScreenManager.h"
+
+using namespace core;
 
 namespace {
 
@@ -47,10 +49,10 @@ struct Fixture {
         settings.dataDir = dataFolder;
         backend = std::make_unique<engine::sdl::SdlBackend>(settings);
         scene = std::make_unique<engine::Scene>(*backend);
-        Result<app::SceneFileData> data = app::LoadSceneFile(SUDOKU_DATA_DIR);
+        Result<scene::SceneFileData> data = scene::LoadSceneFile(SUDOKU_DATA_DIR);
         if (!data)
             throw std::runtime_error(data.Error());
-        app::BuildGameScene(*scene, data.Value());
+        scene::BuildGameScene(*scene, data.Value());
         Settle();
     }
 

@@ -8,6 +8,10 @@
 #include "core/Utilities.h"
 #include "puzzle/PuzzleData.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 // A puzzle half played: notes in every cell, every other cell placed, one undo group per cell.

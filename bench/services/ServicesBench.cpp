@@ -13,6 +13,8 @@
 #include "services/UIAnimation.h"
 #include "support/GameWorld.h"
 
+using namespace core;
+
 namespace {
 
 // Start-up: every clip the shipped sound list names (the music loop dominates).

@@ -16,6 +16,8 @@
 #include "monetization/CurrencyRecords.h"
 #include "ui/PopupRecords.h"
 
+using namespace core;
+
 namespace {
 
 class SilentSink final : public ILogSink {

@@ -10,6 +10,10 @@
 #include "core/Log.h"
 #include "core/Utilities.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 class NullLogSink final : public ILogSink {

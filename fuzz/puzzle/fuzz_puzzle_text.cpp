@@ -7,6 +7,10 @@
 #include "FuzzChecks.h"
 #include "puzzle/PuzzleData.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzChecks::SilenceLog();

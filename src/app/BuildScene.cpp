@@ -1,9 +1,11 @@
 #include "app/BuildScene.h"
 
-#include "app/GameScene.h"
-#include "app/SceneFile.h"
 #include "app/ShowcaseScene.h"
 #include "core/Log.h"
+#include "scene/GameScene.h"
+#include "scene/SceneFile.h"
+
+using namespace core;
 
 namespace app {
 
@@ -17,10 +19,10 @@ Result<ScenePlan> PrepareScene(const AppOptions& options)
     ScenePlan plan;
     if (options.showcase)
         return Result<ScenePlan>::Ok(std::move(plan));
-    Result<SceneFileData> data = LoadSceneFile(options.gameDataDir);
+    Result<scene::SceneFileData> data = scene::LoadSceneFile(options.gameDataDir);
     if (!data)
         return Result<ScenePlan>::Fail(data.Error());
-    plan.gameData = std::make_unique<SceneFileData>(std::move(data).Value());
+    plan.gameData = std::make_unique<scene::SceneFileData>(std::move(data).Value());
     return Result<ScenePlan>::Ok(std::move(plan));
 }
 
@@ -32,7 +34,7 @@ bool BuildScene(engine::Scene& scene, const AppOptions& options, const ScenePlan
         Log::Error("[BuildScene] The game's data was not prepared");
         return false;
     }
-    BuildGameScene(scene, *plan.gameData);
+    scene::BuildGameScene(scene, *plan.gameData);
     return true;
 }
 

@@ -9,9 +9,11 @@ namespace engine {
 class Scene;
 }
 
-namespace app {
-
+namespace scene {
 struct SceneFileData;
+}
+
+namespace app {
 
 // What BuildScene will build, read and checked before any window opens: for the game, the
 // whole designer data (scene.json and the puzzles); nothing for the showcase.
@@ -21,11 +23,11 @@ struct ScenePlan {
     ScenePlan(ScenePlan&&) noexcept;
     ScenePlan& operator=(ScenePlan&&) noexcept;
 
-    std::unique_ptr<SceneFileData> gameData;
+    std::unique_ptr<scene::SceneFileData> gameData;
 };
 
 // The error names the file and the problem, ready for stderr.
-Result<ScenePlan> PrepareScene(const AppOptions& options);
+core::Result<ScenePlan> PrepareScene(const AppOptions& options);
 
 // Builds what the binary shows into an empty scene: the game, or the developer's showcase
 // with --showcase. False when it cannot be built; the reason is logged. The driver

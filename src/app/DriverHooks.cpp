@@ -7,6 +7,8 @@
 #include "engine/SceneDump.h"
 #include "engine/sdl/SdlBackend.h"
 
+using namespace core;
+
 namespace app {
 
 DriverHooks::DriverHooks(const AppOptions& options, engine::sdl::SdlBackend& backend, engine::Scene& scene,

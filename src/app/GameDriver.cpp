@@ -23,6 +23,8 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlEventInjector.h"
 
+using namespace core;
+
 namespace app {
 
 namespace {

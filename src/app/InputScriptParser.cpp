@@ -7,6 +7,8 @@
 #include "core/Format.h"
 #include "core/NumberText.h"
 
+using namespace core;
+
 namespace app {
 
 namespace {

@@ -18,7 +18,7 @@ namespace app {
 // PATH, FILE and NAME are the rest of the line (they may hold spaces). `isKnownKey` says
 // whether NAME is a key the platform knows. The first bad line fails the whole script
 // with "line N: what is wrong".
-Result<std::vector<ScriptCommand>> ParseInputScript(std::string_view text,
-                                                    const std::function<bool(std::string_view)>& isKnownKey);
+core::Result<std::vector<ScriptCommand>> ParseInputScript(std::string_view text,
+                                                          const std::function<bool(std::string_view)>& isKnownKey);
 
 }  // namespace app

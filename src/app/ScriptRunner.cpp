@@ -10,6 +10,8 @@
 #include "engine/SceneDump.h"
 #include "engine/sdl/SdlBackend.h"
 
+using namespace core;
+
 namespace app {
 
 using Kind = ScriptCommand::Kind;

@@ -16,11 +16,14 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "scene/UiKit.h"
 #include "services/SaveManager.h"
 #include "services/ThemeBehaviour.h"
 #include "services/ThemeManager.h"
 #include "services/ThemeRecords.h"
 #include "services/UIAnimation.h"
+
+using namespace core;
 
 namespace app {
 
@@ -29,37 +32,14 @@ namespace {
 using engine::Alignment;
 using engine::SceneObject;
 
-// A full-size text label on its own child named "Label", coloured by a theme item.
-engine::Text* AddLabel(SceneObject& parent, const std::string& value, float fontSize, bool bold, const char* themeItem)
-{
-    SceneObject* object = parent.CreateChild("Label");
-    object->Transform().SetFill();
-    auto* text = object->AddComponent<engine::Text>();
-    text->SetText(value);
-    text->SetFontSize(fontSize);
-    text->SetBold(bold);
-    text->SetAlignment(Alignment::MiddleCenter);
-    text->SetRaycastTarget(false);
-    object->AddComponent<ThemeGraphicBehaviour>(themeItem);
-    return text;
-}
-
-engine::Image* AddRounded(SceneObject& object, float radius, const char* themeItem)
-{
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetCornerRadius(radius);
-    object.AddComponent<ThemeGraphicBehaviour>(themeItem);
-    return image;
-}
-
 // A pill-shaped accent button with a centred label; returns the button's object.
 SceneObject* AddButton(SceneObject& parent, const std::string& name, const std::string& caption, float y)
 {
     SceneObject* object = parent.CreateChild(name);
     object->Transform().SetFixed({0.5F, 0.0F}, {720.0F, 150.0F}, {0.0F, y});
-    AddRounded(*object, 75.0F, "accent");
+    UiKit::Paint(*object, "accent", 75.0F);
     object->AddComponent<engine::Button>();
-    AddLabel(*object, caption, 56.0F, true, "on_accent");
+    UiKit::Label(*object, "Label", caption, 56.0F, "on_accent", true);
     return object;
 }
 
@@ -73,8 +53,8 @@ void AddGrid(SceneObject& panel)
     layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 3);
     for (int i = 1; i <= 9; ++i) {
         SceneObject* cell = grid->CreateChild("Cell" + std::to_string(i));
-        AddRounded(*cell, 24.0F, i == 5 ? "cell_selected_primary" : "surface_alt");
-        AddLabel(*cell, std::to_string(i), 80.0F, false, i % 2 == 0 ? "number_placed" : "number_clue");
+        UiKit::Paint(*cell, i == 5 ? "cell_selected_primary" : "surface_alt", 24.0F);
+        UiKit::Label(*cell, "Label", std::to_string(i), 80.0F, i % 2 == 0 ? "number_placed" : "number_clue");
     }
 }
 
@@ -152,30 +132,30 @@ bool BuildShowcaseScene(engine::Scene& scene, const std::filesystem::path& gameD
 
     SceneObject* background = canvas->CreateChild("Background");
     background->Transform().SetFill();
-    AddRounded(*background, 0.0F, "background");
+    UiKit::Paint(*background, "background", 0.0F);
 
     SceneObject* panel = canvas->CreateChild("Panel");
     panel->Transform().SetFill(60.0F, 160.0F, 60.0F, 160.0F);
-    AddRounded(*panel, 64.0F, "surface")->SetOutline(4.0F, engine::Color::FromRgb(0x8899AA, 0.5F));
+    UiKit::Paint(*panel, "surface", 64.0F)->SetOutline(4.0F, engine::Color::FromRgb(0x8899AA, 0.5F));
 
     SceneObject* title = panel->CreateChild("Title");
     title->Transform().SetFixed({0.5F, 1.0F}, {900.0F, 140.0F}, {0.0F, -40.0F});
-    AddLabel(*title, "Sudoku", 96.0F, true, "text_primary");
+    UiKit::Label(*title, "Label", "Sudoku", 96.0F, "text_primary", true);
 
     SceneObject* subtitle = panel->CreateChild("Subtitle");
     subtitle->Transform().SetFixed({0.5F, 1.0F}, {860.0F, 180.0F}, {0.0F, -190.0F});
-    AddLabel(*subtitle,
-             "Engine showcase: rounded shapes, text at any size, themes, a tween and a "
-             "synthesised sound.",
-             44.0F, false, "text_secondary")
+    UiKit::Label(*subtitle, "Label",
+                 "Engine showcase: rounded shapes, text at any size, themes, a tween and a "
+                 "synthesised sound.",
+                 44.0F, "text_secondary")
         ->SetWrap(true);
 
     AddGrid(*panel);
 
     SceneObject* badge = panel->CreateChild("Badge");
     badge->Transform().SetFixed({0.5F, 0.0F}, {200.0F, 200.0F}, {0.0F, 500.0F});
-    AddRounded(*badge, 100.0F, "accent");
-    AddLabel(*badge, "9", 110.0F, true, "on_accent");
+    UiKit::Paint(*badge, "accent", 100.0F);
+    UiKit::Label(*badge, "Label", "9", 110.0F, "on_accent", true);
 
     AddChimeButton(scene, *panel, *badge);
     AddThemeButton(*panel);

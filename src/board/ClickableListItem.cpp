@@ -4,6 +4,8 @@
 #include "engine/Button.h"
 #include "engine/SceneObject.h"
 
+using namespace core;
+
 engine::Button* ClickableListItem::UIButton()
 {
     if (!buttonLookedUp) {

@@ -22,6 +22,10 @@
 #include "services/ThemeManager.h"
 #include "ui/PopupManager.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 // The three game settings as the board reads them at every repaint and command; a scene
@@ -126,6 +130,16 @@ void PuzzleBoard::Setup(std::shared_ptr<PuzzleData> puzzleData)
     EnableNumberButtons();
     RefreshNotesControl();
     CheckBoard();
+    NotifyBoardChanged();
+}
+
+void PuzzleBoard::NotifyBoardChanged()
+{
+    // A copy: a listener may add listeners.
+    const std::vector<std::function<void()>> listeners = OnBoardChanged;
+    for (const auto& listener : listeners) {
+        listener();
+    }
 }
 
 void PuzzleBoard::Clear()
@@ -205,6 +219,9 @@ void PuzzleBoard::SetupCell(int row, int col)
     PuzzleBoardCell* cell = Cell(row, col);
     cell->Owner().SetName(CellName(row, col));
     cell->SetUnselected();
+    // A pooled cell may come back wearing the step marks of another position.
+    cell->SetStepMark(PuzzleBoardCell::StepMark::None);
+    cell->SetStepTarget(false);
     cell->SetupNotesContainer(boxRows, boxCols);
     ResetCell(row, col, false);
     const bool left = col == 0 || col % boxCols == 0;
@@ -463,6 +480,11 @@ void PuzzleBoard::SetNumber(int number)
     }
     puzzle->EndUndo();
     ResetCell(row, col, true);
+    // A note changes no number: an explained step stays true while the player works its
+    // eliminations into the notes.
+    if (!isNotesOn) {
+        NotifyBoardChanged();
+    }
 }
 
 void PuzzleBoard::RemoveNotesForPlacedNumber(int row, int col, int number)
@@ -550,6 +572,7 @@ void PuzzleBoard::Erase()
     ResetCell(row, col, true);
     CheckBoard();
     PlaySound(ErasedSound);
+    NotifyBoardChanged();
 }
 
 void PuzzleBoard::Undo()
@@ -571,6 +594,7 @@ void PuzzleBoard::Undo()
     }
     CheckBoard();
     PlaySound(ErasedSound);
+    NotifyBoardChanged();
 }
 
 void PuzzleBoard::Hint()
@@ -590,6 +614,7 @@ void PuzzleBoard::Hint()
     ResetCell(row, col, true);
     CheckBoard();
     PlaySound(HintPlacedSound);
+    NotifyBoardChanged();
 }
 
 // Completion is told before the buttons are recomputed, so the game manager sees the board

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ public:
     static constexpr const char* IdleCellName = "cell";
     static std::string CellName(int row, int col);
 
+    // Raised after every Setup and every command that may have changed a number (placing,
+    // erase, undo, hint); note toggles do not raise it.
+    std::vector<std::function<void()>> OnBoardChanged;
+
     // --- scene values
     engine::Template puzzleBoardCellTemplate;
     engine::Template noteTextTemplate;
@@ -74,7 +79,7 @@ public:
     void Initialize();
     // Rebuilds the board for the puzzle (shared with the game manager) and runs the
     // completion check.
-    void Setup(std::shared_ptr<PuzzleData> puzzleData);
+    void Setup(std::shared_ptr<puzzle::PuzzleData> puzzleData);
 
     // --- commands
     void SetNumber(int number);
@@ -98,7 +103,7 @@ public:
     void OnThemeChanged();
 
     // --- state
-    PuzzleData* ActivePuzzleData() const { return activePuzzleData.get(); }
+    puzzle::PuzzleData* ActivePuzzleData() const { return activePuzzleData.get(); }
     int SelectedCellRow() const { return selectedCellRow; }
     int SelectedCellCol() const { return selectedCellCol; }
     bool IsNotesOn() const { return isNotesOn; }
@@ -130,6 +135,7 @@ private:
     void HighlightCells(int number);
     void ShowSelectionMarks();
     void ShowClashes();
+    void NotifyBoardChanged();
     void RemoveNotesForPlacedNumber(int row, int col, int number);
     void RemoveNotesFromRow(int row, int number);
     void RemoveNotesFromCol(int col, int number);
@@ -140,7 +146,7 @@ private:
     bool IsSelectedCellLocked() const;
     float ContainerSide() const;
 
-    std::shared_ptr<PuzzleData> activePuzzleData;
+    std::shared_ptr<puzzle::PuzzleData> activePuzzleData;
     std::unique_ptr<ObjectPool> puzzleBoardCellPool;
     std::unique_ptr<ObjectPool> noteTextPool;
     std::unique_ptr<ObjectPool> numberButtonPool;

@@ -4,6 +4,8 @@
 
 #include "core/Log.h"
 
+namespace core {
+
 CapturingLogSink::CapturingLogSink() : previous(Log::Sink())
 {
     Log::SetSink(this);
@@ -71,3 +73,5 @@ void CapturingLogSink::Clear()
     std::lock_guard lock(mutex);
     entries.clear();
 }
+
+}  // namespace core

@@ -8,6 +8,8 @@
 
 #include "core/ILogSink.h"
 
+namespace core {
+
 // Test helper: while it lives it is the log's sink and keeps every line; on destruction it
 // puts back the sink that was installed before it. Create at most one at a time per scope
 // (they nest like a stack).
@@ -40,3 +42,5 @@ private:
     mutable std::mutex mutex;
     std::vector<Entry> entries;
 };
+
+}  // namespace core

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 
+namespace core {
+
 namespace {
 
 struct Placeholder {
@@ -149,3 +151,5 @@ std::string FormatList(std::string_view pattern, std::span<const std::string> ar
 }
 
 }  // namespace Utilities
+
+}  // namespace core

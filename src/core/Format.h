@@ -8,6 +8,8 @@
 
 #include "core/NumberText.h"
 
+namespace core {
+
 namespace Utilities {
 
 // The text an argument of Format takes: texts as they are, a char as one character,
@@ -49,3 +51,5 @@ std::string Format(std::string_view pattern, const Args&... args)
 }
 
 }  // namespace Utilities
+
+}  // namespace core

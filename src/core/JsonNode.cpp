@@ -7,6 +7,8 @@
 
 #include "core/NumberText.h"
 
+namespace core {
+
 namespace {
 
 // A text such as "12" or "-3.5" read as a number; 0 when it is none.
@@ -229,3 +231,5 @@ bool JsonNode::operator==(const JsonNode& other) const
     }
     return *node == *other.node;
 }
+
+}  // namespace core

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace core {
+
 // Read-only view of a parsed JSON text, forgiving in the way the save sections rely on:
 //  - Parse of a text that is not JSON gives none;
 //  - a missing key or index gives a placeholder that IsNone() (so does JSON null) and reads
@@ -80,3 +82,5 @@ private:
     const JsonNode* parent;
     int index;
 };
+
+}  // namespace core

@@ -4,6 +4,8 @@
 
 #include "core/StderrLogSink.h"
 
+namespace core {
+
 namespace {
 
 StderrLogSink& DefaultSink()
@@ -47,3 +49,5 @@ void Log::Write(LogLevel level, std::string_view message)
 {
     CurrentSink().load()->Write(level, message);
 }
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include "core/Format.h"
 #include "core/ILogSink.h"
 
+namespace core {
+
 // The game's log: information, warning and error lines to one pluggable sink.
 //
 //   Log::Error("[GameManager] PlayNewGame(string groupId) : Could not find ... \"{0}\"", id);
@@ -39,3 +41,5 @@ public:
         Write(LogLevel::Error, Utilities::Format(pattern, first, rest...));
     }
 };
+
+}  // namespace core

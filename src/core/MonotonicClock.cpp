@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace core {
+
 double SteadyClock::MonotonicSeconds() const
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -12,3 +14,5 @@ const SteadyClock& SteadyClock::Instance()
     static const SteadyClock clock;
     return clock;
 }
+
+}  // namespace core

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace core {
+
 // A source of monotonic time: seconds since an arbitrary fixed origin, never going back.
 // The engine's clocks are ones (a backend's, a test's fake); SteadyClock reads the system's
 // steady clock and is safe from any thread, so the creator's workers time themselves with it.
@@ -15,3 +17,5 @@ public:
     // One shared instance (it has no state).
     static const SteadyClock& Instance();
 };
+
+}  // namespace core

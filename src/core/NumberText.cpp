@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace core {
+
 namespace {
 
 template <typename T>
@@ -90,3 +92,5 @@ std::optional<double> TextToDouble(std::string_view text)
 }
 
 }  // namespace Utilities
+
+}  // namespace core

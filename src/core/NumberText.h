@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+
 namespace Utilities {
 
 // A float in general format with at most 7 significant digits and a point as the decimal
@@ -21,3 +23,5 @@ std::string DoubleToText(double value);
 std::optional<double> TextToDouble(std::string_view text);
 
 }  // namespace Utilities
+
+}  // namespace core

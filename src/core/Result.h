@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace core {
+
 // A value, or the message that says why there is none. For data from outside (files,
 // texts): the reader returns a Result and the caller decides what to log and do.
 //
@@ -86,3 +88,5 @@ private:
     bool ok;
     std::string error;
 };
+
+}  // namespace core

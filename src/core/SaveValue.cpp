@@ -11,6 +11,8 @@
 
 #include "core/Log.h"
 
+namespace core {
+
 SaveList::SaveList(std::initializer_list<SaveValue> initial) : items(initial) {}
 
 void SaveList::Add(SaveValue value)
@@ -187,3 +189,5 @@ SaveList ToSaveList(const std::vector<std::vector<int>>& grid)
     }
     return rows;
 }
+
+}  // namespace core

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+namespace core {
+
 // The values a Save() method hands to the save file writer: ordered maps, lists, texts,
 // bools, 32-bit integers and 32-bit floats (plus "none", written as null).
 //
@@ -122,3 +124,5 @@ struct SaveEntry {
 // An integer grid ([row][col]) as a list of lists of integers.
 SaveList ToSaveList(const std::vector<std::vector<int>>& grid);
 SaveList ToSaveList(const std::vector<int>& values);
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace core {
+
 SeededRandom::SeededRandom(uint64_t seed, uint64_t stream) : increment((stream << 1u) | 1u)
 {
     Next();
@@ -43,3 +45,5 @@ int SeededRandom::Draw(int min, int max)
     }
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(product >> 32u));
 }
+
+}  // namespace core

@@ -4,6 +4,8 @@
 
 #include "core/IRandomDraw.h"
 
+namespace core {
+
 // The one random generator of the creator and the game (the puzzle groups' draw included):
 // the same sequence on every platform and compiler for a given seed.
 //
@@ -35,3 +37,5 @@ private:
     uint64_t state = 0;
     uint64_t increment = 1;
 };
+
+}  // namespace core

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+namespace core {
+
 void StderrLogSink::Write(LogLevel level, std::string_view message)
 {
     // One fwrite per line so lines from different threads do not interleave.
@@ -14,3 +16,5 @@ void StderrLogSink::Write(LogLevel level, std::string_view message)
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
+
+}  // namespace core

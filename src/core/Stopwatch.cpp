@@ -1,5 +1,7 @@
 #include "core/Stopwatch.h"
 
+namespace core {
+
 void Stopwatch::Start()
 {
     if (!running) {
@@ -26,3 +28,5 @@ double Stopwatch::ElapsedSeconds() const
 {
     return accumulated + (running ? clock->MonotonicSeconds() - startedAt : 0.0);
 }
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include "core/MonotonicClock.h"
 
+namespace core {
+
 // Measures elapsed monotonic time on a clock, across stops and starts. Starts stopped at
 // zero. The clock is injected so that tests run it on a fake clock; by default it is the
 // system's steady clock.
@@ -30,3 +32,5 @@ private:
     double startedAt = 0.0;
     double accumulated = 0.0;
 };
+
+}  // namespace core

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace core {
+
 namespace {
 
 const char* const hexDigits = "0123456789abcdef";
@@ -133,3 +135,5 @@ std::string FormatTimer(float elapsedTime)
 }
 
 }  // namespace Utilities
+
+}  // namespace core

@@ -6,6 +6,8 @@
 #include "core/NumberText.h"
 #include "core/SaveValue.h"
 
+namespace core {
+
 namespace Utilities {
 
 // The save file's JSON writer. Maps keep their insertion order; no white space anywhere;
@@ -28,3 +30,5 @@ std::string ConvertToJsonString(const SaveValue& data, bool addQuoteEscapes);
 std::string FormatTimer(float elapsedTime);
 
 }  // namespace Utilities
+
+}  // namespace core

@@ -7,6 +7,8 @@
 #include "creator/CreatorRun.h"
 #include "creator/WorkingBoard.h"
 
+namespace creator {
+
 BoardSolver::BoardSolver(WorkingBoard& board, CreatorRun& run)
     : board(board), run(run), strategies(board, nullptr, false)
 {
@@ -66,3 +68,5 @@ SolveBoardResult BoardSolver::SolveBoard(bool canTimeout, bool onlyOneSolution)
     }
     return found ? SolveBoardResult::Success : SolveBoardResult::Fail;
 }
+
+}  // namespace creator

@@ -2,6 +2,8 @@
 
 #include "creator/LogicalStrategies.h"
 
+namespace creator {
+
 class CreatorRun;
 
 enum class SolveBoardResult {
@@ -28,3 +30,5 @@ private:
     CreatorRun& run;
     LogicalStrategies strategies;
 };
+
+}  // namespace creator

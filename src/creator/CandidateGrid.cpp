@@ -1,5 +1,7 @@
 #include "creator/CandidateGrid.h"
 
+namespace creator {
+
 CandidateGrid::CandidateGrid(int boxRows, int boxCols, const std::vector<std::vector<int>>& grid)
     : size(boxRows * boxCols), boxRows(boxRows), boxCols(boxCols), peers(static_cast<size_t>(size * size))
 {
@@ -140,3 +142,5 @@ void CandidateGrid::Apply(const LogicStep& step)
         Eliminate(elimination.cell, elimination.digit);
     }
 }
+
+}  // namespace creator

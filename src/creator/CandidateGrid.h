@@ -8,6 +8,8 @@
 #include "creator/CandidateMask.h"
 #include "creator/LogicStep.h"
 
+namespace creator {
+
 // A position as the difficulty rater sees it: the numbers on the board and every empty cell's
 // candidates. Built from the numbers alone (an empty cell's candidates are the digits no peer
 // holds); the rater's steps then remove candidates and place numbers.
@@ -83,3 +85,5 @@ private:
     std::vector<std::array<uint8_t, 3 * MaxSize>> peers;
     std::array<uint8_t, MaxCells> peerCount{};
 };
+
+}  // namespace creator

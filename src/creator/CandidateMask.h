@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace creator {
+
 // Sets of numbers 0 ... 15 as bits. Counting goes through a table: the baseline x86-64 and
 // ARM targets have no population-count instruction, and the library fallback is a call.
 namespace CandidateMask {
@@ -47,3 +49,5 @@ inline Mask Bit(int number)
 }
 
 }  // namespace CandidateMask
+
+}  // namespace creator

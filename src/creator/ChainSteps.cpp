@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+namespace creator {
+
 namespace ChainSteps {
 namespace {
 
@@ -204,3 +206,5 @@ std::optional<LogicStep> FindXYChain(const CandidateGrid& grid)
 }
 
 }  // namespace ChainSteps
+
+}  // namespace creator

@@ -5,6 +5,8 @@
 #include "creator/CandidateGrid.h"
 #include "creator/LogicStep.h"
 
+namespace creator {
+
 // Chains.
 // Simple colouring: for one digit, the houses where it has exactly two places link those two
 // cells (one of them holds it). Linked cells are coloured alternately; in each connected chain
@@ -23,3 +25,5 @@ std::optional<LogicStep> FindSimpleColouring(const CandidateGrid& grid);
 std::optional<LogicStep> FindXYChain(const CandidateGrid& grid);
 
 }  // namespace ChainSteps
+
+}  // namespace creator

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace creator {
+
 // How a creator run went: attempts made and why the ones that were not accepted failed.
 // Attempts ended by a stop request count as attempts only.
 struct CreationStats {
@@ -18,3 +20,5 @@ struct CreationStats {
         requiredStrategyNotUsed += other.requiredStrategyNotUsed;
     }
 };
+
+}  // namespace creator

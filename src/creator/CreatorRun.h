@@ -1,5 +1,7 @@
 #pragma once
 
+namespace creator {
+
 // What the creator's steps consult while they work: the run's random draws, its stop request
 // and its time limit. The worker supplies them; tests inject their own draws here.
 class CreatorRun {
@@ -12,3 +14,5 @@ public:
     // True when the time limit of the current full-grid solve has passed.
     virtual bool TimedOut() const = 0;
 };
+
+}  // namespace creator

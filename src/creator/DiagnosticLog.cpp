@@ -4,6 +4,10 @@
 
 #include "core/Log.h"
 
+namespace creator {
+
+using namespace core;
+
 DiagnosticLog::DiagnosticLog(Sink sink) : sink(std::move(sink)) {}
 
 void DiagnosticLog::Write(std::string_view entry) const
@@ -14,3 +18,5 @@ void DiagnosticLog::Write(std::string_view entry) const
         Log::Info(entry);
     }
 }
+
+}  // namespace creator

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+namespace creator {
+
 // Where the creator's show-working lines and grading reports go: one entry per call. With no
 // sink set, entries go to the game's log as information; a caller that wants them per worker
 // (the puzzle-making tool) sets a sink. The sink is called on the worker's thread only.
@@ -18,3 +20,5 @@ public:
 private:
     Sink sink;
 };
+
+}  // namespace creator

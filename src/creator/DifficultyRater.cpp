@@ -4,6 +4,8 @@
 
 #include "creator/StepFinder.h"
 
+namespace creator {
+
 namespace DifficultyRater {
 
 DifficultyRating Rate(int boxRows, int boxCols, const std::vector<std::vector<int>>& puzzle)
@@ -34,3 +36,5 @@ DifficultyRating Rate(CandidateGrid& grid)
 }
 
 }  // namespace DifficultyRater
+
+}  // namespace creator

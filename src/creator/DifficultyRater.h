@@ -5,6 +5,8 @@
 #include "creator/CandidateGrid.h"
 #include "creator/DifficultyRating.h"
 
+namespace creator {
+
 // Rates a puzzle by solving it the way a person would: step after step, always the simplest
 // technique that makes progress (StepFinder), until the board is full or no technique helps.
 // Separate from the creator's grader: it knows more techniques and never guesses.
@@ -21,3 +23,5 @@ DifficultyRating Rate(int boxRows, int boxCols, const std::vector<std::vector<in
 DifficultyRating Rate(CandidateGrid& grid);
 
 }  // namespace DifficultyRater
+
+}  // namespace creator

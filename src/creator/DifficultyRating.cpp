@@ -1,5 +1,7 @@
 #include "creator/DifficultyRating.h"
 
+namespace creator {
+
 std::string DifficultyRating::ToString() const
 {
     std::string text = "tier " + std::to_string(tier) + ", score " + std::to_string(score) + ", hardest " +
@@ -13,3 +15,5 @@ std::string DifficultyRating::ToString() const
     }
     return text;
 }
+
+}  // namespace creator

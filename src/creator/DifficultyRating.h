@@ -6,6 +6,8 @@
 
 #include "creator/Technique.h"
 
+namespace creator {
+
 // How hard a puzzle is to solve by logic, as the difficulty rater found it.
 struct DifficultyRating {
     // False when the techniques got stuck before the board was full: the puzzle needs guessing
@@ -30,3 +32,5 @@ struct DifficultyRating {
     // used: "  naked-single: 40".
     std::string ToString() const;
 };
+
+}  // namespace creator

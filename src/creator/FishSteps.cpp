@@ -4,6 +4,8 @@
 
 #include "creator/LockedSets.h"
 
+namespace creator {
+
 namespace FishSteps {
 namespace {
 
@@ -78,3 +80,5 @@ std::optional<LogicStep> FindFish(const CandidateGrid& grid, int n)
 }
 
 }  // namespace FishSteps
+
+}  // namespace creator

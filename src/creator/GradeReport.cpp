@@ -1,5 +1,7 @@
 #include "creator/GradeReport.h"
 
+namespace creator {
+
 std::string GradeReport::ToString() const
 {
     std::string text = "totalSteps: " + std::to_string(totalSteps) + "\n";
@@ -18,3 +20,5 @@ void GradeReport::Add(const GradeReport& other)
         totals[i] += other.totals[i];
     }
 }
+
+}  // namespace creator

@@ -5,6 +5,8 @@
 
 #include "creator/Strategy.h"
 
+namespace creator {
+
 // What grading one puzzle took: steps (successful strategy calls) and findings per strategy.
 struct GradeReport {
     int totalSteps = 0;
@@ -21,3 +23,5 @@ struct GradeReport {
     // Adds another report's figures to these.
     void Add(const GradeReport& other);
 };
+
+}  // namespace creator

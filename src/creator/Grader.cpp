@@ -8,6 +8,10 @@
 #include "creator/DiagnosticLog.h"
 #include "creator/WorkingBoard.h"
 
+namespace creator {
+
+using namespace core;
+
 Grader::Grader(WorkingBoard& board, CreatorRun& run, const DiagnosticLog* log, bool printLogs, bool printVerboseLogs)
     : board(board),
       run(run),
@@ -145,3 +149,5 @@ void Grader::PlaceRandomNumber()
     }
     board.SetNumberAt(target, number);
 }
+
+}  // namespace creator

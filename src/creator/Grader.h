@@ -5,6 +5,8 @@
 #include "creator/GradeReport.h"
 #include "creator/LogicalStrategies.h"
 
+namespace creator {
+
 class CreatorRun;
 class DiagnosticLog;
 class WorkingBoard;
@@ -47,3 +49,5 @@ private:
     LogicalStrategies strategies;
     GradeReport report;
 };
+
+}  // namespace creator

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace creator {
+
 namespace IntersectionSteps {
 namespace {
 
@@ -96,3 +98,5 @@ std::optional<LogicStep> FindBoxLine(const CandidateGrid& grid)
 }
 
 }  // namespace IntersectionSteps
+
+}  // namespace creator

@@ -5,6 +5,8 @@
 
 #include "creator/CandidateMask.h"
 
+namespace creator {
+
 // The search under subsets and fish: k of the given masks whose union has exactly k bits
 // (k cells holding only k digits, k digits confined to k cells, k lines whose digit lies in
 // only k cross lines). Combinations are visited in lexicographic order of their indexes and a
@@ -48,3 +50,5 @@ bool Find(std::span<const Mask> masks, int k, Found found)
 }
 
 }  // namespace LockedSets
+
+}  // namespace creator

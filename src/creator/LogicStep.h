@@ -4,6 +4,8 @@
 
 #include "creator/Technique.h"
 
+namespace creator {
+
 // A cell and a digit: the cell as row * size + col, the digit as a stored value 0 ... size - 1.
 struct CellDigit {
     int cell = 0;
@@ -35,3 +37,5 @@ struct LogicStep {
     std::vector<House> houses;
     std::vector<int> digits;
 };
+
+}  // namespace creator

@@ -5,6 +5,10 @@
 #include "core/Log.h"
 #include "creator/DiagnosticLog.h"
 
+namespace creator {
+
+using namespace core;
+
 namespace {
 
 constexpr const char* UnitNames[3] = {"row", "col", "box"};
@@ -401,3 +405,5 @@ std::string LogicalStrategies::ListToStr(std::span<const uint8_t> cells) const
     }
     return text;
 }
+
+}  // namespace creator

@@ -7,6 +7,8 @@
 
 #include "creator/WorkingBoard.h"
 
+namespace creator {
+
 class DiagnosticLog;
 
 // The deductions a person makes, run on the candidates of a WorkingBoard. Each Find...
@@ -81,3 +83,5 @@ private:
     const DiagnosticLog* log;
     bool printVerboseLogs;
 };
+
+}  // namespace creator

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace creator {
+
 namespace SingleSteps {
 
 std::optional<LogicStep> FindNakedSingle(const CandidateGrid& grid)
@@ -47,3 +49,5 @@ std::optional<LogicStep> FindHiddenSingle(const CandidateGrid& grid)
 }
 
 }  // namespace SingleSteps
+
+}  // namespace creator

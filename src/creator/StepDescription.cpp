@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace creator {
+
 namespace {
 
 struct Wording {
@@ -158,3 +160,5 @@ std::string DescribeStep(const LogicStep& step, int size, int shiftAmount)
 {
     return std::string(TechniqueName(step.technique)) + ": " + Body(step, Wording{size, shiftAmount});
 }
+
+}  // namespace creator

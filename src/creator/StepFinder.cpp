@@ -7,6 +7,8 @@
 #include "creator/SubsetSteps.h"
 #include "creator/WingSteps.h"
 
+namespace creator {
+
 namespace StepFinder {
 
 std::optional<LogicStep> FindStep(const CandidateGrid& grid, Technique technique)
@@ -64,3 +66,5 @@ std::optional<LogicStep> FindNextStep(const CandidateGrid& grid)
 }
 
 }  // namespace StepFinder
+
+}  // namespace creator

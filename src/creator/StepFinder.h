@@ -5,6 +5,8 @@
 #include "creator/CandidateGrid.h"
 #include "creator/LogicStep.h"
 
+namespace creator {
+
 // The next step a person would take: the simplest technique that makes progress here, tried
 // in Technique order (naked single, hidden single, pointing, box-line, naked pair, hidden pair,
 // naked triple, hidden triple, naked quad, hidden quad, X-Wing, Swordfish, Jellyfish, XY-Wing,
@@ -32,3 +34,5 @@ std::optional<LogicStep> FindNextStep(const CandidateGrid& grid);
 std::optional<LogicStep> FindStep(const CandidateGrid& grid, Technique technique);
 
 }  // namespace StepFinder
+
+}  // namespace creator

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace creator {
+
 namespace {
 
 struct StrategyTexts {
@@ -43,3 +45,5 @@ std::string_view StrategyReportLabel(Strategy strategy)
 {
     return Texts[static_cast<std::size_t>(strategy)].label;
 }
+
+}  // namespace creator

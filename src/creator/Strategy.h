@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+namespace creator {
+
 // The grader's strategies by index: the order of the lists RejectedStrategies and
 // RequiredStrategies, and the order in which a grading step tries them (after naked singles,
 // which are always allowed and have no index).
@@ -27,3 +29,5 @@ std::optional<Strategy> StrategyFromName(std::string_view name);
 // Grading report labels: "totalHiddenSingles: " ... "totalRandomPlacements: ".
 std::string_view StrategyReportLabel(Strategy strategy);
 inline constexpr std::string_view NakedSingleReportLabel = "totalNakedSingles: ";
+
+}  // namespace creator

@@ -5,6 +5,8 @@
 
 #include "creator/LockedSets.h"
 
+namespace creator {
+
 namespace SubsetSteps {
 namespace {
 
@@ -128,3 +130,5 @@ std::optional<LogicStep> FindHiddenSubset(const CandidateGrid& grid, int k)
 }
 
 }  // namespace SubsetSteps
+
+}  // namespace creator

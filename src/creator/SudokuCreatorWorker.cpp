@@ -5,6 +5,10 @@
 #include <numeric>
 #include <utility>
 
+namespace creator {
+
+using namespace core;
+
 SudokuCreatorWorker::~SudokuCreatorWorker()
 {
     StopAndJoin();
@@ -181,3 +185,5 @@ GradeResult SudokuCreatorWorker::Grade()
     }
     return result;
 }
+
+}  // namespace creator

@@ -17,6 +17,8 @@
 #include "creator/Worker.h"
 #include "creator/WorkingBoard.h"
 
+namespace creator {
+
 // Makes one new puzzle on its worker thread. Attempt after attempt until one is accepted:
 // fill an empty board with a random complete grid (one random permutation placed so that it
 // meets every row, column and box once, then the backtracking solver), take clues away in
@@ -100,8 +102,8 @@ private:
     GradeResult Grade();
     std::string WhereText() const;
 
-    std::optional<SeededRandom> rand;
-    Stopwatch stopwatch;
+    std::optional<core::SeededRandom> rand;
+    core::Stopwatch stopwatch;
     bool printLogs = false;
     bool printVerboseLogs = false;
     int boxRows = 0;
@@ -123,3 +125,5 @@ private:
     // The step running now, for the context of an error (C++ has no stack trace to give).
     const char* step = "Begin";
 };
+
+}  // namespace creator

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace creator {
+
 namespace {
 
 struct TechniqueInfo {
@@ -69,3 +71,5 @@ int TechniqueWeight(Technique technique)
 {
     return Info(technique).weight;
 }
+
+}  // namespace creator

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+namespace creator {
+
 // The solving techniques the difficulty rater knows, simplest first: the order in which a
 // step tries them. The values index DifficultyRating::counts.
 enum class Technique {
@@ -36,3 +38,5 @@ std::optional<Technique> TechniqueFromId(std::string_view id);
 int TechniqueTier(Technique technique);
 // What one step with the technique adds to a puzzle's score.
 int TechniqueWeight(Technique technique);
+
+}  // namespace creator

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+namespace creator {
+
 namespace WingSteps {
 namespace {
 
@@ -98,3 +100,5 @@ std::optional<LogicStep> FindXYZWing(const CandidateGrid& grid)
 }
 
 }  // namespace WingSteps
+
+}  // namespace creator

@@ -5,6 +5,8 @@
 #include "creator/CandidateGrid.h"
 #include "creator/LogicStep.h"
 
+namespace creator {
+
 // Wings: a pivot cell and two pincers that see it.
 // XY-Wing: pivot {x, y}, pincers {x, z} and {y, z}; whatever the pivot takes, one pincer is z,
 // so a cell that sees both pincers loses z.
@@ -18,3 +20,5 @@ std::optional<LogicStep> FindXYWing(const CandidateGrid& grid);
 std::optional<LogicStep> FindXYZWing(const CandidateGrid& grid);
 
 }  // namespace WingSteps
+
+}  // namespace creator

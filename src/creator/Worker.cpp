@@ -4,6 +4,10 @@
 
 #include "core/Log.h"
 
+namespace creator {
+
+using namespace core;
+
 Worker::~Worker()
 {
     StopAndJoin();
@@ -100,3 +104,5 @@ void Worker::StopAndJoin()
     Stop();
     Join();
 }
+
+}  // namespace creator

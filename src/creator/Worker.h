@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+namespace creator {
+
 // The base of a long job that runs on a thread of its own.
 //
 // Threads: the owner (the thread that made the worker) and the job's thread. While the job
@@ -68,3 +70,5 @@ private:
     bool started = false;  // owner's thread only
     std::thread thread;
 };
+
+}  // namespace creator

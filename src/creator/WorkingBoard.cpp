@@ -7,6 +7,10 @@
 #include "core/Log.h"
 #include "creator/DiagnosticLog.h"
 
+namespace creator {
+
+using namespace core;
+
 void WorkingBoard::Init(int rows, int cols)
 {
     boxRows = rows;
@@ -362,3 +366,5 @@ void WorkingBoard::PrintPossibleNumbers(int row, int col) const
         }
     }
 }
+
+}  // namespace creator

@@ -10,6 +10,8 @@
 
 #include "creator/CandidateMask.h"
 
+namespace creator {
+
 class DiagnosticLog;
 
 // A grid of numbers, [row][col]: 0 ... size - 1 for a number, -1 for an empty cell.
@@ -223,3 +225,5 @@ private:
 
     const DiagnosticLog* diagnosticLog = nullptr;
 };
+
+}  // namespace creator

@@ -70,7 +70,7 @@ public:
     virtual const Clock& GetClock() const = 0;
     virtual std::filesystem::path PersistentDataPath() const = 0;
     // Any thread. Where core's Log ends up (see BackendLogSink).
-    virtual void WriteLog(LogLevel level, std::string_view message) = 0;
+    virtual void WriteLog(core::LogLevel level, std::string_view message) = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include "core/Log.h"
 #include "engine/Backend.h"
 
+using namespace core;
+
 namespace engine {
 
 BackendLogSink::BackendLogSink(Backend& backend) : backend(backend), previous(Log::Sink())

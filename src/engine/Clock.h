@@ -9,7 +9,7 @@ namespace engine {
 // Where time comes from: a monotonic clock (frame times, stopwatches) and the wall clock
 // (local date and time). The backend supplies one; tests use FakeClock. Read on the main
 // thread; SystemClock is also safe from other threads.
-class Clock : public MonotonicClock {
+class Clock : public core::MonotonicClock {
 public:
     virtual std::chrono::system_clock::time_point WallNow() const = 0;
 };

@@ -5,6 +5,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
+using namespace core;
+
 namespace engine {
 
 const std::string& Component::Name() const

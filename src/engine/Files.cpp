@@ -11,6 +11,8 @@
 
 #include "core/Log.h"
 
+using namespace core;
+
 namespace engine {
 namespace {
 

@@ -21,7 +21,7 @@ public:
 
     static bool Exists(const std::filesystem::path& path);
     // The whole file; an error message when it is missing or unreadable.
-    static Result<std::string> ReadText(const std::filesystem::path& path);
+    static core::Result<std::string> ReadText(const std::filesystem::path& path);
     // Replaces the file atomically: writes a temporary file in the same folder, flushes it to
     // disk, then renames it over the target. A crash at any point leaves either the old or
     // the new content, never a mix. False when any step fails (the temporary is removed).

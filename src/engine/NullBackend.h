@@ -84,7 +84,7 @@ public:
     std::unique_ptr<AudioVoice> CreateVoice() override;
     const engine::Clock& GetClock() const override { return clock; }
     std::filesystem::path PersistentDataPath() const override { return dataPath; }
-    void WriteLog(LogLevel level, std::string_view message) override;
+    void WriteLog(core::LogLevel level, std::string_view message) override;
 
 private:
     class Voice;

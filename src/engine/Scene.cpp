@@ -13,6 +13,8 @@
 #include "engine/PointerRouter.h"
 #include "engine/RoutineRunner.h"
 
+using namespace core;
+
 namespace engine {
 namespace {
 

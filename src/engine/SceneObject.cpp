@@ -6,6 +6,8 @@
 #include "engine/Placement.h"
 #include "engine/Scene.h"
 
+using namespace core;
+
 namespace engine {
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)), rect(*this) {}

@@ -2,6 +2,8 @@
 
 #include "core/Log.h"
 
+using namespace core;
+
 namespace engine {
 
 std::unique_ptr<SceneObject> Template::Build() const

@@ -12,6 +12,10 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 // The screen shown now; "" without a screen manager. Exists() rather than Instance(): the

@@ -43,7 +43,7 @@ public:
     std::vector<std::function<void(const std::string& setting)>> OnGameSettingChanged;
 
     // --- scene values (before the component is attached)
-    void SetPuzzleGroups(std::vector<PuzzleGroupData> groups) { puzzleGroups = std::move(groups); }
+    void SetPuzzleGroups(std::vector<puzzle::PuzzleGroupData> groups) { puzzleGroups = std::move(groups); }
     void SetHintsPerCompletedPuzzle(int value) { hintsPerCompletedPuzzle = value; }
     void SetNumLevelsBetweenAds(int value) { numLevelsBetweenAds = value; }
     // Start values of the three settings; a save section replaces them.
@@ -53,7 +53,7 @@ public:
 
     // --- read-only properties
     std::string SaveId() const override { return "game_manager"; }
-    const std::vector<PuzzleGroupData>& PuzzleGroupDatas() const { return puzzleGroups; }
+    const std::vector<puzzle::PuzzleGroupData>& PuzzleGroupDatas() const { return puzzleGroups; }
     bool ShowIncorrectNumbers() const { return showIncorrectNumbers; }
     bool RemoveNumbersFromNotes() const { return removeNumbersFromNotes; }
     bool HideAllPlacedNumbers() const { return hideAllPlacedNumbers; }
@@ -69,8 +69,8 @@ public:
     bool IsPaused() const { return isPaused; }
     void SetIsPaused(bool value) { isPaused = value; }
     // nullptr when no puzzle is active.
-    PuzzleData* ActivePuzzleData() const { return activePuzzleData.get(); }
-    void SetActivePuzzleData(std::shared_ptr<PuzzleData> puzzle) { activePuzzleData = std::move(puzzle); }
+    puzzle::PuzzleData* ActivePuzzleData() const { return activePuzzleData.get(); }
+    void SetActivePuzzleData(std::shared_ptr<puzzle::PuzzleData> puzzle) { activePuzzleData = std::move(puzzle); }
     int NumLevelsTillAdd() const { return numLevelsTillAdd; }
     void SetNumLevelsTillAdd(int value) { numLevelsTillAdd = value; }
 
@@ -82,7 +82,7 @@ public:
     void SetGameSetting(const std::string& setting, bool value);
     // The board's check found the active puzzle solved.
     void ActivePuzzleCompleted();
-    SaveMap Save() override;
+    core::SaveMap Save() override;
 
 protected:
     void Awake() override;
@@ -90,15 +90,15 @@ protected:
     void Update(float deltaSeconds) override;
 
 private:
-    void PlayNewGame(PuzzleGroupData& group);
-    void PlayGame(std::shared_ptr<PuzzleData> puzzleData);
-    PuzzleGroupData* GetPuzzleGroup(std::string_view id);
-    const PuzzleGroupData* GetPuzzleGroup(std::string_view id) const;
+    void PlayNewGame(puzzle::PuzzleGroupData& group);
+    void PlayGame(std::shared_ptr<puzzle::PuzzleData> puzzleData);
+    puzzle::PuzzleGroupData* GetPuzzleGroup(std::string_view id);
+    const puzzle::PuzzleGroupData* GetPuzzleGroup(std::string_view id) const;
     bool LoadSave();
     void AdvanceNumLevelsTillAdd();
-    void OnPuzzleCompletePopupClosed(PuzzleGroupData* group, bool cancelled);
+    void OnPuzzleCompletePopupClosed(puzzle::PuzzleGroupData* group, bool cancelled);
 
-    std::vector<PuzzleGroupData> puzzleGroups;
+    std::vector<puzzle::PuzzleGroupData> puzzleGroups;
     int hintsPerCompletedPuzzle = 1;
     int numLevelsBetweenAds = 3;
     bool showIncorrectNumbers = true;
@@ -106,6 +106,6 @@ private:
     bool hideAllPlacedNumbers = true;
     engine::Ref<PuzzleBoard> puzzleBoard;
     bool isPaused = false;
-    std::shared_ptr<PuzzleData> activePuzzleData;
+    std::shared_ptr<puzzle::PuzzleData> activePuzzleData;
     int numLevelsTillAdd = 0;
 };

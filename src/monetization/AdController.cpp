@@ -14,6 +14,8 @@
 #include "monetization/IAdSdk.h"
 #include "monetization/IAndroidBridge.h"
 
+using namespace core;
+
 namespace {
 
 struct Seams {

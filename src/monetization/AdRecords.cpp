@@ -9,6 +9,8 @@
 #include "core/Log.h"
 #include "services/RecordChecks.h"
 
+using namespace core;
+
 namespace {
 
 using Failed = Result<AdSettings>;

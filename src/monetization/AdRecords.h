@@ -15,7 +15,7 @@ struct AdSettings {
     float simulatedBannerHeight = 150.0f;
 };
 
-Result<AdSettings> LoadAdSettings(const JsonNode& ads);
+core::Result<AdSettings> LoadAdSettings(const core::JsonNode& ads);
 
 // Which SDK the game runs with, from the environment variable SUDOKU_AD_SDK: "simulated"
 // for the simulated SDK; unset, empty or "absent" for none (ads stay off). Another value

@@ -12,6 +12,8 @@
 #include "services/SaveManager.h"
 #include "ui/PopupManager.h"
 
+using namespace core;
+
 namespace {
 
 std::string_view TrimWhiteSpace(std::string_view text)

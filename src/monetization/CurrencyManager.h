@@ -60,13 +60,13 @@ public:
 
     // ISaveable
     std::string SaveId() const override { return "currency_manager"; }
-    SaveMap Save() override;
+    core::SaveMap Save() override;
     // Reads the section; false when there is none.
     bool LoadSave();
     // The amounts a saved section gives the configured currencies, in the section's order:
     // members of "amounts" that name a configured currency and hold a number. The rest is
     // skipped (other ids silently, other values with a warning).
-    static std::vector<std::pair<std::string, std::int32_t>> ReadSavedAmounts(const JsonNode& section,
+    static std::vector<std::pair<std::string, std::int32_t>> ReadSavedAmounts(const core::JsonNode& section,
                                                                               const std::vector<CurrencyInfo>& infos);
 
     // --- internal steps, public for the popup and tests

@@ -7,6 +7,8 @@
 #include "monetization/CurrencyManager.h"
 #include "services/RecordChecks.h"
 
+using namespace core;
+
 namespace {
 
 using Failed = Result<CurrencySettings>;

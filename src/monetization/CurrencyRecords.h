@@ -28,4 +28,5 @@ struct CurrencySettings {
     void ApplyTo(CurrencyManager& manager) const;
 };
 
-Result<CurrencySettings> LoadCurrencySettings(const JsonNode& currencies, const std::vector<std::string>& popupIds);
+core::Result<CurrencySettings> LoadCurrencySettings(const core::JsonNode& currencies,
+                                                    const std::vector<std::string>& popupIds);

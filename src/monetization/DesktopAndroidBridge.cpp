@@ -2,6 +2,8 @@
 
 #include "engine/Files.h"
 
+using namespace core;
+
 namespace {
 
 bool IsPlainFileName(const std::string& name)

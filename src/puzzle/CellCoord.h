@@ -1,5 +1,7 @@
 #pragma once
 
+namespace puzzle {
+
 // A cell of the board: row 0 is the top, column 0 the left.
 struct CellCoord {
     int row = 0;
@@ -7,3 +9,5 @@ struct CellCoord {
 
     bool operator==(const CellCoord& other) const = default;
 };
+
+}  // namespace puzzle

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace puzzle {
+
 // The player's state of one cell. Numbers are board numbers (1 ... boardSize).
 struct CellData {
     int placedNumber = -1;   // -1: none
@@ -10,3 +12,5 @@ struct CellData {
 
     bool operator==(const CellData& other) const = default;
 };
+
+}  // namespace puzzle

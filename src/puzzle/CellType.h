@@ -1,5 +1,7 @@
 #pragma once
 
+namespace puzzle {
+
 // What a cell shows, computed from the puzzle on demand (never stored). Views pick colours
 // and behaviour from it.
 enum class CellType {
@@ -9,3 +11,5 @@ enum class CellType {
     Hint = 3,       // a hint placed the number
     Incorrect = 4,  // the player placed a number that differs from the solution
 };
+
+}  // namespace puzzle

@@ -3,6 +3,8 @@
 #include "puzzle/CellType.h"
 #include "puzzle/PuzzleData.h"
 
+namespace puzzle {
+
 namespace {
 
 bool SeesEachOther(const PuzzleData& puzzle, CellCoord a, CellCoord b)
@@ -51,3 +53,5 @@ std::vector<CellCoord> CellsClashingWithWrongNumbers(const PuzzleData& puzzle)
     }
     return clashing;
 }
+
+}  // namespace puzzle

@@ -7,6 +7,10 @@
 #include "core/Log.h"
 #include "puzzle/PuzzleText.h"
 
+namespace puzzle {
+
+using namespace core;
+
 namespace {
 
 bool Contains(const std::vector<int>& values, int value)
@@ -335,3 +339,5 @@ bool PuzzleData::CheckBoard(std::vector<int>& numberCounts) const
     }
     return complete;
 }
+
+}  // namespace puzzle

@@ -13,6 +13,8 @@
 #include "puzzle/IntGrid.h"
 #include "puzzle/UndoItem.h"
 
+namespace puzzle {
+
 // One puzzle in play: shape, givens, solution, the player's cells, the undo history, the
 // time played and the group it came from. The board only reads it and calls its operations.
 //
@@ -30,15 +32,15 @@ public:
 
     // Builds a new puzzle from a puzzle text (see PuzzleText). Does not log; the error says
     // which field is wrong and why.
-    static Result<PuzzleData> FromText(std::string_view text, int shiftAmount, std::string groupId);
+    static core::Result<PuzzleData> FromText(std::string_view text, int shiftAmount, std::string groupId);
     // Restores a puzzle in progress from its save record. A record whose sizes or values
     // cannot make a puzzle (box side outside 1..5, wrong cell count, values, notes or undo
     // items out of range, a given or hint cell in a state no play can reach) is refused:
     // the reason is logged as an error and returned.
-    static Result<PuzzleData> FromSave(const JsonNode& saveData);
+    static core::Result<PuzzleData> FromSave(const core::JsonNode& saveData);
 
     // The save record: every field but logUndos, keys in a fixed order.
-    SaveMap Save() const;
+    core::SaveMap Save() const;
 
     int seed() const { return seedValue; }
     int boxRows() const { return boxRowsValue; }
@@ -120,3 +122,5 @@ private:
     std::vector<UndoGroup> undoGroups;
     bool logUndosValue = false;
 };
+
+}  // namespace puzzle

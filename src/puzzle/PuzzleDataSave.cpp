@@ -9,6 +9,10 @@
 #include "puzzle/BoardLimits.h"
 #include "puzzle/PuzzleData.h"
 
+namespace puzzle {
+
+using namespace core;
+
 namespace {
 
 SaveMap CellRecord(int defaultValue, int solvedValue, const CellData& cell)
@@ -241,3 +245,5 @@ Result<PuzzleData> PuzzleData::FromSave(const JsonNode& saveData)
     }
     return Result<PuzzleData>::Ok(std::move(puzzle));
 }
+
+}  // namespace puzzle

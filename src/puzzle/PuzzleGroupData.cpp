@@ -6,6 +6,10 @@
 #include "core/Log.h"
 #include "core/SeededRandom.h"
 
+namespace puzzle {
+
+using namespace core;
+
 namespace {
 
 // The groups' draw when none is injected: one generator, seeded differently on every start.
@@ -135,3 +139,5 @@ Number PuzzleGroupData::NonNegativeStatistic(std::string_view key, Number value)
                  value);
     return Number{0};
 }
+
+}  // namespace puzzle

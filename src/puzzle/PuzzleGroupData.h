@@ -11,6 +11,8 @@
 #include "core/SaveValue.h"
 #include "puzzle/PuzzleData.h"
 
+namespace puzzle {
+
 // One difficulty level: its id, the name the player sees, its puzzle texts, and the
 // player's statistics for it. Serves the texts in random order without repeats; each new
 // pass through the list relabels the digits one step further (shiftAmount + 1).
@@ -20,7 +22,7 @@ public:
     // its index). random: non-owning, must outlive the group; nullptr uses a shared
     // SeededRandom seeded from the clock.
     PuzzleGroupData(std::string groupId, std::string displayName, std::vector<std::string> puzzleFiles,
-                    IRandomDraw* random = nullptr);
+                    core::IRandomDraw* random = nullptr);
 
     const std::string& groupId() const { return groupIdValue; }
     const std::string& displayName() const { return displayNameValue; }
@@ -37,7 +39,7 @@ public:
     float TotalTime() const { return totalTime; }
     void SetTotalTime(float value) { totalTime = value; }
 
-    void SetRandomDraw(IRandomDraw* random);
+    void SetRandomDraw(core::IRandomDraw* random);
 
     // The next puzzle, or nullptr when the group has no texts or the chosen text does not
     // parse (logged; the index still counts as played, so the next call moves on).
@@ -45,10 +47,10 @@ public:
 
     // The group record: "played", "shift_amount", "puzzles_completed", "min_time",
     // "total_time", in that order.
-    SaveMap Save() const;
+    core::SaveMap Save() const;
     // Empties the played set; then, unless the record is none, reads it (missing keys read
     // as 0). A negative saved shift reads as 0.
-    void Load(const JsonNode& groupSaveData);
+    void Load(const core::JsonNode& groupSaveData);
 
 private:
     template <typename Number>
@@ -67,5 +69,7 @@ private:
     int puzzlesCompleted = 0;
     float minTime = 0;
     float totalTime = 0;
-    IRandomDraw* random;
+    core::IRandomDraw* random;
 };
+
+}  // namespace puzzle

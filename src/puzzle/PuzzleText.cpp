@@ -9,6 +9,10 @@
 #include "core/Format.h"
 #include "puzzle/BoardLimits.h"
 
+namespace puzzle {
+
+using namespace core;
+
 namespace {
 
 constexpr int headerFields = 3;
@@ -166,3 +170,5 @@ Result<PuzzleText> PuzzleText::Parse(std::string_view text)
     }
     return Result<PuzzleText>::Ok(std::move(puzzle));
 }
+
+}  // namespace puzzle

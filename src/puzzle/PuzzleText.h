@@ -5,6 +5,8 @@
 #include "core/Result.h"
 #include "puzzle/IntGrid.h"
 
+namespace puzzle {
+
 // A parsed puzzle text: "seed,boxRows,boxCols," then boardSize * boardSize cell fields row
 // by row. A cell field is the cell's stored solution value; a leading t marks a given.
 //
@@ -25,5 +27,7 @@ struct PuzzleText {
     int BoardSize() const { return boxRows * boxCols; }
 
     // The error names the field (index, and row and column for cells) and what is wrong.
-    static Result<PuzzleText> Parse(std::string_view text);
+    static core::Result<PuzzleText> Parse(std::string_view text);
 };
+
+}  // namespace puzzle

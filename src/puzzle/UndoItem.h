@@ -1,5 +1,7 @@
 #pragma once
 
+namespace puzzle {
+
 // One recorded change. Replaying a group's items in recorded order through the same
 // operations restores the state from before the group, because each item holds the value
 // from before its change.
@@ -16,3 +18,5 @@ struct UndoItem {
 
     bool operator==(const UndoItem& other) const = default;
 };
+
+}  // namespace puzzle

@@ -6,6 +6,8 @@
 #include "engine/SceneObject.h"
 #include "services/SoundManager.h"
 
+using namespace core;
+
 void ButtonSound::Awake()
 {
     engine::Button* button = GetComponent<engine::Button>();

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Utilities {
+namespace core::Utilities {
 
 // The two easing formulas of the tweens, for t in 0..1.
 constexpr float EaseIn(float t)
@@ -14,4 +14,4 @@ constexpr float EaseOut(float t)
     return 1.0f - rest * rest * rest;
 }
 
-}  // namespace Utilities
+}  // namespace core::Utilities

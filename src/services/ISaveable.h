@@ -13,5 +13,5 @@ public:
     // The key of this component's section in the save file; unique among all saveables.
     virtual std::string SaveId() const = 0;
     // The section as it goes into the file.
-    virtual SaveMap Save() = 0;
+    virtual core::SaveMap Save() = 0;
 };

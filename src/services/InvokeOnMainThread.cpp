@@ -8,6 +8,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
+using namespace core;
+
 std::recursive_mutex& InvokeOnMainThread::LockObj()
 {
     static std::recursive_mutex lock;

@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "engine/Scene.h"
 
+using namespace core;
+
 ObjectPool::ObjectPool(engine::Template objectTemplate, int initialSize, engine::SceneObject& parent,
                        PoolBehaviour poolBehaviour)
     : objectTemplate(std::move(objectTemplate)), parent(&parent), poolBehaviour(poolBehaviour)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using namespace core;
+
 namespace services {
 
 std::optional<std::string> UnknownKey(const JsonNode& object, std::string_view where,

@@ -6,6 +6,8 @@
 #include "core/Utilities.h"
 #include "engine/Files.h"
 
+using namespace core;
+
 void SaveManager::Register(ISaveable& saveable)
 {
     saveables.emplace_back(saveable);

@@ -34,13 +34,13 @@ public:
     // written, the second is logged as an error).
     void Register(ISaveable& saveable);
     // The saveable's section, or none (no file, unreadable file, no such section).
-    JsonNode LoadSave(const ISaveable& saveable);
-    JsonNode LoadSave(std::string_view saveId);
+    core::JsonNode LoadSave(const ISaveable& saveable);
+    core::JsonNode LoadSave(std::string_view saveId);
 
     // What every saveable does when it is created: register with the scene's save manager
     // and read its own section. Both do nothing (none) when there is no save manager.
     static void RegisterWithInstance(ISaveable& saveable);
-    static JsonNode LoadSectionOf(const ISaveable& saveable);
+    static core::JsonNode LoadSectionOf(const ISaveable& saveable);
 
     // For a saveable that found its section damaged and will write a fresh one: copies the
     // file as it is now to save.json.bad, so the next save does not silently lose what the
@@ -62,13 +62,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool LoadSave(JsonNode& json);
+    bool LoadSave(core::JsonNode& json);
     bool KeepAside(const std::filesystem::path& path, std::string_view reason);
     bool AllRegisteredAlive() const;
     void DropDestroyedSaveables();
 
     std::vector<services::InterfaceRef<ISaveable>> saveables;
-    JsonNode loadedSave;
+    core::JsonNode loadedSave;
     // A file that could not be read is still in the way of the next save.
     bool keepAsidePending = false;
     bool savedForExit = false;

@@ -27,8 +27,8 @@ public:
             }
         }
         if (!slot) {
-            Log::Warning("[SingletonComponent] Returning null instance for component of type {0}.",
-                         services::PlainTypeName<T>());
+            core::Log::Warning("[SingletonComponent] Returning null instance for component of type {0}.",
+                               services::PlainTypeName<T>());
         }
         return slot.Get();
     }
@@ -42,7 +42,7 @@ public:
     {
         T* self = static_cast<T*>(this);
         if (slot && !slot.Refers(self)) {
-            Log::Warning("[SingletonComponent] Instance already set for type " + services::PlainTypeName<T>());
+            core::Log::Warning("[SingletonComponent] Instance already set for type " + services::PlainTypeName<T>());
             return false;
         }
         slot = self;

@@ -6,6 +6,8 @@
 #include "engine/Scene.h"
 #include "services/SaveManager.h"
 
+using namespace core;
+
 SoundManager::SoundManager(std::vector<SoundInfo> infos) : soundInfos(std::move(infos)) {}
 
 void SoundManager::Awake()

@@ -51,7 +51,7 @@ public:
 
     // ISaveable: "sound_manager" -> {"is_music_on": b, "is_sound_effects_on": b}
     std::string SaveId() const override { return "sound_manager"; }
-    SaveMap Save() override;
+    core::SaveMap Save() override;
     // False when the save file has no section (the settings are then left as they are).
     bool LoadSave();
 

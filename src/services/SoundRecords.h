@@ -30,7 +30,7 @@ struct SoundRecord {
     float clipVolume = 1.0f;
 };
 
-Result<std::vector<SoundRecord>> LoadSoundRecords(const JsonNode& sounds);
+core::Result<std::vector<SoundRecord>> LoadSoundRecords(const core::JsonNode& sounds);
 
 // Synthesises each clip the records name (once per clip name) and makes it playable on the
 // backend. The records must have been checked by LoadSoundRecords.

@@ -4,6 +4,8 @@
 #include "engine/SceneObject.h"
 #include "services/ThemeManager.h"
 
+using namespace core;
+
 void ThemeBehaviour::Start()
 {
     if (!ThemeManager::Exists()) {

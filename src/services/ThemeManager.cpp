@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "services/SaveManager.h"
 
+using namespace core;
+
 ThemeManager::ThemeManager(ThemeSettings settings)
     : themesEnabled(settings.themesEnabled), itemIds(std::move(settings.itemIds)), themes(std::move(settings.themes))
 {

@@ -50,7 +50,7 @@ public:
 
     // ISaveable: "theme_manager" -> {"active_theme_index": n}
     std::string SaveId() const override { return "theme_manager"; }
-    SaveMap Save() override;
+    core::SaveMap Save() override;
     // Restores the active index from the save section; false when there is none (or it
     // names no theme).
     bool LoadSave();

@@ -8,6 +8,8 @@
 #include "services/RecordChecks.h"
 #include "services/ThemeItemIds.h"
 
+using namespace core;
+
 namespace services {
 namespace {
 

@@ -19,6 +19,6 @@ namespace services {
 // Colours are "#RRGGBB" or "#RRGGBBAA". Every theme gives a colour for exactly the item ids
 // listed, and the list holds every id of ThemeItemIds::All. Errors name the record and the
 // problem ("themes.list[1] (\"Dark\"): no colour for \"accent\"").
-Result<ThemeSettings> LoadThemeSettings(const JsonNode& themes);
+core::Result<ThemeSettings> LoadThemeSettings(const core::JsonNode& themes);
 
 }  // namespace services

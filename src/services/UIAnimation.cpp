@@ -9,6 +9,8 @@
 #include "engine/Scene.h"
 #include "services/Easing.h"
 
+using namespace core;
+
 using engine::SceneObject;
 
 // ---- playing

@@ -6,6 +6,10 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
+using namespace creator;
+
+using namespace core;
+
 WorkerBehaviour* WorkerBehaviour::StartWorker(std::shared_ptr<Worker> worker, FinishedCallback finishedCallback)
 {
     engine::Scene* scene = engine::Scene::Current();

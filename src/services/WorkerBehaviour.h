@@ -20,13 +20,13 @@
 // sleep past it. Needs sudoku_creator linked (Worker lives there).
 class WorkerBehaviour : public engine::Component {
 public:
-    using FinishedCallback = std::function<void(Worker& worker)>;
+    using FinishedCallback = std::function<void(creator::Worker& worker)>;
 
     // A new top-level object "worker" in the current scene with a WorkerBehaviour that runs
     // the worker. Returns the behaviour (nullptr, logged, without a scene or arguments).
-    static WorkerBehaviour* StartWorker(std::shared_ptr<Worker> worker, FinishedCallback finishedCallback);
+    static WorkerBehaviour* StartWorker(std::shared_ptr<creator::Worker> worker, FinishedCallback finishedCallback);
     // Stores both and starts the worker; set the worker's own OnStopped before this.
-    void Run(std::shared_ptr<Worker> worker, FinishedCallback finishedCallback);
+    void Run(std::shared_ptr<creator::Worker> worker, FinishedCallback finishedCallback);
 
     bool IsWaiting() const { return worker != nullptr; }
 
@@ -35,7 +35,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::shared_ptr<Worker> worker;
+    std::shared_ptr<creator::Worker> worker;
     FinishedCallback finishedCallback;
     std::shared_ptr<services::FrameWake> wake;
 };

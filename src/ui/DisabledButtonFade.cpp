@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "engine/SceneObject.h"
 
+using namespace core;
+
 void DisabledButtonFade::Awake()
 {
     button = GetComponent<engine::Button>();

@@ -1,6 +1,8 @@
 #include "ui/GameScreen.h"
 
 #include "game/GameManager.h"
+#include "services/SaveManager.h"
+#include "ui/ScreenManager.h"
 
 void GameScreen::Show(bool back, bool immediate)
 {
@@ -12,10 +14,74 @@ void GameScreen::Show(bool back, bool immediate)
         text->SetText(game->ActivePuzzleDifficultyStr());
 }
 
+void GameScreen::Hide(bool back, bool immediate)
+{
+    Resume();
+    Screen::Hide(back, immediate);
+}
+
 void GameScreen::Update(float deltaSeconds)
 {
     (void)deltaSeconds;
     const GameManager* game = GameManager::Exists() ? GameManager::Instance() : nullptr;
     if (engine::Text* text = timeText.Get())
         text->SetText(game != nullptr ? game->ActivePuzzleTimeStr() : "00:00");
+}
+
+// Only a puzzle on the page in front can be paused; anywhere else the clock stands already.
+bool GameScreen::CanPause() const
+{
+    const GameManager* game = GameManager::Instance();
+    const ScreenManager* screens = ScreenManager::Instance();
+    return !showingPause && game != nullptr && game->ActivePuzzleData() != nullptr && screens != nullptr &&
+           screens->CurrentScreenId() == Id();
+}
+
+void GameScreen::EnterPause()
+{
+    if (GameManager* game = GameManager::Instance())
+        game->SetIsPaused(true);
+    ShowPausePanel(true);
+}
+
+void GameScreen::Pause()
+{
+    if (!CanPause())
+        return;
+    EnterPause();
+    if (SaveManager* saves = SaveManager::Instance())
+        saves->Save();
+}
+
+void GameScreen::Resume()
+{
+    if (!showingPause)
+        return;
+    ShowPausePanel(false);
+    if (GameManager* game = GameManager::Instance())
+        game->SetIsPaused(false);
+}
+
+void GameScreen::TogglePause()
+{
+    if (showingPause)
+        Resume();
+    else
+        Pause();
+}
+
+// The save manager writes the save on its own pause; the panel waits for the player's return.
+void GameScreen::OnApplicationPause(bool paused)
+{
+    if (paused && CanPause())
+        EnterPause();
+}
+
+void GameScreen::ShowPausePanel(bool shown)
+{
+    showingPause = shown;
+    if (engine::SceneObject* panel = pausePanel.Get())
+        panel->SetActive(shown);
+    if (engine::CanvasGroup* group = boardGroup.Get())
+        group->SetInteractable(!shown);
 }

@@ -1,6 +1,11 @@
 #include "ui/MainScreen.h"
 
+#include <any>
+#include <string>
+#include <vector>
+
 #include "game/GameManager.h"
+#include "ui/PopupManager.h"
 
 void MainScreen::Show(bool back, bool immediate)
 {
@@ -15,4 +20,37 @@ void MainScreen::Show(bool back, bool immediate)
         text->SetText("Difficulty: " + game->ActivePuzzleDifficultyStr());
     if (engine::Text* text = continueTimeText.Get())
         text->SetText("Time: " + game->ActivePuzzleTimeStr());
+}
+
+namespace {
+
+bool ChoseAction(bool cancelled, const std::vector<std::any>* outData, const char* action)
+{
+    if (cancelled || outData == nullptr || outData->empty())
+        return false;
+    const auto* chosen = std::any_cast<std::string>(&outData->front());
+    return chosen != nullptr && *chosen == action;
+}
+
+}  // namespace
+
+// Without a puzzle in progress, or without the popup to ask with, nothing can be lost by
+// asking less, so the game starts at once.
+void MainScreen::RequestNewGame(int groupIndex)
+{
+    GameManager* game = GameManager::Instance();
+    if (game == nullptr)
+        return;
+    PopupManager* popups = PopupManager::Exists() ? PopupManager::Instance() : nullptr;
+    if (game->ActivePuzzleData() == nullptr || popups == nullptr || newGamePopupId.empty() ||
+        popups->GetPopupById(newGamePopupId) == nullptr) {
+        game->PlayNewGame(groupIndex);
+        return;
+    }
+    popups->Show(newGamePopupId, nullptr, [groupIndex](bool cancelled, const std::vector<std::any>* outData) {
+        if (!ChoseAction(cancelled, outData, NewGameAction))
+            return;
+        if (GameManager* live = GameManager::Instance())
+            live->PlayNewGame(groupIndex);
+    });
 }

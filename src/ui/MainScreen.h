@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -8,12 +10,20 @@
 // The home page: a button per difficulty group, the continue button for the puzzle in
 // progress (shown only while there is one, with its difficulty and time), statistics and
 // settings.
+//
+// A group button starts a new puzzle of its group; while a puzzle is in progress it asks
+// first, through the popup `newGamePopupId` (closed with the action NewGameAction to go on;
+// cancelled, nothing happens). Continue never asks.
 class MainScreen : public Screen {
 public:
+    static constexpr const char* NewGameAction = "new_game";
+
     // --- scene values
     engine::Ref<engine::SceneObject> continueButton;
     engine::Ref<engine::Text> continueDifficultyText;
     engine::Ref<engine::Text> continueTimeText;
+    std::string newGamePopupId;
 
     void Show(bool back, bool immediate) override;
+    void RequestNewGame(int groupIndex);
 };

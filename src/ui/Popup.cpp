@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "core/Log.h"
-#include "ui/PopupManager.h"
+
+using namespace core;
 
 void Popup::Initialize()
 {
@@ -52,9 +53,8 @@ void Popup::OnShowing(const std::vector<std::any>* inData)
 
 void Popup::OnHiding()
 {
-    if (PopupManager* manager = PopupManager::Instance()) {
-        manager->OnPopupHiding(*this);
-    }
+    if (hidingListener)
+        hidingListener(*this);
 }
 
 void Popup::HideWith(bool cancelled, const std::vector<std::any>* outData)

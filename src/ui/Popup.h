@@ -2,7 +2,9 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -42,6 +44,10 @@ public:
 
     // Called once by the manager when it is created: inactive, transparent, Hidden.
     virtual void Initialize();
+    // Who keeps this popup on a stack (the popup manager) hears of every Hide that starts
+    // the fade-out, so the popup needs no knowledge of its manager.
+    using HidingListener = std::function<void(Popup&)>;
+    void SetHidingListener(HidingListener listener) { hidingListener = std::move(listener); }
 
     bool Show();
     // inData: the opening's input for OnShowing, nullptr for none. False (and nothing
@@ -56,8 +62,8 @@ public:
 protected:
     // The end of every successful Show; read the input here. The base does nothing.
     virtual void OnShowing(const std::vector<std::any>* inData);
-    // The end of every Hide that starts the fade-out. The base takes the popup off the
-    // manager's stack; an override must call it.
+    // The end of every Hide that starts the fade-out. The base tells the hiding listener
+    // (the manager takes the popup off its stack); an override must call it.
     virtual void OnHiding();
 
 private:
@@ -71,4 +77,5 @@ private:
 
     State state = State::Hidden;
     PopupClosed callback;
+    HidingListener hidingListener;
 };

@@ -5,13 +5,15 @@
 #include "core/Log.h"
 #include "ui/Popup.h"
 
+using namespace core;
+
 void PopupManager::Awake()
 {
     SingletonComponent<PopupManager>::Awake();
     activePopups.clear();
     for (const PopupInfo& info : popupInfos) {
         if (Popup* popup = info.popup.Get()) {
-            popup->Initialize();
+            Initialize(*popup);
         }
     }
 }
@@ -20,8 +22,17 @@ void PopupManager::AddPopup(std::string popupId, Popup& popup)
 {
     popupInfos.push_back({std::move(popupId), engine::Ref<Popup>(&popup)});
     if (IsAwake()) {
-        popup.Initialize();
+        Initialize(popup);
     }
+}
+
+void PopupManager::Initialize(Popup& popup)
+{
+    popup.Initialize();
+    popup.SetHidingListener([manager = engine::Ref<PopupManager>(this)](Popup& hiding) {
+        if (PopupManager* alive = manager.Get())
+            alive->OnPopupHiding(hiding);
+    });
 }
 
 void PopupManager::Show(const std::string& id)

@@ -38,7 +38,7 @@ public:
     // The back key: false when no popup is open. Otherwise hides the top popup as cancelled
     // when it allows the back key, and returns true either way (the key goes no further).
     bool CloseActivePopup();
-    // Called by a popup that starts to hide: takes that very popup off the stack.
+    // Heard from a popup that starts to hide: takes that very popup off the stack.
     void OnPopupHiding(Popup& popup);
     // The popup of the first entry with the id (exact comparison), or nullptr. Logs nothing.
     Popup* GetPopupById(const std::string& id) const;
@@ -50,6 +50,7 @@ protected:
     void Awake() override;
 
 private:
+    void Initialize(Popup& popup);
     void DropDestroyedPopups();
 
     std::vector<engine::Ref<Popup>> activePopups;

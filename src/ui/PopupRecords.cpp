@@ -6,6 +6,8 @@
 #include "services/RecordChecks.h"
 #include "ui/PopupAnimCurve.h"
 
+using namespace core;
+
 namespace {
 
 using Failed = Result<std::vector<PopupRecord>>;

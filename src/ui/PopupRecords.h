@@ -33,7 +33,7 @@ std::vector<engine::Vec2> DefaultPopupZoomCurve();
 
 // The whole "popups" record; the error names the entry and the problem
 // ("popups[2] (\"settings\"): \"animType\" must be \"Fade\" or \"Zoom\"").
-Result<std::vector<PopupRecord>> LoadPopupRecords(const JsonNode& popups);
+core::Result<std::vector<PopupRecord>> LoadPopupRecords(const core::JsonNode& popups);
 
 // The record of the id, or nullptr.
 const PopupRecord* FindPopupRecord(const std::vector<PopupRecord>& records, const std::string& id);

@@ -5,6 +5,8 @@
 #include "core/Utilities.h"
 #include "game/GameManager.h"
 
+using namespace core;
+
 namespace {
 
 // The element of the type asked for, or the fallback when the input is shorter or holds

@@ -6,6 +6,8 @@
 #include "ui/PopupManager.h"
 #include "ui/Screen.h"
 
+using namespace core;
+
 namespace {
 
 bool CloseTopPopup()

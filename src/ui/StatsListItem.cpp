@@ -5,6 +5,10 @@
 #include "core/Utilities.h"
 #include "puzzle/PuzzleGroupData.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 void SetLabel(const engine::Ref<engine::Text>& label, std::string text)

@@ -4,7 +4,9 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+namespace puzzle {
 class PuzzleGroupData;
+}
 
 // One row of the statistics screen: a group's name, puzzles completed, best and average time.
 class StatsListItem : public engine::Component {
@@ -15,5 +17,5 @@ public:
     engine::Ref<engine::Text> bestTimeText;
     engine::Ref<engine::Text> averageTimeText;
 
-    void Setup(const PuzzleGroupData& puzzleGroup);
+    void Setup(const puzzle::PuzzleGroupData& puzzleGroup);
 };

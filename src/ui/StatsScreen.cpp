@@ -3,6 +3,8 @@
 #include "game/GameManager.h"
 #include "ui/StatsListItem.h"
 
+using namespace puzzle;
+
 void StatsScreen::Initialize()
 {
     engine::SceneObject* container = statsListContainer.Get();

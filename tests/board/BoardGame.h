@@ -30,7 +30,7 @@ struct Game {
     }
 
     PuzzleBoard& board() { return *scene.board; }
-    PuzzleData& puzzle() { return *scene.board->ActivePuzzleData(); }
+    puzzle::PuzzleData& puzzle() { return *scene.board->ActivePuzzleData(); }
     int Hints() { return scene.currencies->GetAmount("hints"); }
 
     BoardScene scene;

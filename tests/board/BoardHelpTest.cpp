@@ -14,6 +14,8 @@
 #include "engine/Text.h"
 #include "game/GameManager.h"
 
+using namespace puzzle;
+
 // The help the board gives beside its fixed behaviour: the selection ring, emphasised notes,
 // the counts under the number buttons, the mark on a wrong number and on the cells it
 // clashes with. The background states are the board's own and are tested with the layout.

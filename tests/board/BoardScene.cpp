@@ -23,6 +23,8 @@
 #include "ui/Screen.h"
 #include "ui/ScreenManager.h"
 
+using namespace puzzle;
+
 namespace boardtest {
 
 int SolutionNumber(int boxRows, int boxCols, int row, int col)

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardTemplates.h"
 #include "engine/Color.h"
 #include "puzzle/CellCoord.h"
+#include "scene/BoardTemplates.h"
 #include "support/GameWorld.h"
 #include "ui/Popup.h"
 
@@ -27,9 +27,9 @@ namespace boardtest {
 // (boxCols * (r mod boxRows) + r div boxRows + c) mod boardSize), every cell given except
 // the listed blanks. With shift 0 the board number of a cell is its stored value + 1.
 int SolutionNumber(int boxRows, int boxCols, int row, int col);
-std::string PuzzleText(int boxRows, int boxCols, const std::vector<CellCoord>& blanks, int seed = 1);
+std::string PuzzleText(int boxRows, int boxCols, const std::vector<puzzle::CellCoord>& blanks, int seed = 1);
 // Every cell of a board of that shape in row-major order (an empty fixture board).
-std::vector<CellCoord> AllCells(int boxRows, int boxCols);
+std::vector<puzzle::CellCoord> AllCells(int boxRows, int boxCols);
 
 // A plain popup that keeps the input of its latest opening.
 class RecordingPopup : public Popup {

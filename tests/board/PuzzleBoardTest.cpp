@@ -24,6 +24,10 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 using boardtest::AllCells;

@@ -4,6 +4,8 @@
 
 #include "core/Format.h"
 
+using namespace core;
+
 namespace {
 
 TEST(Format, FillsPlaceholdersByIndex)

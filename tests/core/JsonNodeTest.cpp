@@ -6,6 +6,8 @@
 
 #include "core/JsonNode.h"
 
+using namespace core;
+
 namespace {
 
 TEST(JsonNode, TextThatIsNotJsonReadsAsNone)

@@ -10,6 +10,8 @@
 #include "core/JsonNode.h"
 #include "core/Utilities.h"
 
+using namespace core;
+
 namespace {
 
 struct WriterCase {

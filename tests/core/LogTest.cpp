@@ -3,6 +3,8 @@
 #include "core/CapturingLogSink.h"
 #include "core/Log.h"
 
+using namespace core;
+
 namespace {
 
 TEST(Log, SendsEachLevelToTheSink)

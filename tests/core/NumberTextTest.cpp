@@ -35,7 +35,7 @@ TEST(NumberText, TextToDoubleReadsWholeDecimalNumbersOnly)
         {"3a", std::nullopt},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(Utilities::TextToDouble(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(core::Utilities::TextToDouble(c.text), c.value) << '"' << c.text << '"';
     }
 }
 

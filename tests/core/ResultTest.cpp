@@ -5,6 +5,8 @@
 
 #include "core/Result.h"
 
+using namespace core;
+
 namespace {
 
 TEST(Result, CarriesAValueOrAnError)

@@ -6,6 +6,8 @@
 
 #include "core/SeededRandom.h"
 
+using namespace core;
+
 namespace {
 
 // The reference PCG32 demo (seed 42, stream 54) prints these: the generator is PCG32 itself,

@@ -2,6 +2,8 @@
 
 #include "core/Stopwatch.h"
 
+using namespace core;
+
 namespace {
 
 class StepClock final : public MonotonicClock {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+using namespace creator;
+
 namespace Fixture {
 
 int ReadNumber(char symbol)

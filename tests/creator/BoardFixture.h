@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "BruteForceSolver.h"
-#include "creator/CreatorRun.h"
 #include "core/SeededRandom.h"
+#include "creator/CreatorRun.h"
 #include "creator/WorkingBoard.h"
 
 // Small builders for the creator's tests. Boards are written row by row, '.' for an empty
@@ -19,18 +19,18 @@ int ReadNumber(char symbol);
 BruteForce::Grid ReadGrid(const std::vector<std::string>& rows);
 
 // A board with the given numbers placed (candidates follow from the placements).
-std::unique_ptr<WorkingBoard> MakeBoard(int boxRows, int boxCols, const std::vector<std::string>& rows);
+std::unique_ptr<creator::WorkingBoard> MakeBoard(int boxRows, int boxCols, const std::vector<std::string>& rows);
 
 // A board set up as the creator hands it to the grader: the unique solution (found by brute
 // force) captured as the solved state, then every non-clue cleared.
-std::unique_ptr<WorkingBoard> MakePuzzle(int boxRows, int boxCols, const std::vector<std::string>& rows);
+std::unique_ptr<creator::WorkingBoard> MakePuzzle(int boxRows, int boxCols, const std::vector<std::string>& rows);
 
 // Leaves the cell exactly these candidates (0-based), as an elimination would.
-void KeepCandidates(WorkingBoard& board, int row, int col, std::initializer_list<int> numbers);
+void KeepCandidates(creator::WorkingBoard& board, int row, int col, std::initializer_list<int> numbers);
 // Takes these candidates (0-based) from every listed cell.
-void RemoveCandidates(WorkingBoard& board, const std::vector<std::pair<int, int>>& cells,
+void RemoveCandidates(creator::WorkingBoard& board, const std::vector<std::pair<int, int>>& cells,
                       std::initializer_list<int> numbers);
-std::vector<int> Candidates(const WorkingBoard& board, int row, int col);
+std::vector<int> Candidates(const creator::WorkingBoard& board, int row, int col);
 
 // Everything undo must restore, for comparisons.
 struct BoardState {
@@ -39,13 +39,13 @@ struct BoardState {
     std::vector<int> unitNumbers;
     bool operator==(const BoardState&) const = default;
 };
-BoardState Capture(const WorkingBoard& board);
+BoardState Capture(const creator::WorkingBoard& board);
 
-NumberGrid Numbers(const WorkingBoard& board);
+creator::NumberGrid Numbers(const creator::WorkingBoard& board);
 
 // Draws from a seeded generator (or a fixed script), with the stop request and time limit set
 // by the test. Records every draw's range.
-class FakeRun final : public CreatorRun {
+class FakeRun final : public creator::CreatorRun {
 public:
     explicit FakeRun(uint64_t seed = 1) : random(seed) {}
 
@@ -60,7 +60,7 @@ public:
     std::vector<int> script;
 
 private:
-    SeededRandom random;
+    core::SeededRandom random;
 };
 
 }  // namespace Fixture

@@ -6,6 +6,8 @@
 #include "BoardFixture.h"
 #include "creator/BoardSolver.h"
 
+using namespace creator;
+
 namespace {
 
 using Rows = std::vector<std::string>;

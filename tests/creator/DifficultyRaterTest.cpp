@@ -9,6 +9,8 @@
 #include "creator/StepFinder.h"
 #include "creator/SudokuCreatorWorker.h"
 
+using namespace creator;
+
 namespace {
 
 using Grid = std::vector<std::vector<int>>;

@@ -10,6 +10,8 @@
 #include "creator/DiagnosticLog.h"
 #include "creator/Grader.h"
 
+using namespace creator;
+
 namespace {
 
 using Rows = std::vector<std::string>;

@@ -8,6 +8,8 @@
 #include "creator/DiagnosticLog.h"
 #include "creator/LogicalStrategies.h"
 
+using namespace creator;
+
 namespace {
 
 using Fixture::Candidates;

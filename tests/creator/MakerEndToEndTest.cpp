@@ -16,6 +16,10 @@
 #include "BruteForceSolver.h"
 #include "puzzle/PuzzleText.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 extern char** environ;
 
 namespace {

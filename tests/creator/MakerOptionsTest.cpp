@@ -6,6 +6,8 @@
 #include "MakerOptions.h"
 #include "creator/Strategy.h"
 
+using namespace creator;
+
 namespace {
 
 using Arguments = std::vector<std::string>;

@@ -7,6 +7,8 @@
 #include "MakerRun.h"
 #include "creator/Strategy.h"
 
+using namespace creator;
+
 namespace {
 
 MakerOptions Options(int boxRows, int boxCols, int count)

@@ -9,13 +9,19 @@
 #include <vector>
 
 #include "BruteForceSolver.h"
+#include "core/SeededRandom.h"
 #include "creator/CreatorRun.h"
 #include "creator/DifficultyRater.h"
 #include "creator/Grader.h"
-#include "core/SeededRandom.h"
 #include "creator/WorkingBoard.h"
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleText.h"
+
+using namespace creator;
+
+using namespace puzzle;
+
+using namespace core;
 
 // The puzzle sets the game ships (data/puzzles/<group>, made by scripts/make-puzzles.sh).
 namespace {

@@ -11,6 +11,8 @@
 #include "creator/StepDescription.h"
 #include "creator/StepFinder.h"
 
+using namespace creator;
+
 namespace {
 
 using Grid = std::vector<std::vector<int>>;

@@ -9,6 +9,8 @@
 #include "creator/Grader.h"
 #include "creator/SudokuCreatorWorker.h"
 
+using namespace creator;
+
 namespace {
 
 std::vector<bool> Flags(std::initializer_list<Strategy> strategies)

@@ -9,6 +9,10 @@
 #include "creator/SudokuCreatorWorker.h"
 #include "creator/Worker.h"
 
+using namespace creator;
+
+using namespace core;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -10,6 +10,10 @@
 #include "creator/DiagnosticLog.h"
 #include "creator/WorkingBoard.h"
 
+using namespace creator;
+
+using namespace core;
+
 namespace {
 
 struct Shape {

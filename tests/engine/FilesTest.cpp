@@ -8,6 +8,8 @@
 #include "core/CapturingLogSink.h"
 #include "engine/Files.h"
 
+using namespace core;
+
 using namespace engine;
 namespace fs = std::filesystem;
 

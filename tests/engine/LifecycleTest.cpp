@@ -7,6 +7,8 @@
 #include "core/CapturingLogSink.h"
 #include "engine/Ref.h"
 
+using namespace core;
+
 using namespace engine;
 using enginetest::World;
 

@@ -6,6 +6,8 @@
 #include "EngineTestSupport.h"
 #include "core/CapturingLogSink.h"
 
+using namespace core;
+
 using namespace engine;
 using enginetest::World;
 

@@ -5,6 +5,8 @@
 #include "core/Stopwatch.h"
 #include "engine/Template.h"
 
+using namespace core;
+
 using namespace engine;
 using enginetest::World;
 

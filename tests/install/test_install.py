@@ -1,13 +1,14 @@
 """Installs the build tree into a temporary prefix and uses what was installed: the game runs
 headless from another working folder on its installed data and starts a shipped puzzle, and
 sudoku-maker answers --help and makes a puzzle; the desktop entry, AppStream metainfo, icons
-and man pages pass their validators.
+and man pages pass their validators, and the man pages describe every option --help lists.
 
     python3 test_install.py BUILD_DIR APP_ID [unittest arguments]
 """
 
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -129,6 +130,18 @@ class InstalledTree(unittest.TestCase):
                              env=dict(os.environ, LC_ALL="C.UTF-8"))
                 self.assert_ran(result)
                 self.assertEqual(result.stderr, "")
+
+    def test_every_option_of_help_has_its_man_page_entry(self):
+        for command, page in (("sudoku", ("man6", "sudoku.6")), ("sudoku-maker", ("man1", "sudoku-maker.1"))):
+            with self.subTest(command=command):
+                help_text = run([self.installed_path("bin", command), "--help"], cwd=self.workdir)
+                self.assert_ran(help_text)
+                options = set(re.findall(r"^\s+(?:-\w,)?(--[\w-]+)", help_text.stdout, re.MULTILINE))
+                self.assertIn("--help", options)
+                with open(self.installed_path("share", "man", *page)) as f:
+                    manual = f.read().replace("\\-", "-")
+                missing = sorted(o for o in options if not re.search(re.escape(o) + r"\b", manual))
+                self.assertEqual(missing, [], "options missing from " + page[1])
 
 
 if __name__ == "__main__":

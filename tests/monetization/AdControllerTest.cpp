@@ -14,6 +14,8 @@
 #include "support/GameWorld.h"
 #include "support/TempFolder.h"
 
+using namespace core;
+
 namespace {
 
 using engine::SceneObject;

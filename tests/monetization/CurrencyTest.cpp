@@ -18,6 +18,8 @@
 #include "support/GameWorld.h"
 #include "ui/PopupManager.h"
 
+using namespace core;
+
 namespace {
 
 using engine::SceneObject;

@@ -12,6 +12,8 @@
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 
+using namespace core;
+
 namespace {
 
 using engine::SceneObject;

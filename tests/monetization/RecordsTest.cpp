@@ -11,6 +11,8 @@
 #include "ui/PopupAnimCurve.h"
 #include "ui/PopupRecords.h"
 
+using namespace core;
+
 namespace {
 
 JsonNode ShippedScene()

@@ -8,6 +8,10 @@
 #include "core/CapturingLogSink.h"
 #include "puzzle/PuzzleData.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 using Action = UndoItem::Action;

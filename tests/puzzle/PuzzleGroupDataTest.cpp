@@ -11,6 +11,10 @@
 #include "core/Utilities.h"
 #include "puzzle/PuzzleGroupData.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 // Hands out scripted results and remembers each range it was asked for. With the script

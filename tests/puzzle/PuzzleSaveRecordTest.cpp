@@ -11,6 +11,10 @@
 #include "core/Utilities.h"
 #include "puzzle/PuzzleData.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 std::string Json(const PuzzleData& puzzle)

@@ -6,6 +6,10 @@
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleText.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 using PuzzleTexts::PatternSolution;

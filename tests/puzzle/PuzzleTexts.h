@@ -11,10 +11,10 @@
 namespace PuzzleTexts {
 
 // A valid solution for any box shape: each row is the previous one rotated, boxes tile.
-inline IntGrid PatternSolution(int boxRows, int boxCols)
+inline puzzle::IntGrid PatternSolution(int boxRows, int boxCols)
 {
     const int size = boxRows * boxCols;
-    IntGrid grid(static_cast<std::size_t>(size), std::vector<int>(static_cast<std::size_t>(size)));
+    puzzle::IntGrid grid(static_cast<std::size_t>(size), std::vector<int>(static_cast<std::size_t>(size)));
     for (int r = 0; r < size; ++r) {
         for (int c = 0; c < size; ++c) {
             grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
@@ -31,8 +31,8 @@ inline bool DiagonalGivens(int row, int col)
     return row == col;
 }
 
-inline std::string Make(const IntGrid& solution, int boxRows, int boxCols, const GivenRule& given = DiagonalGivens,
-                        int seed = 42)
+inline std::string Make(const puzzle::IntGrid& solution, int boxRows, int boxCols,
+                        const GivenRule& given = DiagonalGivens, int seed = 42)
 {
     std::string text = std::to_string(seed) + "," + std::to_string(boxRows) + "," + std::to_string(boxCols);
     const int size = boxRows * boxCols;
@@ -53,9 +53,9 @@ inline std::string Standard(int boxRows = 3, int boxCols = 3, const GivenRule& g
     return Make(PatternSolution(boxRows, boxCols), boxRows, boxCols, given);
 }
 
-inline PuzzleData Load(const std::string& text, int shift = 0, std::string groupId = "easy")
+inline puzzle::PuzzleData Load(const std::string& text, int shift = 0, std::string groupId = "easy")
 {
-    return PuzzleData::FromText(text, shift, std::move(groupId)).Value();
+    return puzzle::PuzzleData::FromText(text, shift, std::move(groupId)).Value();
 }
 
 }  // namespace PuzzleTexts

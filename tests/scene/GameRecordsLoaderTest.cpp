@@ -4,8 +4,10 @@
 #include <fstream>
 #include <string>
 
-#include "app/GameRecordsLoader.h"
 #include "core/JsonNode.h"
+#include "scene/GameRecordsLoader.h"
+
+using namespace core;
 
 namespace {
 
@@ -35,9 +37,9 @@ protected:
         std::ofstream(folder / relative) << text;
     }
 
-    Result<app::GameRecords> Load(const std::string& json)
+    Result<scene::GameRecords> Load(const std::string& json)
     {
-        return app::LoadGameRecords(JsonNode::Parse(json), folder);
+        return scene::LoadGameRecords(JsonNode::Parse(json), folder);
     }
 
     fs::path folder;
@@ -52,7 +54,7 @@ const std::string kGroup = R"("groups": [{"id": "small", "displayName": "Small",
 
 TEST_F(SceneFolder, ReadsEveryRecordWithDefaultsForOptionalOnes)
 {
-    const Result<app::GameRecords> records = Load(
+    const Result<scene::GameRecords> records = Load(
         "{" + kGroup + "," + kScreens + R"(, "settings": {"notes": false}, "game": {"hintsPerCompletedPuzzle": 2}})");
     ASSERT_TRUE(records) << records.Error();
     ASSERT_EQ(records->groups.size(), 1u);
@@ -60,11 +62,11 @@ TEST_F(SceneFolder, ReadsEveryRecordWithDefaultsForOptionalOnes)
     // Only *.txt files, in file-name order.
     EXPECT_EQ(records->groups[0].puzzleTexts.size(), 2u);
     EXPECT_EQ(records->homeScreenId, "main");
-    ASSERT_NE(records->FindScreen(app::ScreenKind::Stats), nullptr);
-    EXPECT_FALSE(records->FindScreen(app::ScreenKind::Stats)->show.animate);
-    EXPECT_EQ(records->FindScreen(app::ScreenKind::Stats)->hide.style, app::EasingStyle::Linear);
-    EXPECT_FLOAT_EQ(records->FindScreen(app::ScreenKind::Stats)->hide.duration, 0.5f);
-    EXPECT_EQ(records->FindScreen(app::ScreenKind::Main)->show.kind, app::TransitionKind::Fade);
+    ASSERT_NE(records->FindScreen(scene::ScreenKind::Stats), nullptr);
+    EXPECT_FALSE(records->FindScreen(scene::ScreenKind::Stats)->show.animate);
+    EXPECT_EQ(records->FindScreen(scene::ScreenKind::Stats)->hide.style, scene::EasingStyle::Linear);
+    EXPECT_FLOAT_EQ(records->FindScreen(scene::ScreenKind::Stats)->hide.duration, 0.5f);
+    EXPECT_EQ(records->FindScreen(scene::ScreenKind::Main)->show.kind, scene::TransitionKind::Fade);
     EXPECT_TRUE(records->settings.mistakes);
     EXPECT_FALSE(records->settings.notes);
     EXPECT_EQ(records->game.hintsPerCompletedPuzzle, 2);
@@ -79,10 +81,10 @@ TEST_F(SceneFolder, TheShippedSceneFileLoads)
         GTEST_SKIP() << "the shipped puzzles have not landed yet";
     std::ifstream in(shipped);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const Result<app::GameRecords> records = app::LoadGameRecords(JsonNode::Parse(text), SUDOKU_DATA_DIR);
+    const Result<scene::GameRecords> records = scene::LoadGameRecords(JsonNode::Parse(text), SUDOKU_DATA_DIR);
     ASSERT_TRUE(records) << records.Error();
     std::vector<std::string> names;
-    for (const app::GroupRecord& group : records->groups) {
+    for (const scene::GroupRecord& group : records->groups) {
         names.push_back(group.displayName);
         EXPECT_FALSE(group.puzzleTexts.empty()) << group.id;
     }
@@ -152,7 +154,7 @@ TEST_F(SceneFolder, InconsistentRecordsNameTheRecordAndTheProblem)
          "game: \"hintsPerCompletedPuzzle\" must be a whole number"},
     };
     for (const BrokenCase& c : cases) {
-        const Result<app::GameRecords> records = Load(c.json);
+        const Result<scene::GameRecords> records = Load(c.json);
         ASSERT_FALSE(records) << c.what;
         EXPECT_NE(records.Error().find(c.expected), std::string::npos) << c.what << ": " << records.Error();
     }
@@ -161,7 +163,7 @@ TEST_F(SceneFolder, InconsistentRecordsNameTheRecordAndTheProblem)
 TEST_F(SceneFolder, APuzzleTextThatDoesNotParseIsNamed)
 {
     WritePuzzle("puzzles/small/0003.txt", "7,2,2,t0,1");
-    const Result<app::GameRecords> records = Load("{" + kGroup + "," + kScreens + "}");
+    const Result<scene::GameRecords> records = Load("{" + kGroup + "," + kScreens + "}");
     ASSERT_FALSE(records);
     EXPECT_NE(records.Error().find("groups[0] (\"small\"): puzzles/small/0003.txt is not a puzzle text"),
               std::string::npos)

@@ -20,6 +20,10 @@
 #include "ui/SettingsPopup.h"
 #include "ui/ToggleSlider.h"
 
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 using scenetest::GameSession;

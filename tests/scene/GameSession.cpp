@@ -2,15 +2,19 @@
 
 #include <stdexcept>
 
-#include "app/GameScene.h"
 #include "board/NumberButton.h"
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
 #include "engine/Text.h"
 #include "game/GameManager.h"
+#include "scene/GameScene.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
+
+using namespace puzzle;
+
+using namespace core;
 
 namespace scenetest {
 
@@ -23,16 +27,16 @@ constexpr float kSettle = 0.6f;
 GameSession::GameSession(const std::filesystem::path& dataFolder)
     : backend({1080.0f, 1920.0f}, dataFolder), scene(backend), loop(backend, scene, {.steppedClock = &backend.Clock()})
 {
-    app::BuildGameScene(scene, ShippedData());
+    scene::BuildGameScene(scene, ShippedData());
     Step();
 }
 
 GameSession::~GameSession() = default;
 
-const app::SceneFileData& GameSession::ShippedData()
+const scene::SceneFileData& GameSession::ShippedData()
 {
-    static const app::SceneFileData data = [] {
-        Result<app::SceneFileData> loaded = app::LoadSceneFile(SUDOKU_DATA_DIR);
+    static const scene::SceneFileData data = [] {
+        Result<scene::SceneFileData> loaded = scene::LoadSceneFile(SUDOKU_DATA_DIR);
         if (!loaded)
             throw std::runtime_error(loaded.Error());
         return std::move(loaded).Value();
@@ -70,6 +74,18 @@ void GameSession::Press(engine::Key key)
     backend.QueueEvent(engine::Event::KeyDown({key}));
     Step();
     RunFor(kSettle);
+}
+
+void GameSession::Background()
+{
+    backend.QueueEvent(engine::Event::Of(engine::Event::Type::Pause));
+    Step();
+}
+
+void GameSession::Foreground()
+{
+    backend.QueueEvent(engine::Event::Of(engine::Event::Type::Resume));
+    Step();
 }
 
 void GameSession::Quit()

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/SceneFile.h"
+#include "scene/SceneFile.h"
 #include "engine/FrameLoop.h"
 #include "engine/Key.h"
 #include "engine/NullBackend.h"
@@ -25,7 +25,7 @@ public:
     ~GameSession();
 
     // The shipped designer data, read once per test program.
-    static const app::SceneFileData& ShippedData();
+    static const scene::SceneFileData& ShippedData();
 
     void Step(float dt = 1.0f / 60.0f);
     void RunFor(float seconds);
@@ -34,6 +34,9 @@ public:
     void Tap(const std::string& path);
     void Tap(const engine::SceneObject& object);
     void Press(engine::Key key);
+    // The application goes to the background and comes back, each through the event path.
+    void Background();
+    void Foreground();
     void Quit();
 
     engine::SceneObject& At(const std::string& path) const;

@@ -10,6 +10,8 @@
 #include "services/ObjectPool.h"
 #include "support/GameWorld.h"
 
+using namespace core;
+
 namespace {
 
 using engine::SceneObject;

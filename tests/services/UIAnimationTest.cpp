@@ -11,6 +11,8 @@
 #include "services/UIAnimation.h"
 #include "support/GameWorld.h"
 
+using namespace core;
+
 namespace {
 
 using Type = UIAnimation::Type;

@@ -15,6 +15,10 @@
 #include "services/WorkerBehaviour.h"
 #include "support/GameWorld.h"
 
+using namespace creator;
+
+using namespace core;
+
 namespace {
 
 using testsupport::GameWorld;

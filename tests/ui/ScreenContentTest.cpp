@@ -10,21 +10,25 @@
 #include "engine/Text.h"
 #include "game/GameManager.h"
 #include "puzzle/PuzzleGroupData.h"
+#include "scene/DialogTemplates.h"
+#include "scene/ScreenTemplates.h"
 #include "services/SaveManager.h"
 #include "services/SoundManager.h"
 #include "support/GameWorld.h"
-#include "ui/DialogTemplates.h"
 #include "ui/GameScreen.h"
 #include "ui/GameSettingsPopup.h"
 #include "ui/MainScreen.h"
 #include "ui/PopupManager.h"
 #include "ui/PuzzleCompletePopup.h"
 #include "ui/ScreenManager.h"
-#include "ui/ScreenTemplates.h"
 #include "ui/SettingsPopup.h"
 #include "ui/StatsListItem.h"
 #include "ui/StatsScreen.h"
 #include "ui/ToggleSlider.h"
+
+using namespace puzzle;
+
+using namespace core;
 
 namespace {
 
@@ -56,7 +60,7 @@ protected:
     {
         engine::SceneObject* pages = world.Canvas().CreateChild("screens");
         pages->Transform().SetFill();
-        main = ScreenTemplates::BuildMainScreen(*pages, {{"easy", "Easy", "9×9"}}, "stats", "settings");
+        main = ScreenTemplates::BuildMainScreen(*pages, {{"easy", "Easy", "9×9"}}, "stats", "settings", "new_game");
         stats = ScreenTemplates::BuildStatsScreen(*pages, "stats");
         gameScreen = static_cast<GameScreen*>(AddGameScreen(*pages));
         for (Screen* screen : std::initializer_list<Screen*>{main.screen, gameScreen, stats})
@@ -65,7 +69,7 @@ protected:
         layer->Transform().SetFill();
         complete = DialogTemplates::BuildPuzzleCompletePopup(*layer, "puzzle_complete", {});
         gameSettings = DialogTemplates::BuildGameSettingsPopup(*layer, "game_settings", {});
-        soundSettings = DialogTemplates::BuildSettingsPopup(*layer, "settings", {});
+        soundSettings = DialogTemplates::BuildSettingsPopup(*layer, "settings", {}, {"Light", "Dark"});
         popups->AddPopup("puzzle_complete", *complete);
         popups->AddPopup("game_settings", *gameSettings);
         popups->AddPopup("settings", *soundSettings);

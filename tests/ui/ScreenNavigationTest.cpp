@@ -16,6 +16,8 @@
 #include "ui/ScreenManager.h"
 #include "ui/TopBar.h"
 
+using namespace core;
+
 namespace {
 
 constexpr float kSwipe = 0.3f;

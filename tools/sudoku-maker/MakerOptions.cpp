@@ -10,6 +10,10 @@
 #include "creator/WorkingBoard.h"
 #include "puzzle/BoardLimits.h"
 
+using namespace creator;
+
+using namespace puzzle;
+
 namespace {
 
 constexpr int BadInput = 2;

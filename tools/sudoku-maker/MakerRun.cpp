@@ -6,6 +6,12 @@
 #include "PuzzleTextWriter.h"
 #include "puzzle/PuzzleText.h"
 
+using namespace creator;
+
+using namespace puzzle;
+
+using namespace core;
+
 namespace {
 
 int CountClues(const NumberGrid& unsolved)

@@ -44,13 +44,14 @@ private:
         std::string report;
         int clues = 0;
         std::string failure;
-        CreationStats stats;
-        GradeReport totals;
+        creator::CreationStats stats;
+        creator::GradeReport totals;
     };
 
     void MakePuzzles();
-    Finished MakePuzzle(int index, SudokuCreatorWorker& worker, const std::vector<std::string>& diagnostics) const;
-    void Configure(SudokuCreatorWorker& worker, int index, std::vector<std::string>& diagnostics) const;
+    Finished MakePuzzle(int index, creator::SudokuCreatorWorker& worker,
+                        const std::vector<std::string>& diagnostics) const;
+    void Configure(creator::SudokuCreatorWorker& worker, int index, std::vector<std::string>& diagnostics) const;
     void StopEverything();
     void TakeFinished();
     void WriteReady(bool skipGaps);
@@ -72,17 +73,17 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<Finished> handedOver;
-    std::vector<SudokuCreatorWorker*> runningWorkers;
+    std::vector<creator::SudokuCreatorWorker*> runningWorkers;
     int threadsDone = 0;
-    CreationStats finishedStats;
+    creator::CreationStats finishedStats;
 
     // Main thread only.
     std::map<int, Finished> accepted;
     int nextToWrite = 0;
     int written = 0;
     std::string failure;
-    CreationStats stats;
-    GradeReport totals;
+    creator::CreationStats stats;
+    creator::GradeReport totals;
     int minClues = 0;
     int maxClues = 0;
     long long clueSum = 0;

@@ -1,5 +1,7 @@
 #include "PuzzleTextWriter.h"
 
+using namespace creator;
+
 std::string FormatPuzzleText(int seed, int boxRows, int boxCols, const NumberGrid& solved, const NumberGrid& unsolved)
 {
     std::string text = std::to_string(seed) + "," + std::to_string(boxRows) + "," + std::to_string(boxCols);

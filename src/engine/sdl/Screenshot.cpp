@@ -7,6 +7,8 @@
 
 #include "core/Log.h"
 
+using namespace core;
+
 namespace engine::sdl {
 
 bool SaveScreenshot(const PixelCanvas& canvas, const std::string& path)

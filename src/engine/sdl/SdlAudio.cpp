@@ -8,6 +8,8 @@
 
 #include "core/Log.h"
 
+using namespace core;
+
 namespace engine::sdl {
 
 namespace {

@@ -13,6 +13,8 @@
 #include "engine/sdl/WebPage.h"
 #endif
 
+using namespace core;
+
 namespace engine::sdl {
 
 namespace {

@@ -101,7 +101,7 @@ public:
     std::unique_ptr<AudioVoice> CreateVoice() override;
     const Clock& GetClock() const override { return *clock; }
     std::filesystem::path PersistentDataPath() const override { return dataPath; }
-    void WriteLog(LogLevel level, std::string_view message) override;
+    void WriteLog(core::LogLevel level, std::string_view message) override;
 
 private:
     void TranslateQueued(std::vector<Event>& out);

@@ -8,6 +8,8 @@
 #include "core/Log.h"
 #include "engine/sdl/SdlWindow.h"
 
+using namespace core;
+
 namespace engine::sdl {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "engine/sdl/WebCanvas.h"
 #endif
 
+using namespace core;
+
 namespace engine::sdl {
 
 SdlWindow::SdlWindow(const SdlWindowSettings& settings)

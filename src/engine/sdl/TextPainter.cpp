@@ -10,6 +10,8 @@
 
 #include "core/Log.h"
 
+using namespace core;
+
 namespace engine::sdl {
 
 namespace {

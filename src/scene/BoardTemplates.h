@@ -9,6 +9,7 @@ class SceneObject;
 class Text;
 }  // namespace engine
 class PuzzleBoard;
+class StepExplainer;
 
 // The board's scene pieces, in the 1080×1920 reference canvas: the cell, the note label and
 // the number button templates the board's pools clone, and the whole board view (grid,
@@ -22,6 +23,7 @@ inline constexpr float GridMargin = 30.0f;
 inline constexpr float ControlRowHeight = 170.0f;
 inline constexpr float NumberRowHeight = 150.0f;
 inline constexpr float RowGap = 36.0f;
+inline constexpr float BannerHeight = 176.0f;
 
 // One cell: background (the cell's button), number, notes grid, borders and grid lines.
 engine::Template CellTemplate();
@@ -40,13 +42,16 @@ struct BoardView {
     engine::Button* eraseButton = nullptr;
     engine::Button* undoButton = nullptr;
     engine::Button* hintButton = nullptr;
+    engine::Button* explainButton = nullptr;
+    StepExplainer* explainer = nullptr;
     // The hint button's badge label; it shows the "hints" amount.
     engine::Text* hintCountText = nullptr;
 };
 
 // Builds the view as a child "board" of `parent` filling it: the square grid at the top
 // (as wide as the parent allows, less GridMargin on each side), the command row (notes with
-// its ON/OFF badge, erase, undo, hint with the hint count), then the number row. The
+// its ON/OFF badge, erase, undo, hint with the hint count, explain), the number row, and
+// under it the banner of an explained step (hidden until then; a tap closes it). The
 // commands are wired to the board. The board still needs Initialize (the game manager
 // calls it) once the view is in the scene.
 BoardView BuildBoardView(engine::SceneObject& parent);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardTemplates.h"
 #include "engine/SceneObject.h"
+#include "scene/BoardTemplates.h"
 
 class GameScreen;
 class MainScreen;
@@ -33,10 +33,12 @@ struct MainView {
     engine::SceneObject* settingsButton = nullptr;
 };
 
-// "main": title, the continue card, a button per group (starting a new puzzle of it), and
-// buttons for the statistics screen and the settings popup.
+// "main": title, the continue card, a button per group (starting a new puzzle of it, after
+// asking through `newGamePopupId` while a puzzle is in progress), and buttons for the
+// statistics screen and the settings popup.
 MainView BuildMainScreen(engine::SceneObject& screens, const std::vector<GroupEntry>& groups,
-                         const std::string& statsScreenId, const std::string& settingsPopupId);
+                         const std::string& statsScreenId, const std::string& settingsPopupId,
+                         const std::string& newGamePopupId);
 
 struct GameView {
     GameScreen* screen = nullptr;

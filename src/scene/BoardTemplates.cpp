@@ -1,4 +1,4 @@
-#include "board/BoardTemplates.h"
+#include "scene/BoardTemplates.h"
 
 #include <memory>
 #include <string>
@@ -6,6 +6,7 @@
 #include "board/NumberButton.h"
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
+#include "board/StepExplainer.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
@@ -14,9 +15,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "monetization/CurrencyText.h"
+#include "scene/UiKit.h"
 #include "services/ButtonSound.h"
 #include "services/SoundIds.h"
-#include "services/ThemeBehaviour.h"
 
 namespace BoardTemplates {
 
@@ -67,26 +68,6 @@ engine::Image* AddFrame(SceneObject& cell, const char* name, float inset, float 
     image->SetOutline(width, engine::Color());
     frame->SetActive(false);
     return image;
-}
-
-// A graphic that keeps the colour of a theme item id.
-template <typename G>
-G* AddThemed(SceneObject& object, const char* itemId)
-{
-    G* graphic = object.AddComponent<G>();
-    object.AddComponent<ThemeGraphicBehaviour>(itemId);
-    return graphic;
-}
-
-engine::Text* AddLabel(SceneObject& object, const std::string& text, float fontSize, bool bold)
-{
-    auto* label = object.AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetBold(bold);
-    label->SetAlignment(Alignment::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
 }
 
 // A strip along one edge of its parent, `thickness` wide; the cell colours and shows it.
@@ -146,7 +127,7 @@ std::unique_ptr<SceneObject> BuildCell()
 
     SceneObject* number = root->CreateChild("number");
     number->Transform().SetFill();
-    views.numberText = AddLabel(*number, "", 60.0f, false);
+    views.numberText = UiKit::Write(*number, "", 60.0f, nullptr, false);
 
     views.leftGridLine = AddEdge(*root, "grid_left", {0, 0}, {0, 1}, {0, 0.5f}, {GridLineWidth, 0});
     views.topGridLine = AddEdge(*root, "grid_top", {0, 1}, {1, 1}, {0.5f, 1}, {0, GridLineWidth});
@@ -187,27 +168,25 @@ std::unique_ptr<SceneObject> BuildNoteText()
 {
     auto root = SceneObject::Create("note");
     root->Transform().SetFill();
-    AddLabel(*root, "", 28.0f, false);
+    UiKit::Write(*root, "", 28.0f, nullptr, false);
     return root;
 }
 
 std::unique_ptr<SceneObject> BuildNumberButton()
 {
     auto root = SceneObject::Create("number_button");
-    AddThemed<engine::Image>(*root, "surface")->SetCornerRadius(ControlRadius);
+    UiKit::Paint(*root, "surface", ControlRadius);
     root->AddComponent<engine::Button>();
     root->AddComponent<engine::CanvasGroup>();
     SceneObject* label = root->CreateChild("number");
     label->Transform().SetFill(0.0f, RemainingHeight - 6.0f, 0.0f, 0.0f);
-    engine::Text* text = AddLabel(*label, "", 76.0f, true);
-    label->AddComponent<ThemeGraphicBehaviour>("number_button_text");
+    engine::Text* text = UiKit::Write(*label, "", 76.0f, "number_button_text", true);
     SceneObject* remaining = root->CreateChild("remaining");
     remaining->Transform().SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     remaining->Transform().SetPivot({0.5f, 0.0f});
     remaining->Transform().SetSizeDelta({0.0f, RemainingHeight});
     remaining->Transform().SetAnchoredPosition({0.0f, 8.0f});
-    engine::Text* count = AddLabel(*remaining, "", 30.0f, false);
-    remaining->AddComponent<ThemeGraphicBehaviour>("text_secondary");
+    engine::Text* count = UiKit::Write(*remaining, "", 30.0f, "text_secondary", false);
     auto* button = root->AddComponent<NumberButton>();
     button->SetNumberText(text);
     button->SetRemainingText(count);
@@ -218,18 +197,16 @@ std::unique_ptr<SceneObject> BuildNumberButton()
 engine::Button* AddCommand(SceneObject& row, const char* name, const char* symbol, const char* caption)
 {
     SceneObject* object = row.CreateChild(name);
-    AddThemed<engine::Image>(*object, "surface")->SetCornerRadius(ControlRadius);
+    UiKit::Paint(*object, "surface", ControlRadius);
     auto* button = object->AddComponent<engine::Button>();
 
     SceneObject* icon = object->CreateChild("icon");
     icon->Transform().SetFill(0.0f, 60.0f, 0.0f, 14.0f);
-    AddLabel(*icon, symbol, 64.0f, false);
-    icon->AddComponent<ThemeGraphicBehaviour>("accent");
+    UiKit::Write(*icon, symbol, 64.0f, "accent", false);
 
     SceneObject* label = object->CreateChild("caption");
     label->Transform().SetFixed({0.5f, 0.0f}, {220.0f, 50.0f}, {0.0f, 16.0f});
-    AddLabel(*label, caption, 34.0f, false);
-    label->AddComponent<ThemeGraphicBehaviour>("text_secondary");
+    UiKit::Write(*label, caption, 34.0f, "text_secondary", false);
     return button;
 }
 
@@ -238,21 +215,48 @@ engine::Text* AddBadge(engine::Button& command, const char* name, const char* it
                        engine::Image** background)
 {
     SceneObject* badge = command.Owner().CreateChild(name);
-    badge->Transform().SetFixed({1.0f, 1.0f}, {92.0f, 48.0f}, {-10.0f, -10.0f});
-    auto* image = badge->AddComponent<engine::Image>();
-    image->SetCornerRadius(BadgeRadius);
+    badge->Transform().SetFixed({1.0f, 1.0f}, {80.0f, 44.0f}, {-8.0f, -8.0f});
+    engine::Image* image = UiKit::Paint(*badge, itemId, BadgeRadius);
     image->SetRaycastTarget(false);
-    if (itemId != nullptr) {
-        badge->AddComponent<ThemeGraphicBehaviour>(itemId);
-    }
     if (background != nullptr) {
         *background = image;
     }
     SceneObject* label = badge->CreateChild("label");
     label->Transform().SetFill();
-    engine::Text* text = AddLabel(*label, "", 28.0f, true);
-    label->AddComponent<ThemeGraphicBehaviour>(textItemId);
+    engine::Text* text = UiKit::Write(*label, "", 28.0f, textItemId, true);
     return text;
+}
+
+// The banner of an explained step across the grid's width: its sentence, wrapped, and a
+// close mark; a tap anywhere on it closes it.
+StepExplainer* AddStepBanner(SceneObject& root, float top)
+{
+    SceneObject* banner = root.CreateChild("step_banner");
+    banner->Transform().SetFixed({0.5f, 1.0f}, {GridSide, BannerHeight}, {0.0f, -top});
+    UiKit::Paint(*banner, "surface", ControlRadius);
+    auto* button = banner->AddComponent<engine::Button>();
+    SceneObject* edge = banner->CreateChild("edge");
+    edge->Transform().SetFixed({0.0f, 0.5f}, {10.0f, BannerHeight - 40.0f}, {18.0f, 0.0f});
+    UiKit::Paint(*edge, "step_target", 5.0f)->SetRaycastTarget(false);
+    SceneObject* text = banner->CreateChild("text");
+    text->Transform().SetFill(48.0f, 12.0f, 90.0f, 12.0f);
+    engine::Text* label = UiKit::Write(*text, "", 32.0f, "text_primary", false, Alignment::MiddleLeft);
+    label->SetWrap(true);
+    SceneObject* close = banner->CreateChild("close");
+    close->Transform().SetFixed({1.0f, 0.5f}, {70.0f, 70.0f}, {-14.0f, 0.0f});
+    UiKit::Write(*close, "\u2715", 36.0f, "text_secondary", false);
+
+    auto* explainer = root.AddComponent<StepExplainer>();
+    explainer->banner = banner;
+    explainer->bannerText = label;
+    engine::Ref<StepExplainer> target(explainer);
+    button->AddListener([target] {
+        if (StepExplainer* live = target.Get()) {
+            live->Dismiss();
+        }
+    });
+    banner->SetActive(false);
+    return explainer;
 }
 
 template <typename Command>
@@ -304,7 +308,7 @@ BoardView BuildBoardView(SceneObject& parent)
     SceneObject* frame = view.root->CreateChild("frame");
     frame->Transform().SetFixed({0.5f, 1.0f}, {GridSide + 2 * FramePadding, GridSide + 2 * FramePadding},
                                 {0.0f, -(GridMargin - FramePadding)});
-    AddThemed<engine::Image>(*frame, "box_border")->SetCornerRadius(14.0f);
+    UiKit::Paint(*frame, "box_border", 14.0f);
 
     SceneObject* cells = view.root->CreateChild("cells");
     cells->Transform().SetFixed({0.5f, 1.0f}, {GridSide, GridSide}, {0.0f, -GridMargin});
@@ -318,6 +322,7 @@ BoardView BuildBoardView(SceneObject& parent)
     view.eraseButton = AddCommand(*controls, "erase_button", "\u232B", "Erase");
     view.undoButton = AddCommand(*controls, "undo_button", "\u21B6", "Undo");
     view.hintButton = AddCommand(*controls, "hint_button", "\u2605", "Hint");
+    view.explainButton = AddCommand(*controls, "explain_button", "?", "Explain");
     engine::Image* notesBadge = nullptr;
     board.noteOnOffText = AddBadge(*view.notesButton, "notes_badge", nullptr, "on_accent", &notesBadge);
     board.noteOnOffBkgImage = notesBadge;
@@ -330,6 +335,15 @@ BoardView BuildBoardView(SceneObject& parent)
 
     const float numbersTop = controlsTop + ControlRowHeight + RowGap;
     view.numberButtonContainer = AddRow(*view.root, "number_buttons", numbersTop, NumberRowHeight, 12.0f);
+    view.explainer = AddStepBanner(*view.root, numbersTop + NumberRowHeight + 20.0f);
+    view.explainer->SetBoard(view.board);
+    view.explainButton->Owner().AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
+    engine::Ref<StepExplainer> explainer(view.explainer);
+    view.explainButton->AddListener([explainer] {
+        if (StepExplainer* live = explainer.Get()) {
+            live->Explain();
+        }
+    });
 
     board.puzzleBoardCellTemplate = CellTemplate();
     board.noteTextTemplate = NoteTextTemplate();

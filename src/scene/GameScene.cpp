@@ -1,4 +1,4 @@
-#include "app/GameScene.h"
+#include "scene/GameScene.h"
 
 #include <memory>
 #include <string>
@@ -10,16 +10,18 @@
 #include "engine/SceneObject.h"
 #include "game/GameManager.h"
 #include "monetization/AdRecords.h"
-#include "monetization/AdViewsTemplate.h"
 #include "monetization/CurrencyManager.h"
 #include "monetization/NotEnoughCurrencyPopup.h"
-#include "monetization/NotEnoughCurrencyPopupTemplate.h"
 #include "puzzle/PuzzleGroupData.h"
 #include "puzzle/PuzzleText.h"
+#include "scene/AdViewsTemplate.h"
+#include "scene/DialogTemplates.h"
+#include "scene/NotEnoughCurrencyPopupTemplate.h"
+#include "scene/ScreenTemplates.h"
+#include "scene/UiKit.h"
 #include "services/SaveManager.h"
 #include "services/SoundManager.h"
 #include "services/ThemeManager.h"
-#include "ui/DialogTemplates.h"
 #include "ui/GameScreen.h"
 #include "ui/GameSettingsPopup.h"
 #include "ui/MainScreen.h"
@@ -28,12 +30,14 @@
 #include "ui/SceneBackgroundTheme.h"
 #include "ui/ScreenBackButton.h"
 #include "ui/ScreenManager.h"
-#include "ui/ScreenTemplates.h"
 #include "ui/SettingsPopup.h"
 #include "ui/StatsScreen.h"
-#include "ui/UiKit.h"
 
-namespace app {
+using namespace puzzle;
+
+using namespace core;
+
+namespace scene {
 
 namespace {
 
@@ -112,7 +116,8 @@ void AddScreens(SceneObject& canvas, const SceneFileData& data, CanvasParts& par
     std::vector<ScreenTemplates::GroupEntry> groups;
     for (const GroupRecord& group : records.groups)
         groups.push_back({group.id, group.displayName, BoardSizeText(group)});
-    ScreenTemplates::MainView main = ScreenTemplates::BuildMainScreen(*screens, groups, statsId, SettingsPopupId);
+    ScreenTemplates::MainView main =
+        ScreenTemplates::BuildMainScreen(*screens, groups, statsId, SettingsPopupId, NewGamePopupId);
     ScreenTemplates::GameView game = ScreenTemplates::BuildGameScreen(*screens, GameSettingsPopupId);
     StatsScreen* stats = ScreenTemplates::BuildStatsScreen(*screens, statsId);
     ApplyTransitions(*main.screen, records, ScreenKind::Main);
@@ -135,7 +140,11 @@ void AddPopups(SceneObject& canvas, const SceneFileData& data, CanvasParts& part
                               DialogTemplates::BuildPuzzleCompletePopup(*popups, PuzzleCompletePopupId, timing));
     parts.popups.emplace_back(GameSettingsPopupId,
                               DialogTemplates::BuildGameSettingsPopup(*popups, GameSettingsPopupId, timing));
-    parts.popups.emplace_back(SettingsPopupId, DialogTemplates::BuildSettingsPopup(*popups, SettingsPopupId, timing));
+    std::vector<std::string> themeNames;
+    for (const Theme& theme : data.themes.themes) themeNames.push_back(theme.name);
+    parts.popups.emplace_back(SettingsPopupId,
+                              DialogTemplates::BuildSettingsPopup(*popups, SettingsPopupId, timing, themeNames));
+    parts.popups.emplace_back(NewGamePopupId, DialogTemplates::BuildNewGamePopup(*popups, NewGamePopupId, timing));
 
     const std::string& notEnoughId = data.currencies.notEnoughPopupId;
     if (!notEnoughId.empty()) {
@@ -212,4 +221,4 @@ void BuildGameScene(engine::Scene& scene, const SceneFileData& data)
     AddGameManager(*managers, data, parts);
 }
 
-}  // namespace app
+}  // namespace scene

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/SceneObject.h"
 
@@ -35,7 +36,13 @@ engine::SceneObject* BuildFrame(engine::SceneObject& object, Popup& popup, engin
 // and the back key close it as cancelled.
 PuzzleCompletePopup* BuildPuzzleCompletePopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);
 GameSettingsPopup* BuildGameSettingsPopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);
-// Music and sound switches and the theme choice (one segment per theme name).
-SettingsPopup* BuildSettingsPopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);
+// Music and sound switches and the theme choice: one segment per theme name, in the order
+// of the designer's theme list (the theme manager's indices).
+SettingsPopup* BuildSettingsPopup(engine::SceneObject& parent, const std::string& id, const Timing& timing,
+                                  const std::vector<std::string>& themeNames);
+
+// Asks before a new game throws the puzzle in progress away: "New game" closes it with the
+// action MainScreen::NewGameAction, "Cancel" and the back key close it as cancelled.
+Popup* BuildNewGamePopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);
 
 }  // namespace DialogTemplates

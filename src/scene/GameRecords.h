@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace scene {
 
 // The designer records of data/scene.json that shape the game's flow and screens: its keys
 // "groups", "screens", "durations", "settings" and "game", read by LoadGameRecords. Plain
@@ -69,4 +69,4 @@ struct GameRecords {
     const ScreenRecord* FindScreen(ScreenKind kind) const;
 };
 
-}  // namespace app
+}  // namespace scene

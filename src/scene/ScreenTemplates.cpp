@@ -1,12 +1,14 @@
-#include "ui/ScreenTemplates.h"
+#include "scene/ScreenTemplates.h"
 
 #include <algorithm>
 #include <memory>
 
+#include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Ref.h"
 #include "game/GameManager.h"
 #include "monetization/CurrencyText.h"
+#include "scene/UiKit.h"
 #include "ui/GameScreen.h"
 #include "ui/MainScreen.h"
 #include "ui/PopupManager.h"
@@ -15,7 +17,6 @@
 #include "ui/StatsListItem.h"
 #include "ui/StatsScreen.h"
 #include "ui/TopBar.h"
-#include "ui/UiKit.h"
 
 namespace ScreenTemplates {
 
@@ -32,6 +33,9 @@ constexpr float ContentWidth = 940.0f;
 constexpr float GroupStep = 156.0f;
 constexpr float GroupGap = 24.0f;
 constexpr float GroupListHeight = 800.0f;
+// The board area's insets in the game page: the header above it, a margin below.
+constexpr float BoardAreaTop = 240.0f;
+constexpr float BoardAreaBottom = 40.0f;
 
 // A page filling its parent; transparent, so the canvas background shows through.
 template <typename S>
@@ -95,9 +99,9 @@ SceneObject* AddContinueCard(SceneObject& page, MainScreen& screen)
     return card;
 }
 
-SceneObject* AddGroupButton(SceneObject& page, const GroupEntry& group, int index, float y, float height)
+SceneObject* AddGroupButton(MainScreen& screen, const GroupEntry& group, int index, float y, float height)
 {
-    SceneObject* button = UiKit::Place(page, "group_" + group.id, Top, {ContentWidth, height}, {0.0f, y});
+    SceneObject* button = UiKit::Place(screen.Owner(), "group_" + group.id, Top, {ContentWidth, height}, {0.0f, y});
     UiKit::MakeButton(*button, "surface", 36.0f);
     UiKit::Label(*button, "label", group.displayName, 50.0f, "text_primary", true, Alignment::MiddleLeft)
         ->Owner()
@@ -111,9 +115,10 @@ SceneObject* AddGroupButton(SceneObject& page, const GroupEntry& group, int inde
         ->Owner()
         .Transform()
         .SetFill(800.0f, 8.0f, 50.0f, 0.0f);
-    UiKit::OnClick(*button, [index] {
-        if (GameManager* game = GameManager::Instance())
-            game->PlayNewGame(index);
+    engine::Ref<MainScreen> target = &screen;
+    UiKit::OnClick(*button, [target, index] {
+        if (MainScreen* live = target.Get())
+            live->RequestNewGame(index);
     });
     return button;
 }
@@ -132,6 +137,42 @@ SceneObject* AddFooterButton(SceneObject& page, const char* name, const std::str
         .Transform()
         .SetFill(150.0f, 0.0f, 24.0f, 0.0f);
     return button;
+}
+
+// The pause button left of the settings button (two bars), and the panel it shows over the
+// whole board area; a tap anywhere on the panel resumes.
+void AddPauseControls(SceneObject& page, GameScreen& screen)
+{
+    SceneObject* button = UiKit::IconButton(page, "pause_button", "", {1.0f, 1.0f}, {-184.0f, -40.0f});
+    for (const float x : {-13.0f, 13.0f}) {
+        SceneObject* bar =
+            UiKit::Place(*button, x < 0 ? "bar_left" : "bar_right", {0.5f, 0.5f}, {14.0f, 46.0f}, {x, 0.0f});
+        UiKit::Paint(*bar, "text_primary", 4.0f)->SetRaycastTarget(false);
+    }
+    engine::Ref<GameScreen> target = &screen;
+    UiKit::OnClick(*button, [target] {
+        if (GameScreen* live = target.Get())
+            live->TogglePause();
+    });
+
+    SceneObject* panel = UiKit::Fill(page, "pause_panel", 0.0f, BoardAreaBottom, 0.0f, BoardAreaTop);
+    UiKit::Paint(*panel, "background");
+    panel->AddComponent<engine::Button>();
+    SceneObject* card = UiKit::Place(*panel, "card", UiKit::Top, {ContentWidth, 640.0f}, {0.0f, -260.0f});
+    UiKit::Paint(*card, "surface", UiKit::CardRadius)->SetRaycastTarget(false);
+    UiKit::Write(*UiKit::Place(*card, "title", UiKit::Top, {ContentWidth, 120.0f}, {0.0f, -90.0f}), "Paused", 96.0f,
+                 "text_primary", true);
+    SceneObject* play = UiKit::Place(*card, "play", UiKit::Centre, {180.0f, 180.0f}, {0.0f, -30.0f});
+    UiKit::Paint(*play, "accent", 90.0f)->SetRaycastTarget(false);
+    UiKit::Label(*play, "icon", "\u25B6", 76.0f, "on_accent");
+    UiKit::Write(*UiKit::Place(*card, "caption", UiKit::Bottom, {ContentWidth, 60.0f}, {0.0f, 70.0f}), "Tap to resume",
+                 42.0f, "text_secondary");
+    UiKit::OnClick(*panel, [target] {
+        if (GameScreen* live = target.Get())
+            live->Resume();
+    });
+    panel->SetActive(false);
+    screen.pausePanel = panel;
 }
 
 // One statistics row: the group's name on the left, three figures with captions.
@@ -158,10 +199,11 @@ std::unique_ptr<SceneObject> BuildStatsRow()
 }  // namespace
 
 MainView BuildMainScreen(SceneObject& screens, const std::vector<GroupEntry>& groups, const std::string& statsScreenId,
-                         const std::string& settingsPopupId)
+                         const std::string& settingsPopupId, const std::string& newGamePopupId)
 {
     MainView view;
     view.screen = AddPage<MainScreen>(screens, "main");
+    view.screen->newGamePopupId = newGamePopupId;
     SceneObject& page = view.screen->Owner();
     UiKit::Write(*UiKit::Place(page, "title", Top, {ContentWidth, 150.0f}, {0.0f, -170.0f}), "Sudoku", 124.0f,
                  "text_primary", true);
@@ -178,7 +220,7 @@ MainView BuildMainScreen(SceneObject& screens, const std::vector<GroupEntry>& gr
         std::min(GroupStep, (GroupListHeight + GroupGap) / static_cast<float>(std::max<std::size_t>(groups.size(), 1)));
     float y = -800.0f;
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        view.groupButtons.push_back(AddGroupButton(page, groups[i], static_cast<int>(i), y, step - GroupGap));
+        view.groupButtons.push_back(AddGroupButton(*view.screen, groups[i], static_cast<int>(i), y, step - GroupGap));
         y -= step;
     }
 
@@ -201,11 +243,13 @@ GameView BuildGameScreen(SceneObject& screens, const std::string& gameSettingsPo
     view.settingsButton = UiKit::IconButton(page, "settings_button", "\u2699", {1.0f, 1.0f}, {-40.0f, -40.0f});
     UiKit::OnClick(*view.settingsButton, [gameSettingsPopupId] { ShowPopup(gameSettingsPopupId); });
 
-    SceneObject* area = UiKit::Fill(page, "board_area", 0.0f, 40.0f, 0.0f, 240.0f);
+    SceneObject* area = UiKit::Fill(page, "board_area", 0.0f, BoardAreaBottom, 0.0f, BoardAreaTop);
+    view.screen->boardGroup = area->AddComponent<engine::CanvasGroup>();
     view.board = BoardTemplates::BuildBoardView(*area);
     if (view.board.hintCountText != nullptr) {
         view.board.hintCountText->Owner().AddComponent<CurrencyText>()->currencyId = "hints";
     }
+    AddPauseControls(page, *view.screen);
     return view;
 }
 

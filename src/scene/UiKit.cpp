@@ -1,4 +1,4 @@
-#include "ui/UiKit.h"
+#include "scene/UiKit.h"
 
 #include "engine/Ref.h"
 #include "services/ButtonSound.h"
@@ -29,7 +29,8 @@ engine::Image* Paint(SceneObject& object, const char* colorId, float cornerRadiu
 {
     auto* image = object.AddComponent<engine::Image>();
     image->SetCornerRadius(cornerRadius);
-    object.AddComponent<ThemeGraphicBehaviour>(colorId);
+    if (colorId != nullptr)
+        object.AddComponent<ThemeGraphicBehaviour>(colorId);
     return image;
 }
 
@@ -43,7 +44,8 @@ engine::Text* Write(SceneObject& object, const std::string& text, float fontSize
     label->SetAlignment(alignment);
     label->SetRaycastTarget(false);
     label->SetShrinkToFit(true, fontSize * 0.5f);
-    object.AddComponent<ThemeGraphicBehaviour>(colorId);
+    if (colorId != nullptr)
+        object.AddComponent<ThemeGraphicBehaviour>(colorId);
     return label;
 }
 

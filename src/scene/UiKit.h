@@ -30,9 +30,14 @@ engine::SceneObject* Place(engine::SceneObject& parent, const std::string& name,
 engine::SceneObject* Fill(engine::SceneObject& parent, const std::string& name, float left = 0, float bottom = 0,
                           float right = 0, float top = 0);
 
+// The one themed image and label helper of the templates. A colour id names a theme item
+// (a ThemeGraphicBehaviour keeps the graphic in its colour); nullptr leaves the colour to
+// the component that owns the graphic (a board cell colours its own number).
+//
 // An image on the object in the colour of the theme item id.
 engine::Image* Paint(engine::SceneObject& object, const char* colorId, float cornerRadius = 0.0f);
-// A label on the object (no raycasts), coloured by the theme item id.
+// A label on the object (no raycasts, shrunk down to half its size when it would not fit),
+// coloured by the theme item id.
 engine::Text* Write(engine::SceneObject& object, const std::string& text, float fontSize, const char* colorId,
                     bool bold = false, engine::Alignment alignment = engine::Alignment::MiddleCenter);
 // A child label filling its parent.

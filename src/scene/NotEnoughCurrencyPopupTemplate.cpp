@@ -1,11 +1,11 @@
-#include "monetization/NotEnoughCurrencyPopupTemplate.h"
+#include "scene/NotEnoughCurrencyPopupTemplate.h"
 
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "monetization/CurrencyText.h"
 #include "monetization/NotEnoughCurrencyPopup.h"
-#include "services/ThemeBehaviour.h"
+#include "scene/UiKit.h"
 #include "ui/DisabledButtonFade.h"
 
 namespace {
@@ -19,24 +19,6 @@ constexpr float ContentWidth = 760.0f;
 constexpr float CornerRadius = 48.0f;
 constexpr float ButtonHeight = 140.0f;
 
-engine::Image* AddImage(SceneObject& object, const char* themeId, float radius)
-{
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetCornerRadius(radius);
-    object.AddComponent<ThemeGraphicBehaviour>(themeId);
-    return image;
-}
-
-engine::Text* AddText(SceneObject& object, const char* themeId, float size, bool bold)
-{
-    auto* text = object.AddComponent<engine::Text>();
-    text->SetFontSize(size);
-    text->SetBold(bold);
-    text->SetRaycastTarget(false);
-    object.AddComponent<ThemeGraphicBehaviour>(themeId);
-    return text;
-}
-
 // A child placed from the panel's top edge: `top` units below it, centred.
 SceneObject* FromTop(SceneObject& parent, const char* name, Vec2 size, float top)
 {
@@ -49,17 +31,17 @@ SceneObject* Label(SceneObject& parent, const char* themeId, float size, bool bo
 {
     SceneObject* label = parent.CreateChild("Label");
     label->Transform().SetFill();
-    AddText(*label, themeId, size, bold);
+    UiKit::Write(*label, "", size, themeId, bold);
     return label;
 }
 
 SceneObject* BuildBadge(SceneObject& panel, const std::string& currencyId)
 {
     SceneObject* badge = FromTop(panel, "Badge", {168.0f, 168.0f}, 64.0f);
-    AddImage(*badge, "accent", 84.0f)->SetRaycastTarget(false);
+    UiKit::Paint(*badge, "accent", 84.0f)->SetRaycastTarget(false);
     SceneObject* count = badge->CreateChild("Count");
     count->Transform().SetFill();
-    AddText(*count, "on_accent", 80.0f, true);
+    UiKit::Write(*count, "", 80.0f, "on_accent", true);
     auto* amount = count->AddComponent<CurrencyText>();
     amount->currencyId = currencyId;
     return badge;
@@ -71,22 +53,22 @@ std::unique_ptr<SceneObject> BuildNotEnoughCurrencyPopup(const std::string& name
 {
     auto root = SceneObject::Create(name);
     root->Transform().SetFill();
-    AddImage(*root, "overlay", 0.0f);  // also keeps taps from the screen below
+    UiKit::Paint(*root, "overlay", 0.0f);  // also keeps taps from the screen below
     auto* popup = root->AddComponent<NotEnoughCurrencyPopup>();
     popup->animType = Popup::AnimType::Zoom;
 
     SceneObject* panel = root->CreateChild("Panel");
     panel->Transform().SetFixed({0.5f, 0.5f}, {PanelWidth, PanelHeight});
-    AddImage(*panel, "surface", CornerRadius);
+    UiKit::Paint(*panel, "surface", CornerRadius);
     popup->animContainer = panel;
 
     BuildBadge(*panel, currencyId);
 
     SceneObject* title = FromTop(*panel, "Title", {ContentWidth, 90.0f}, 268.0f);
-    popup->titleText = AddText(*title, "text_primary", 64.0f, true);
+    popup->titleText = UiKit::Write(*title, "", 64.0f, "text_primary", true);
 
     SceneObject* message = FromTop(*panel, "Message", {ContentWidth, 150.0f}, 370.0f);
-    engine::Text* messageText = AddText(*message, "text_secondary", 42.0f, false);
+    engine::Text* messageText = UiKit::Write(*message, "", 42.0f, "text_secondary", false);
     messageText->SetWrap(true);
     popup->messageText = messageText;
 
@@ -94,7 +76,7 @@ std::unique_ptr<SceneObject> BuildNotEnoughCurrencyPopup(const std::string& name
     popup->buttonsContainer = buttons;
     SceneObject* reward = buttons->CreateChild("Reward");
     reward->Transform().SetFill();
-    AddImage(*reward, "accent", ButtonHeight / 2.0f);
+    UiKit::Paint(*reward, "accent", ButtonHeight / 2.0f);
     auto* rewardButton = reward->AddComponent<engine::Button>();
     reward->AddComponent<DisabledButtonFade>();  // the free hint waits out its cooldown switched off
     popup->rewardAdButton = reward;
@@ -102,7 +84,7 @@ std::unique_ptr<SceneObject> BuildNotEnoughCurrencyPopup(const std::string& name
 
     SceneObject* close = panel->CreateChild("Close");
     close->Transform().SetFixed({0.5f, 0.0f}, {ContentWidth, 120.0f}, {0.0f, 40.0f});
-    AddImage(*close, "surface_alt", 60.0f);
+    UiKit::Paint(*close, "surface_alt", 60.0f);
     auto* closeButton = close->AddComponent<engine::Button>();
     Label(*close, "text_primary", 44.0f, false)->GetComponent<engine::Text>()->SetText("Not now");
 

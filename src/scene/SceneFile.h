@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/GameRecords.h"
 #include "core/Result.h"
 #include "monetization/AdRecords.h"
 #include "monetization/CurrencyRecords.h"
+#include "scene/GameRecords.h"
 #include "services/SoundRecords.h"
 #include "services/Theme.h"
 #include "ui/PopupRecords.h"
 
-namespace app {
+namespace scene {
 
 // Everything the designer data folder says about the game, read and checked as a whole
 // before anything is built: scene.json's records (each owner's loader reads its own keys)
@@ -30,10 +30,11 @@ struct SceneFileData {
 // and names no other (the not-enough popup's id comes from the currencies record).
 inline constexpr const char* PuzzleCompletePopupId = "puzzle_complete";
 inline constexpr const char* GameSettingsPopupId = "game_settings";
+inline constexpr const char* NewGamePopupId = "new_game";
 inline constexpr const char* SettingsPopupId = "settings";
 
 // Reads <gameDataDir>/scene.json. The one error says which file and what is wrong with it:
 // "data/scene.json: groups[4] (\"6x6\"): the puzzle folder \"puzzles/6x6\" does not exist".
-Result<SceneFileData> LoadSceneFile(const std::filesystem::path& gameDataDir);
+core::Result<SceneFileData> LoadSceneFile(const std::filesystem::path& gameDataDir);
 
-}  // namespace app
+}  // namespace scene

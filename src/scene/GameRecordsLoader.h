@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "app/GameRecords.h"
 #include "core/JsonNode.h"
 #include "core/Result.h"
+#include "scene/GameRecords.h"
 
-namespace app {
+namespace scene {
 
 // Reads the game's records from the parsed scene file (the whole object) and the puzzle
 // texts their groups name. `sceneFolder` is where relative puzzle folders start.
@@ -25,6 +25,6 @@ namespace app {
 // Everything is checked before anything is built: wrong types, unknown keys (typos),
 // duplicate or unknown ids, a group whose folder holds no puzzle or a puzzle text that does
 // not parse. The error names the record and the problem ("groups[2] (\"hard\"): ...").
-Result<GameRecords> LoadGameRecords(const JsonNode& scene, const std::filesystem::path& sceneFolder);
+core::Result<GameRecords> LoadGameRecords(const core::JsonNode& scene, const std::filesystem::path& sceneFolder);
 
-}  // namespace app
+}  // namespace scene

@@ -1,4 +1,4 @@
-#include "app/GameRecordsLoader.h"
+#include "scene/GameRecordsLoader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,11 @@
 #include "engine/Files.h"
 #include "puzzle/PuzzleText.h"
 
-namespace app {
+using namespace puzzle;
+
+using namespace core;
+
+namespace scene {
 
 namespace {
 
@@ -356,4 +360,4 @@ Result<GameRecords> LoadGameRecords(const JsonNode& scene, const std::filesystem
     return Result<GameRecords>::Ok(std::move(records));
 }
 
-}  // namespace app
+}  // namespace scene

@@ -1,23 +1,25 @@
-#include "app/SceneFile.h"
+#include "scene/SceneFile.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/GameRecordsLoader.h"
 #include "core/Format.h"
 #include "core/JsonNode.h"
 #include "engine/Files.h"
+#include "scene/GameRecordsLoader.h"
 #include "services/ThemeRecords.h"
 
-namespace app {
+using namespace core;
+
+namespace scene {
 
 namespace {
 
 // Every popup the scene builds has its record, and every record names one of them.
 std::string CheckPopupIds(const SceneFileData& data)
 {
-    const std::vector<std::string> built = {PuzzleCompletePopupId, GameSettingsPopupId, SettingsPopupId,
+    const std::vector<std::string> built = {PuzzleCompletePopupId, GameSettingsPopupId, SettingsPopupId, NewGamePopupId,
                                             data.currencies.notEnoughPopupId};
     for (std::size_t i = 0; i < data.popups.size(); ++i) {
         const std::string& id = data.popups[i].id;
@@ -95,4 +97,4 @@ Result<SceneFileData> LoadSceneFile(const std::filesystem::path& gameDataDir)
     return Result<SceneFileData>::Ok(std::move(data));
 }
 
-}  // namespace app
+}  // namespace scene

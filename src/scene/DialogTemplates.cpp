@@ -1,22 +1,22 @@
-#include "ui/DialogTemplates.h"
+#include "scene/DialogTemplates.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/Ref.h"
+#include "scene/UiKit.h"
 #include "services/ButtonSound.h"
 #include "services/SoundIds.h"
 #include "services/ThemeBehaviour.h"
-#include "services/ThemeManager.h"
 #include "ui/GameSettingsPopup.h"
+#include "ui/MainScreen.h"
 #include "ui/PuzzleCompletePopup.h"
 #include "ui/SettingsPopup.h"
 #include "ui/ThemeChoice.h"
 #include "ui/ToggleSlider.h"
 #include "ui/ToggleSliderHandle.h"
 #include "ui/ToggleSliderTheme.h"
-#include "ui/UiKit.h"
 
 namespace DialogTemplates {
 
@@ -137,34 +137,23 @@ SceneObject* AddStatCard(SceneObject& panel, const char* name, const char* capti
     return card;
 }
 
-void AddThemeChoice(SceneObject& panel, float y)
+void AddThemeChoice(SceneObject& panel, float y, const std::vector<std::string>& names)
 {
     UiKit::Write(*UiKit::Place(panel, "theme_caption", Top, {RowWidth, 60.0f}, {0.0f, y}), "Theme", 44.0f,
                  "text_primary", false, Alignment::MiddleLeft);
     SceneObject* bar = UiKit::Place(panel, "theme_choice", Top, {RowWidth, 112.0f}, {0.0f, y - 100.0f});
     UiKit::Paint(*bar, "surface_alt", 56.0f)->SetRaycastTarget(false);
     auto* choice = bar->AddComponent<ThemeChoice>();
-    std::vector<std::string> names;
-    if (ThemeManager::Exists()) {
-        for (const Theme& theme : ThemeManager::Instance()->Themes()) names.push_back(theme.name);
-    }
     const float inner = RowWidth - 16.0f;
     const float width = names.empty() ? inner : inner / static_cast<float>(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         const float x = -inner / 2.0f + width * (static_cast<float>(i) + 0.5f);
         SceneObject* segment = UiKit::Place(*bar, "theme_" + names[i], Centre, {width, 96.0f}, {x, 0.0f});
         ThemeChoice::Segment entry;
-        entry.background = segment->AddComponent<engine::Image>();
-        entry.background->SetCornerRadius(48.0f);
+        entry.background = UiKit::Paint(*segment, nullptr, 48.0f);
         segment->AddComponent<engine::Button>();
         segment->AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
-        SceneObject* labelObject = UiKit::Fill(*segment, "label");
-        auto* label = labelObject->AddComponent<engine::Text>();
-        label->SetText(names[i]);
-        label->SetFontSize(40.0f);
-        label->SetBold(true);
-        label->SetRaycastTarget(false);
-        entry.label = label;
+        entry.label = UiKit::Label(*segment, "label", names[i], 40.0f, nullptr, true);
         choice->segments.push_back(entry);
         engine::Ref<ThemeChoice> target = choice;
         const int index = static_cast<int>(i);
@@ -271,7 +260,8 @@ GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string
     return popup;
 }
 
-SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, const Timing& timing)
+SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, const Timing& timing,
+                                  const std::vector<std::string>& themeNames)
 {
     auto* popup = AddPopup<SettingsPopup>(parent, id);
     SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 940.0f}, timing.popupSeconds);
@@ -279,8 +269,27 @@ SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, co
     popup->musicToggle = AddSwitchRow(panel, "music", {"\u266B", "Music", ""}, -180.0f, 124.0f, timing.toggleSeconds);
     popup->soundToggle =
         AddSwitchRow(panel, "sound", {"\u266A", "Sound effects", ""}, -320.0f, 124.0f, timing.toggleSeconds);
-    AddThemeChoice(panel, -470.0f);
+    AddThemeChoice(panel, -470.0f, themeNames);
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
+    return popup;
+}
+
+Popup* BuildNewGamePopup(SceneObject& parent, const std::string& id, const Timing& timing)
+{
+    auto* popup = AddPopup<Popup>(parent, id);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 640.0f}, timing.popupSeconds);
+    engine::Text* message =
+        UiKit::Write(*UiKit::Place(panel, "message", Top, {RowWidth, 220.0f}, {0.0f, -60.0f}),
+                     "Start a new game? Your puzzle in progress will be lost.", 48.0f, "text_primary", true);
+    message->SetWrap(true);
+    SceneObject* start = UiKit::TextButton(panel, "new_game_button", "New game", "accent", "on_accent", Bottom,
+                                           {RowWidth, 124.0f}, {0.0f, 190.0f});
+    engine::Ref<Popup> target = popup;
+    UiKit::OnClick(*start, [target] {
+        if (Popup* live = target.Get())
+            live->HideWithAction(MainScreen::NewGameAction);
+    });
+    AddWideButton(panel, "cancel_button", "Cancel", "surface_alt", "text_primary", 50.0f, *popup, true);
     return popup;
 }
 

@@ -1,0 +1,85 @@
+#include "board/StepExplainer.h"
+
+#include "board/PuzzleBoard.h"
+#include "board/PuzzleBoardCell.h"
+#include "monetization/CurrencyManager.h"
+
+using namespace puzzle;
+
+void StepExplainer::SetBoard(PuzzleBoard* value)
+{
+    board = value;
+    if (value == nullptr) {
+        return;
+    }
+    engine::Ref<StepExplainer> self(this);
+    value->OnBoardChanged.push_back([self] {
+        if (StepExplainer* live = self.Get()) {
+            live->Dismiss();
+        }
+    });
+}
+
+void StepExplainer::Explain()
+{
+    PuzzleBoard* target = board.Get();
+    if (target == nullptr || target->ActivePuzzleData() == nullptr) {
+        return;
+    }
+    std::optional<StepHelp> help = FindStepHelp(*target->ActivePuzzleData());
+    if (!help) {
+        return;
+    }
+    if (help->kind != StepHelp::Kind::NoStep) {
+        CurrencyManager* currencies = CurrencyManager::Instance();
+        if (currencies == nullptr || !currencies->TrySpend(HintsCurrencyId, 1)) {
+            return;
+        }
+    }
+    Dismiss();
+    shown = std::move(help);
+    Mark(true);
+    if (engine::Text* text = bannerText.Get()) {
+        text->SetText(shown->sentence);
+    }
+    if (engine::SceneObject* object = banner.Get()) {
+        object->SetActive(true);
+    }
+}
+
+void StepExplainer::Dismiss()
+{
+    if (!shown) {
+        return;
+    }
+    Mark(false);
+    shown.reset();
+    if (engine::SceneObject* object = banner.Get()) {
+        object->SetActive(false);
+    }
+}
+
+// The pattern's tint wins over the house's where a cell is in both.
+void StepExplainer::Mark(bool on)
+{
+    PuzzleBoard* target = board.Get();
+    if (target == nullptr || !shown) {
+        return;
+    }
+    using StepMark = PuzzleBoardCell::StepMark;
+    for (const CellCoord& coord : shown->houseCells) {
+        if (PuzzleBoardCell* cell = target->Cell(coord.row, coord.col)) {
+            cell->SetStepMark(on ? StepMark::House : StepMark::None);
+        }
+    }
+    for (const CellCoord& coord : shown->pattern) {
+        if (PuzzleBoardCell* cell = target->Cell(coord.row, coord.col)) {
+            cell->SetStepMark(on ? StepMark::Pattern : StepMark::None);
+        }
+    }
+    for (const CellCoord& coord : shown->targets) {
+        if (PuzzleBoardCell* cell = target->Cell(coord.row, coord.col)) {
+            cell->SetStepTarget(on);
+        }
+    }
+}

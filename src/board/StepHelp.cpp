@@ -1,0 +1,125 @@
+#include "board/StepHelp.h"
+
+#include <algorithm>
+
+#include "creator/CandidateGrid.h"
+#include "creator/StepDescription.h"
+#include "creator/StepFinder.h"
+#include "puzzle/CellType.h"
+#include "puzzle/PuzzleData.h"
+
+using namespace creator;
+
+using namespace puzzle;
+
+namespace {
+
+std::optional<CellCoord> FirstWrongCell(const PuzzleData& puzzle)
+{
+    for (int row = 0; row < puzzle.boardSize(); ++row) {
+        for (int col = 0; col < puzzle.boardSize(); ++col) {
+            if (puzzle.GetCellType(row, col) == CellType::Incorrect) {
+                return CellCoord{row, col};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsComplete(const PuzzleData& puzzle)
+{
+    for (int row = 0; row < puzzle.boardSize(); ++row) {
+        for (int col = 0; col < puzzle.boardSize(); ++col) {
+            if (puzzle.GetCellType(row, col) == CellType::Blank) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Board numbers 1 ... size become the rater's digits 0 ... size - 1, so the rater's words
+// name the numbers the player sees without a relabelling shift.
+CandidateGrid PositionOf(const PuzzleData& puzzle)
+{
+    const int size = puzzle.boardSize();
+    std::vector<std::vector<int>> numbers(static_cast<std::size_t>(size), std::vector<int>(size, -1));
+    for (int row = 0; row < size; ++row) {
+        for (int col = 0; col < size; ++col) {
+            if (puzzle.GetCellType(row, col) != CellType::Blank) {
+                numbers[row][col] = puzzle.GetNumber(row, col) - 1;
+            }
+        }
+    }
+    CandidateGrid grid(puzzle.boxRows(), puzzle.boxCols(), numbers);
+    for (int row = 0; row < size; ++row) {
+        for (int col = 0; col < size; ++col) {
+            const std::vector<int> notes = puzzle.GetNotes(row, col);
+            const int solution = puzzle.GetCorrectNumber(row, col);
+            if (!grid.IsEmpty(row * size + col) || std::find(notes.begin(), notes.end(), solution) == notes.end()) {
+                continue;
+            }
+            for (int digit = 0; digit < size; ++digit) {
+                if (std::find(notes.begin(), notes.end(), digit + 1) == notes.end()) {
+                    grid.Eliminate(row * size + col, digit);
+                }
+            }
+        }
+    }
+    return grid;
+}
+
+CellCoord CoordOf(int cell, int size)
+{
+    return {cell / size, cell % size};
+}
+
+void AddOnce(std::vector<CellCoord>& cells, CellCoord cell)
+{
+    if (std::find(cells.begin(), cells.end(), cell) == cells.end()) {
+        cells.push_back(cell);
+    }
+}
+
+StepHelp HelpFor(const LogicStep& step, const CandidateGrid& grid)
+{
+    const int size = grid.Size();
+    StepHelp help;
+    help.kind = StepHelp::Kind::Step;
+    help.technique = step.technique;
+    help.sentence = DescribeStep(step, size);
+    for (const int cell : step.pattern) AddOnce(help.pattern, CoordOf(cell, size));
+    for (const House& house : step.houses) {
+        for (const uint8_t cell : grid.HouseCells(grid.HouseIndex(house)))
+            AddOnce(help.houseCells, CoordOf(cell, size));
+    }
+    for (const CellDigit& placement : step.placements) AddOnce(help.targets, CoordOf(placement.cell, size));
+    for (const CellDigit& elimination : step.eliminations) AddOnce(help.targets, CoordOf(elimination.cell, size));
+    return help;
+}
+
+}  // namespace
+
+std::optional<StepHelp> FindStepHelp(const PuzzleData& puzzle)
+{
+    if (const std::optional<CellCoord> wrong = FirstWrongCell(puzzle)) {
+        StepHelp help;
+        help.kind = StepHelp::Kind::WrongNumber;
+        help.sentence = "Wrong number: the " + std::to_string(puzzle.GetNumber(wrong->row, wrong->col)) + " in row " +
+                        std::to_string(wrong->row + 1) + ", column " + std::to_string(wrong->col + 1) +
+                        " does not belong there.";
+        help.pattern = {*wrong};
+        help.targets = {*wrong};
+        return help;
+    }
+    if (IsComplete(puzzle)) {
+        return std::nullopt;
+    }
+    const CandidateGrid grid = PositionOf(puzzle);
+    if (const std::optional<LogicStep> step = StepFinder::FindNextStep(grid)) {
+        return HelpFor(*step, grid);
+    }
+    StepHelp none;
+    none.sentence = "No simple step is left to find here; a hint can fill the selected cell.";
+    return none;
+}

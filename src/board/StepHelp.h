@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "creator/Technique.h"
+#include "puzzle/CellCoord.h"
+
+namespace puzzle {
+class PuzzleData;
+}
+
+// What "explain the next step" tells the player about a position: a wrong number first, or
+// else the simplest logical step the difficulty rater finds, with the cells to point at.
+struct StepHelp {
+    enum class Kind {
+        // A placed number differs from the solution: `targets` is that cell.
+        WrongNumber,
+        // A step: its technique, the cells of its pattern, the cells of the houses it reasons
+        // in, and the cells it changes (its placement, or the cells losing candidates).
+        Step,
+        // No technique the rater knows helps here.
+        NoStep,
+    };
+
+    Kind kind = Kind::NoStep;
+    std::optional<creator::Technique> technique;
+    std::string sentence;
+    std::vector<puzzle::CellCoord> pattern;
+    std::vector<puzzle::CellCoord> houseCells;
+    std::vector<puzzle::CellCoord> targets;
+};
+
+// The help for the puzzle as the player has it, or none when it is complete. The first wrong
+// number (row by row) comes first, whether or not mistakes are shown. Otherwise the position
+// is the givens and the right numbers, with each blank cell's candidates narrowed to the
+// player's notes where those notes keep the cell's solution (notes that lost it are
+// ignored, so every step stays sound); so an elimination the player has made in the notes
+// is not explained again.
+std::optional<StepHelp> FindStepHelp(const puzzle::PuzzleData& puzzle);
