@@ -96,9 +96,13 @@ for header_dir in nlohmann CLI; do
 done
 
 step "game"
-emcmake cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DSUDOKU_WEB_PREFIX=$prefix" >"$out/game-configure.log" 2>&1 ||
-  { cat "$out/game-configure.log" >&2; exit 1; }
-if ! cmake --build "$out/game" -j "$jobs" >"$out/game-build.log" 2>&1; then
+# The "web" preset of CMakePresets.json: build-web/game, emscripten's toolchain, the libraries
+# above.
+if ! cmake --preset web >"$out/game-configure.log" 2>&1; then
+  cat "$out/game-configure.log" >&2
+  exit 1
+fi
+if ! cmake --build --preset web -j "$jobs" >"$out/game-build.log" 2>&1; then
   grep -v '^\[' "$out/game-build.log" | tail -n 40 >&2
   echo "build-web: building the game failed (whole log: $out/game-build.log)" >&2
   exit 1

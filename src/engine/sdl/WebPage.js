@@ -39,8 +39,12 @@ var autoResumeAudioContext;
     showStorageNotice();
   }
 
-  // Writes the folder to IndexedDB; a flush asked for while one runs follows it, so the last
-  // write always reaches storage. Resolves when storage holds everything written so far.
+  // Writes the folder to IndexedDB. It starts in a microtask, so a write in progress (the
+  // save's temporary file, written, closed and renamed over save.json within one frame) is
+  // whole before the folder is read; that is still before the event handler's task ends. A
+  // flush asked for while one runs follows it, so the last write always reaches storage.
+  // Resolves when storage holds everything written before the call.
+  var flushRetries = 0;
   page.flush = function () {
     if (page.flushing) {
       page.flushAgain = true;
@@ -50,7 +54,15 @@ var autoResumeAudioContext;
       function once() {
         page.flushAgain = false;
         FS.syncfs(false, function (error) {
-          if (error) storageRefused(error);
+          if (error && error.errno !== undefined && flushRetries < 3) {
+            // The folder changed under the copy (a file went away): copy it again.
+            ++flushRetries;
+            page.flushAgain = true;
+          } else if (error) {
+            storageRefused(error);
+          } else {
+            flushRetries = 0;
+          }
           if (page.flushAgain) {
             once();
           } else {
@@ -59,7 +71,7 @@ var autoResumeAudioContext;
           }
         });
       }
-      once();
+      Promise.resolve().then(once);
     });
     return page.flushing;
   };
