@@ -1,19 +1,25 @@
 // Frame costs of the SDL backend on a board-like screen: 81 labelled cells in a 9 x 9 grid
 // and twelve labelled buttons, drawn offscreen at 1080 x 1920 with the software renderer.
 //
-//   FullRedraw        everything drawn again (text already rasterised): the cost of a frame
-//                     while something animates
-//   RedrawOneCellText one cell's digit changes, then the whole frame is drawn: a move
+//   FullRepaint       every pixel painted again each frame (the clear colour alternates, so
+//                     no frame can be skipped or painted in part; text already rasterised):
+//                     the cost of a frame while everything moves
+//   RedrawUnchanged   the scene drawn again with nothing changed: its draw calls are made and
+//                     compared with the last frame's, and no pixel is painted
+//   RedrawOneCellText one cell's digit changes, then the frame is drawn: a move
 //   IdleFrame         a frame where nothing changed: events polled, Tick, and no drawing
 //
-// Counters: "redraws" is frames drawn per iteration (the idle frame must show 0) and
-// "rasterised" is texts rasterised per iteration.
+// Counters: "redraws" is frames drawn per iteration (the idle frame must show 0),
+// "rasterised" is texts rasterised per iteration and "pixels" the pixels painted per frame;
+// FullRepaint's repaint_over_memset is its time over a memset of the frame's bytes
+// (RepaintTiming.h). bench_engine_screens does the same for the game's own screens.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RepaintTiming.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GridLayoutGroup.h"
@@ -27,6 +33,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
 constexpr int kCells = 81;
 constexpr int kButtons = 12;
 
@@ -96,8 +104,8 @@ struct Fixture {
     {
         engine::sdl::SdlBackendSettings settings;
         settings.headless = true;
-        settings.width = 1080;
-        settings.height = 1920;
+        settings.width = kWidth;
+        settings.height = kHeight;
         settings.dataDir = std::filesystem::temp_directory_path();
         backend = std::make_unique<engine::sdl::SdlBackend>(settings);
         scene = std::make_unique<engine::Scene>(*backend);
@@ -116,26 +124,51 @@ Fixture& Shared()
     return fixture;
 }
 
-void Report(benchmark::State& state, std::uint64_t drawsBefore, std::uint64_t rasterBefore)
+long long PixelsPainted()
+{
+    return engine::sdl::Area(Shared().backend->LastRepainted());
+}
+
+void Report(benchmark::State& state, std::uint64_t drawsBefore, std::uint64_t rasterBefore, long long pixels)
 {
     Fixture& f = Shared();
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["redraws"] = static_cast<double>(f.scene->DrawCount() - drawsBefore) / iterations;
     state.counters["rasterised"] = static_cast<double>(f.backend->TextRasterisations() - rasterBefore) / iterations;
+    state.counters["pixels"] = static_cast<double>(pixels) / iterations;
 }
 
-void FullRedraw(benchmark::State& state)
+void FullRepaint(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    const engine::Color base = f.scene->ClearColor();
+    const engine::Color other{1.0F - base.r, 1.0F - base.g, 1.0F - base.b, 1.0F};
+    bool flip = false;
+    bench::TimeRepaints(state, kWidth, kHeight, [&] {
+        flip = !flip;
+        f.scene->SetClearColor(flip ? other : base);
+        f.scene->Draw();
+        return PixelsPainted();
+    });
+    f.scene->SetClearColor(base);
+    f.scene->Draw();
+}
+BENCHMARK(FullRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void RedrawUnchanged(benchmark::State& state)
 {
     Fixture& f = Shared();
     const std::uint64_t draws = f.scene->DrawCount();
     const std::uint64_t raster = f.backend->TextRasterisations();
+    long long pixels = 0;
     for (auto _ : state) {
         f.scene->MarkRedraw();
-        f.scene->Draw();
+        if (f.scene->Draw())
+            pixels += PixelsPainted();
     }
-    Report(state, draws, raster);
+    Report(state, draws, raster, pixels);
 }
-BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawUnchanged)->Unit(benchmark::kMicrosecond);
 
 void RedrawOneCellText(benchmark::State& state)
 {
@@ -143,15 +176,17 @@ void RedrawOneCellText(benchmark::State& state)
     const std::uint64_t draws = f.scene->DrawCount();
     const std::uint64_t raster = f.backend->TextRasterisations();
     int move = 0;
+    long long pixels = 0;
     for (auto _ : state) {
         // Each move gives the next cell a digit other than the one it shows.
         const int digit = (move / kCells + move % kCells + 1) % 9 + 1;
         f.labels[static_cast<std::size_t>(move % kCells)]->SetText(std::to_string(digit));
         ++move;
         f.scene->Tick(1.0F / 60.0F);
-        f.scene->Draw();
+        if (f.scene->Draw())
+            pixels += PixelsPainted();
     }
-    Report(state, draws, raster);
+    Report(state, draws, raster, pixels);
 }
 BENCHMARK(RedrawOneCellText)->Unit(benchmark::kMillisecond);
 
@@ -163,14 +198,16 @@ void IdleFrame(benchmark::State& state)
     f.scene->Draw();
     const std::uint64_t draws = f.scene->DrawCount();
     const std::uint64_t raster = f.backend->TextRasterisations();
+    long long pixels = 0;
     for (auto _ : state) {
         events.clear();
         f.backend->PollEvents(events);
         for (const engine::Event& event : events) f.scene->PushEvent(event);
         f.scene->Tick(1.0F / 60.0F);
-        f.scene->Draw();
+        if (f.scene->Draw())
+            pixels += PixelsPainted();
     }
-    Report(state, draws, raster);
+    Report(state, draws, raster, pixels);
 }
 BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -23,6 +23,8 @@
 #include "scene/SceneFile.h"
 #include "ui/ScreenManager.h"
 
+using namespace ui;
+
 using namespace core;
 
 namespace {

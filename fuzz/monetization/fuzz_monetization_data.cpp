@@ -16,6 +16,10 @@
 #include "monetization/CurrencyRecords.h"
 #include "ui/PopupRecords.h"
 
+using namespace monetization;
+
+using namespace ui;
+
 using namespace core;
 
 namespace {

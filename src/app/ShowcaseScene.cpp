@@ -23,6 +23,10 @@
 #include "services/ThemeRecords.h"
 #include "services/UIAnimation.h"
 
+using namespace scene;
+
+using namespace services;
+
 using namespace core;
 
 namespace app {

@@ -7,6 +7,8 @@
 #include "engine/Text.h"
 #include "services/ThemeManager.h"
 
+using namespace services;
+
 namespace app {
 
 void ShowcaseThemeSwitch::Start()

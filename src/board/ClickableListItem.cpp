@@ -4,6 +4,10 @@
 #include "engine/Button.h"
 #include "engine/SceneObject.h"
 
+namespace board {
+
+using namespace services;
+
 using namespace core;
 
 engine::Button* ClickableListItem::UIButton()
@@ -47,3 +51,5 @@ void ClickableListItem::OnButtonClicked()
     const std::any payload = data;
     handler(index, payload);
 }
+
+}  // namespace board

@@ -10,10 +10,12 @@ namespace engine {
 class Button;
 }
 
+namespace board {
+
 // Base of every tappable item: a tap on the button of the item's own object reports the
 // item's (Index, Data) to one handler. The button is wired once, the first time the item
 // becomes active, so pooled items stay wired across reuse.
-class ClickableListItem : public UIElement {
+class ClickableListItem : public services::UIElement {
 public:
     using ListItemClicked = std::function<void(int index, const std::any& data)>;
 
@@ -39,3 +41,5 @@ private:
     std::any data;
     ListItemClicked onListItemClicked;
 };
+
+}  // namespace board

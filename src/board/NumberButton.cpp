@@ -6,6 +6,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 
+namespace board {
+
 void NumberButton::Setup(int number)
 {
     if (numberText != nullptr) {
@@ -47,3 +49,5 @@ engine::CanvasGroup& NumberButton::GroupControl()
     cg = group;
     return *group;
 }
+
+}  // namespace board

@@ -8,6 +8,8 @@ class CanvasGroup;
 class Text;
 }  // namespace engine
 
+namespace board {
+
 // One number-entry button below the board. Hiding it keeps it active and in its place in
 // the layout (only its group control makes it invisible and inert), so its neighbours do
 // not move.
@@ -35,3 +37,5 @@ private:
     engine::Text* remainingText = nullptr;
     engine::Ref<engine::CanvasGroup> cg;
 };
+
+}  // namespace board

@@ -22,6 +22,16 @@
 #include "services/ThemeManager.h"
 #include "ui/PopupManager.h"
 
+namespace board {
+
+using namespace monetization;
+
+using namespace ui;
+
+using namespace game;
+
+using namespace services;
+
 using namespace puzzle;
 
 using namespace core;
@@ -778,3 +788,5 @@ void PuzzleBoard::MoveSelection(int rowStep, int colStep)
     }
     SetCellsSelected(std::clamp(selectedCellRow + rowStep, 0, last), std::clamp(selectedCellCol + colStep, 0, last));
 }
+
+}  // namespace board

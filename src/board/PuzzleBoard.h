@@ -19,8 +19,13 @@ class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
-class NumberButton;
+namespace services {
 class ObjectPool;
+}
+
+namespace board {
+
+class NumberButton;
 class PuzzleBoardCell;
 
 // The board view and the player's commands on it. Shows the puzzle in play as a square grid
@@ -111,9 +116,9 @@ public:
     PuzzleBoardCell* Cell(int row, int col) const;
     const std::vector<std::vector<PuzzleBoardCell*>>& ActiveCells() const { return activeCells; }
     const std::vector<NumberButton*>& NumberButtons() const { return numberButtons; }
-    ObjectPool* CellPool() const { return puzzleBoardCellPool.get(); }
-    ObjectPool* NoteTextPool() const { return noteTextPool.get(); }
-    ObjectPool* NumberButtonPool() const { return numberButtonPool.get(); }
+    services::ObjectPool* CellPool() const { return puzzleBoardCellPool.get(); }
+    services::ObjectPool* NoteTextPool() const { return noteTextPool.get(); }
+    services::ObjectPool* NumberButtonPool() const { return numberButtonPool.get(); }
 
 protected:
     // Desktop keys; and a container that changed width re-sizes the cells.
@@ -147,9 +152,9 @@ private:
     float ContainerSide() const;
 
     std::shared_ptr<puzzle::PuzzleData> activePuzzleData;
-    std::unique_ptr<ObjectPool> puzzleBoardCellPool;
-    std::unique_ptr<ObjectPool> noteTextPool;
-    std::unique_ptr<ObjectPool> numberButtonPool;
+    std::unique_ptr<services::ObjectPool> puzzleBoardCellPool;
+    std::unique_ptr<services::ObjectPool> noteTextPool;
+    std::unique_ptr<services::ObjectPool> numberButtonPool;
     std::vector<std::vector<PuzzleBoardCell*>> activeCells;
     std::vector<NumberButton*> numberButtons;
     int selectedCellRow = -1;
@@ -159,3 +164,5 @@ private:
     // The container side the cells were sized for (re-sized when it changes).
     float laidOutSide = 0.0f;
 };
+
+}  // namespace board

@@ -10,6 +10,10 @@
 #include "services/ObjectPool.h"
 #include "services/ThemeManager.h"
 
+namespace board {
+
+using namespace services;
+
 void PuzzleBoardCell::SetBlank()
 {
     number = -1;
@@ -275,3 +279,5 @@ void PuzzleBoardCell::ShowPart(engine::Image* part, bool visible, const std::str
         part->SetOutline(part->OutlineWidth(), GetThemeColor(itemId));
     }
 }
+
+}  // namespace board

@@ -12,7 +12,11 @@ class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
+namespace services {
 class ObjectPool;
+}
+
+namespace board {
 
 // One cell of the board: a big number or a grid of notes shaped like a box, a background in
 // one of four selection states, thick box borders and thin grid lines. Every colour is a
@@ -117,7 +121,7 @@ public:
     // has its size (the board takes it from the pool into the laid-out grid first).
     void SetupNotesContainer(int boxRows, int boxCols);
     // Note n sits in slot n - 1; numbers beyond the active slots are ignored.
-    void AddNote(int noteNumber, ObjectPool& notesPool);
+    void AddNote(int noteNumber, services::ObjectPool& notesPool);
     void RemoveNote(int noteNumber);
     void RemoveAllNotes();
 
@@ -139,3 +143,5 @@ private:
     int number = -1;
     int emphasisedNote = -1;
 };
+
+}  // namespace board

@@ -4,6 +4,10 @@
 #include "board/PuzzleBoardCell.h"
 #include "monetization/CurrencyManager.h"
 
+namespace board {
+
+using namespace monetization;
+
 using namespace puzzle;
 
 void StepExplainer::SetBoard(PuzzleBoard* value)
@@ -83,3 +87,5 @@ void StepExplainer::Mark(bool on)
         }
     }
 }
+
+}  // namespace board

@@ -8,6 +8,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 
+namespace board {
+
 class PuzzleBoard;
 
 // "Explain the next step" on the board: finds the help for the position (a wrong number
@@ -38,3 +40,5 @@ private:
     engine::Ref<PuzzleBoard> board;
     std::optional<StepHelp> shown;
 };
+
+}  // namespace board

@@ -8,6 +8,8 @@
 #include "puzzle/CellType.h"
 #include "puzzle/PuzzleData.h"
 
+namespace board {
+
 using namespace creator;
 
 using namespace puzzle;
@@ -123,3 +125,5 @@ std::optional<StepHelp> FindStepHelp(const PuzzleData& puzzle)
     none.sentence = "No simple step is left to find here; a hint can fill the selected cell.";
     return none;
 }
+
+}  // namespace board

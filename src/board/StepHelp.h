@@ -11,6 +11,8 @@ namespace puzzle {
 class PuzzleData;
 }
 
+namespace board {
+
 // What "explain the next step" tells the player about a position: a wrong number first, or
 // else the simplest logical step the difficulty rater finds, with the cells to point at.
 struct StepHelp {
@@ -39,3 +41,5 @@ struct StepHelp {
 // ignored, so every step stays sound); so an elimination the player has made in the notes
 // is not explained again.
 std::optional<StepHelp> FindStepHelp(const puzzle::PuzzleData& puzzle);
+
+}  // namespace board

@@ -9,13 +9,38 @@
 
 namespace creator {
 
-BoardSolver::BoardSolver(WorkingBoard& board, CreatorRun& run)
-    : board(board), run(run), strategies(board, nullptr, false)
+BoardSolver::BoardSolver(WorkingBoard& board, CreatorRun& run) : board(board), run(run) {}
+
+// Naked singles that follow from a placement: only the peers of a cell that was just filled
+// can be left with one candidate (or none), so the peers of each placement are looked at, and
+// the peers of each single it makes in turn. False as soon as a peer is left without any
+// candidate: the placement leads to no solution.
+bool BoardSolver::PropagateSingles(int placed)
 {
+    std::array<uint8_t, WorkingBoard::MaxCells> filled;
+    int pending = 0;
+    filled[pending++] = static_cast<uint8_t>(placed);
+    while (pending > 0) {
+        for (const uint8_t peer : board.AllSeenCells(filled[--pending])) {
+            if (board.HasNumber(peer)) {
+                continue;
+            }
+            const WorkingBoard::Mask candidates = board.Candidates(peer);
+            if (candidates == 0) {
+                return false;
+            }
+            if (CandidateMask::IsSingle(candidates)) {
+                board.SetNumberAt(peer, CandidateMask::Lowest(candidates));
+                filled[pending++] = peer;
+            }
+        }
+    }
+    return true;
 }
 
 SolveBoardResult BoardSolver::SolveBoard(bool canTimeout, bool onlyOneSolution)
 {
+    run.CountStep();
     if (run.StopRequested() || (canTimeout && run.TimedOut())) {
         return SolveBoardResult::FailAll;
     }
@@ -50,8 +75,8 @@ SolveBoardResult BoardSolver::SolveBoard(bool canTimeout, bool onlyOneSolution)
     for (WorkingBoard::Mask tries = board.Candidates(target); tries != 0; tries = CandidateMask::WithoutLowest(tries)) {
         board.BeginUndo();
         board.SetNumberAt(target, CandidateMask::Lowest(tries));
-        strategies.FindNakedSingles(false);
-        const SolveBoardResult result = SolveBoard(canTimeout, onlyOneSolution);
+        const SolveBoardResult result =
+            PropagateSingles(target) ? SolveBoard(canTimeout, onlyOneSolution) : SolveBoardResult::Fail;
         if (result == SolveBoardResult::Success && !onlyOneSolution) {
             return SolveBoardResult::Success;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creator/LogicalStrategies.h"
+#include "creator/WorkingBoard.h"
 
 namespace creator {
 
@@ -13,8 +13,9 @@ enum class SolveBoardResult {
 };
 
 // The creator's backtracking search: the empty cell with the fewest candidates first (ties
-// broken by one random draw per level), each guess followed by one naked-single pass, all of it
-// inside an undo group so that a failed guess is taken back exactly.
+// broken by one random draw per level), each guess followed by the naked singles it leads to
+// (a guess that leaves a cell without candidates fails at once), all of it inside an undo
+// group so that a failed guess is taken back exactly.
 class BoardSolver {
 public:
     BoardSolver(WorkingBoard& board, CreatorRun& run);
@@ -26,9 +27,10 @@ public:
     SolveBoardResult SolveBoard(bool canTimeout, bool onlyOneSolution);
 
 private:
+    bool PropagateSingles(int placed);
+
     WorkingBoard& board;
     CreatorRun& run;
-    LogicalStrategies strategies;
 };
 
 }  // namespace creator

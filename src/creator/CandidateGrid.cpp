@@ -1,39 +1,38 @@
 #include "creator/CandidateGrid.h"
 
+#include <utility>
+
 namespace creator {
 
-CandidateGrid::CandidateGrid(int boxRows, int boxCols, const std::vector<std::vector<int>>& grid)
-    : size(boxRows * boxCols), boxRows(boxRows), boxCols(boxCols), peers(static_cast<size_t>(size * size))
+CandidateGrid::CandidateGrid(std::shared_ptr<const GridGeometry> shape)
+    : geometry(std::move(shape)), size(geometry->size), boxRows(geometry->boxRows), boxCols(geometry->boxCols)
 {
-    for (int i = 0; i < size; ++i) {
-        const int top = boxRows * (i / boxRows);
-        const int left = boxCols * (i % boxRows);
-        for (int k = 0; k < size; ++k) {
-            houses[i][k] = static_cast<uint8_t>(i * size + k);
-            houses[size + i][k] = static_cast<uint8_t>(k * size + i);
-            houses[2 * size + i][k] = static_cast<uint8_t>((top + k / boxCols) * size + left + k % boxCols);
-        }
-    }
-    for (int cell = 0; cell < CellCount(); ++cell) {
-        int count = 0;
-        for (int other = 0; other < CellCount(); ++other) {
-            if (other != cell &&
-                (RowOf(other) == RowOf(cell) || ColOf(other) == ColOf(cell) || BoxOf(other) == BoxOf(cell))) {
-                peers[cell][count++] = static_cast<uint8_t>(other);
-            }
-        }
-        peerCount[cell] = static_cast<uint8_t>(count);
-    }
     for (int cell = 0; cell < CellCount(); ++cell) {
         numbers[cell] = -1;
         candidates[cell] = AllDigits();
     }
     emptyCount = CellCount();
+}
+
+CandidateGrid::CandidateGrid(int boxRows, int boxCols, const std::vector<std::vector<int>>& grid)
+    : CandidateGrid(std::make_shared<const GridGeometry>(boxRows, boxCols))
+{
     for (int cell = 0; cell < CellCount(); ++cell) {
         const int digit = grid[RowOf(cell)][ColOf(cell)];
         if (digit >= 0) {
             Place(cell, digit);
         }
+    }
+}
+
+void CandidateGrid::Assign(std::span<const int8_t> cellNumbers, std::span<const Mask> emptyCandidates)
+{
+    emptyCount = 0;
+    for (int cell = 0; cell < CellCount(); ++cell) {
+        numbers[cell] = cellNumbers[cell];
+        const bool empty = cellNumbers[cell] < 0;
+        candidates[cell] = empty ? emptyCandidates[cell] : Mask{0};
+        emptyCount += empty ? 1 : 0;
     }
 }
 
@@ -53,11 +52,6 @@ int CandidateGrid::HouseOf(HouseKind kind, int cell) const
 bool CandidateGrid::Sees(int a, int b) const
 {
     return a != b && (RowOf(a) == RowOf(b) || ColOf(a) == ColOf(b) || BoxOf(a) == BoxOf(b));
-}
-
-std::span<const uint8_t> CandidateGrid::Peers(int cell) const
-{
-    return {peers[cell].data(), peerCount[cell]};
 }
 
 House CandidateGrid::SharedHouse(int a, int b) const
@@ -103,7 +97,7 @@ CandidateGrid::Mask CandidateGrid::PositionsOf(int house, int digit) const
 {
     Mask positions = 0;
     for (int k = 0; k < size; ++k) {
-        if (HasCandidate(houses[house][k], digit)) {
+        if (HasCandidate(geometry->houses[house][k], digit)) {
             positions |= CandidateMask::Bit(k);
         }
     }

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "creator/CandidateMask.h"
+#include "creator/GridGeometry.h"
 #include "creator/LogicStep.h"
 
 namespace creator {
@@ -14,21 +16,27 @@ namespace creator {
 // candidates. Built from the numbers alone (an empty cell's candidates are the digits no peer
 // holds); the rater's steps then remove candidates and place numbers.
 //
-// Cells are row * size + col. Houses are numbered [0, size) rows, [size, 2 size) columns,
-// [2 size, 3 size) boxes, each listing its cells in board order (boxes row by row). Digits
-// are stored values 0 ... size - 1; -1 is an empty cell.
+// Cells and houses are numbered as in GridGeometry, which copies of a grid share (a copy is
+// the numbers and candidates only). Digits are stored values 0 ... size - 1; -1 is an empty
+// cell.
 //
 // Nothing checks that the numbers agree with each other: a position with two equal digits in
 // a house simply gives candidates that follow from it.
 class CandidateGrid {
 public:
     using Mask = CandidateMask::Mask;
-    static constexpr int MaxSize = 16;
-    static constexpr int MaxCells = MaxSize * MaxSize;
+    static constexpr int MaxSize = GridGeometry::MaxSize;
+    static constexpr int MaxCells = GridGeometry::MaxCells;
 
     // numbers: size rows of size values, -1 or 0 ... size - 1; boxRows x boxCols at most 16
     // cells (the caller checks, as it checks the grid's shape).
     CandidateGrid(int boxRows, int boxCols, const std::vector<std::vector<int>>& numbers);
+    // An empty board of the geometry's shape.
+    explicit CandidateGrid(std::shared_ptr<const GridGeometry> geometry);
+
+    // Makes the position: numbers[cell] (-1 empty) with these candidates for the empty cells,
+    // as a board that keeps its candidates up to date holds them.
+    void Assign(std::span<const int8_t> numbers, std::span<const Mask> emptyCandidates);
 
     int Size() const { return size; }
     int BoxRows() const { return boxRows; }
@@ -39,14 +47,17 @@ public:
 
     int RowOf(int cell) const { return cell / size; }
     int ColOf(int cell) const { return cell % size; }
-    int BoxOf(int cell) const { return boxRows * (RowOf(cell) / boxRows) + ColOf(cell) / boxCols; }
+    int BoxOf(int cell) const { return geometry->boxOf[cell]; }
     int HouseOf(HouseKind kind, int cell) const;
     static House HouseAt(int house, int size) { return {static_cast<HouseKind>(house / size), house % size}; }
     House HouseAt(int house) const { return HouseAt(house, size); }
     int HouseIndex(House house) const { return static_cast<int>(house.kind) * size + house.index; }
-    std::span<const uint8_t> HouseCells(int house) const { return {houses[house].data(), static_cast<size_t>(size)}; }
+    std::span<const uint8_t> HouseCells(int house) const
+    {
+        return {geometry->houses[house].data(), static_cast<size_t>(size)};
+    }
     bool Sees(int a, int b) const;
-    std::span<const uint8_t> Peers(int cell) const;
+    std::span<const uint8_t> Peers(int cell) const { return geometry->Peers(cell); }
     // The first house, rows before columns before boxes, that holds both cells (they see
     // each other).
     House SharedHouse(int a, int b) const;
@@ -74,16 +85,13 @@ public:
     void Apply(const LogicStep& step);
 
 private:
+    std::shared_ptr<const GridGeometry> geometry;
     int size;
     int boxRows;
     int boxCols;
     int emptyCount = 0;
     std::array<int8_t, MaxCells> numbers{};
     std::array<Mask, MaxCells> candidates{};
-    std::array<std::array<uint8_t, MaxSize>, 3 * MaxSize> houses{};
-    // Each cell's peers: the other cells of its row, column and box, each once.
-    std::vector<std::array<uint8_t, 3 * MaxSize>> peers;
-    std::array<uint8_t, MaxCells> peerCount{};
 };
 
 }  // namespace creator

@@ -10,6 +10,7 @@ struct CreationStats {
     int clueTargetMissed = 0;         // an exact clue count was demanded and not reached
     int rejectedStrategyNeeded = 0;   // grading got stuck with a strategy forbidden
     int requiredStrategyNotUsed = 0;  // grading solved it without any required strategy
+    int ratingOutOfRange = 0;         // graded fine, but the difficulty rater put it elsewhere
 
     void Add(const CreationStats& other)
     {
@@ -18,6 +19,7 @@ struct CreationStats {
         clueTargetMissed += other.clueTargetMissed;
         rejectedStrategyNeeded += other.rejectedStrategyNeeded;
         requiredStrategyNotUsed += other.requiredStrategyNotUsed;
+        ratingOutOfRange += other.ratingOutOfRange;
     }
 };
 

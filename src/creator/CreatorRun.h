@@ -13,6 +13,9 @@ public:
     virtual bool StopRequested() const = 0;
     // True when the time limit of the current full-grid solve has passed.
     virtual bool TimedOut() const = 0;
+    // The solver took one search step (one level of its search). A run with a step budget
+    // answers StopRequested once the budget is spent.
+    virtual void CountStep() {}
 };
 
 }  // namespace creator

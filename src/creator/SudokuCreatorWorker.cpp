@@ -1,5 +1,8 @@
 #include "creator/SudokuCreatorWorker.h"
 
+#include "creator/DifficultyRater.h"
+#include "creator/LogicSolver.h"
+
 #include <array>
 #include <exception>
 #include <numeric>
@@ -28,7 +31,7 @@ void SudokuCreatorWorker::DoWork()
         return;
     }
     try {
-        while (!RunAttempt() && !Stopping()) {}
+        while (!RunAttempt() && !Halted()) {}
     } catch (const std::exception& failure) {
         error = std::string(failure.what()) + "\n" + WhereText();
     } catch (...) {
@@ -70,6 +73,7 @@ bool SudokuCreatorWorker::RunAttempt()
     attemptsStarted.fetch_add(1, std::memory_order_relaxed);
     step = "Init";
     Init();
+    stepsSpent += workingBoard->CellCount();
     step = "PlaceInitialNumbers";
     PlaceInitialNumbers();
 
@@ -77,7 +81,7 @@ bool SudokuCreatorWorker::RunAttempt()
     stopwatch.Reset();
     stopwatch.Start();
     if (SolveBoard(true, false) != SolveBoardResult::Success) {
-        if (!Stopping()) {
+        if (!Halted()) {
             ++stats.fullGridGiveUps;
         }
         return false;
@@ -88,16 +92,34 @@ bool SudokuCreatorWorker::RunAttempt()
 
     step = "RemoveNumbers";
     if (!RemoveNumbers(desiredNumClues)) {
-        if (!Stopping()) {
+        if (!Halted()) {
             ++stats.clueTargetMissed;
         }
         return false;
+    }
+    if (keptRatings.maxTier <= 4) {
+        step = "GiveCluesBackToTier";
+        if (!GiveCluesBackToTier(keptRatings.minTier, keptRatings.maxTier)) {
+            if (!Halted()) {
+                ++stats.ratingOutOfRange;
+            }
+            return false;
+        }
+        if (forceNumClues && CountClues() != desiredNumClues) {
+            ++stats.clueTargetMissed;
+            return false;
+        }
     }
     workingBoard->SetUnSolvedState();
 
     step = "Grade";
     switch (Grade()) {
     case GradeResult::Accepted:
+        step = "Rate";
+        if (!KeepsRating()) {
+            ++stats.ratingOutOfRange;
+            return false;
+        }
         accepted = true;
         return true;
     case GradeResult::RejectedStrategyNeeded:
@@ -112,8 +134,28 @@ bool SudokuCreatorWorker::RunAttempt()
     return false;
 }
 
+// Rates the puzzle when a rating range is set; true when the range keeps it.
+bool SudokuCreatorWorker::KeepsRating()
+{
+    if (keptRatings.KeepsEverything()) {
+        return true;
+    }
+    rating = DifficultyRater::Rate(boxRows, boxCols, workingBoard->UnSolvedState().value());
+    for (const int count : rating->counts) {
+        stepsSpent += count;
+    }
+    return keptRatings.Keeps(*rating);
+}
+
+// A fresh empty board for the attempt; the previous attempt's board is emptied and reused
+// when it has the same shape, since building a board's units and peers costs more than
+// emptying it.
 void SudokuCreatorWorker::Init()
 {
+    if (workingBoard && workingBoard->BoxRows() == boxRows && workingBoard->BoxCols() == boxCols) {
+        workingBoard->Reset();
+        return;
+    }
     workingBoard = std::make_unique<WorkingBoard>();
     workingBoard->Init(boxRows, boxCols);
     workingBoard->SetDiagnosticLog(&diagnosticLog);
@@ -147,7 +189,10 @@ bool SudokuCreatorWorker::CheckTimeout() const
 }
 
 // Visits every cell once in an order shuffled step by step; a clue stays away only while the
-// puzzle keeps exactly one solution (checked without the time limit).
+// puzzle keeps exactly one solution (checked without the time limit). The puzzle had one
+// solution before, so it still has exactly one when no solution puts another number in the
+// emptied cell: one search with that number ruled out there, ending at its first solution,
+// settles it (a full uniqueness search would go on to look for a second one).
 bool SudokuCreatorWorker::RemoveNumbers(int desiredNumberOfClues)
 {
     const int cellCount = workingBoard->CellCount();
@@ -155,20 +200,103 @@ bool SudokuCreatorWorker::RemoveNumbers(int desiredNumberOfClues)
     std::iota(order.begin(), order.begin() + cellCount, 0);
     int clues = cellCount;
     for (int i = 0; clues > desiredNumberOfClues && i < cellCount; ++i) {
-        if (Stopping()) {
+        if (Halted()) {
             return false;
         }
         std::swap(order[i], order[Draw(i, cellCount)]);
         const int cell = order[i];
         const int old = workingBoard->Number(cell);
         workingBoard->SetNumberAt(cell, -1);
-        if (SolveBoard(false, true) == SolveBoardResult::Success) {
+        if (!HasOtherSolution(cell, old)) {
             --clues;
         } else {
             workingBoard->SetNumberAt(cell, old);
         }
     }
     return clues == desiredNumberOfClues || !forceNumClues;
+}
+
+// True when some solution puts another number than `number` in the cell, or when the search
+// was stopped; the board is left as it was.
+bool SudokuCreatorWorker::HasOtherSolution(int cell, int number)
+{
+    const int depth = workingBoard->OpenUndoGroups();
+    workingBoard->BeginUndo();
+    workingBoard->ClearCandidates(cell, CandidateMask::Bit(number));
+    const SolveBoardResult result = SolveBoard(false, false);
+    workingBoard->EndUndoTo(depth);
+    return result != SolveBoardResult::Fail;
+}
+
+// After the clues are taken away, for a highest tier of 4 or less: a puzzle that needs more
+// than maxTier gets clues of its solution back, in an order shuffled step by step (one draw
+// per cell), until the techniques up to maxTier solve it. A clue that makes it need less than
+// minTier is taken away again and the next one is tried. True when the puzzle ends up needing
+// a tier in the range, as far as solving by logic can tell (the rating decides).
+bool SudokuCreatorWorker::GiveCluesBackToTier(int minTier, int maxTier)
+{
+    if (!logicGrid) {
+        logicGrid.emplace(std::make_shared<const GridGeometry>(boxRows, boxCols));
+    }
+    const auto needsMinTier = [&] { return minTier <= 1 || !SolvesByLogic(minTier - 1); };
+    if (SolvesByLogic(maxTier)) {
+        return needsMinTier();
+    }
+    // Where the techniques got stuck. Everything they found follows from fewer clues, so a
+    // clue given back is tried from here instead of from the start.
+    CandidateGrid stuck = *logicGrid;
+    const NumberGrid& solution = workingBoard->SolvedState().value();
+    const int cellCount = workingBoard->CellCount();
+    std::array<uint8_t, WorkingBoard::MaxCells> order{};
+    std::iota(order.begin(), order.begin() + cellCount, 0);
+    for (int i = 0; i < cellCount; ++i) {
+        if (Halted()) {
+            return false;
+        }
+        std::swap(order[i], order[Draw(i, cellCount)]);
+        const int cell = order[i];
+        if (workingBoard->HasNumber(cell)) {
+            continue;
+        }
+        const int number = solution[workingBoard->RowOf(cell)][workingBoard->ColOf(cell)];
+        CandidateGrid trial = stuck;
+        trial.Place(cell, number);
+        ++stepsSpent;
+        if (!LogicSolver::SolvesWithin(trial, maxTier)) {
+            workingBoard->SetNumberAt(cell, number);
+            stuck = trial;
+            continue;
+        }
+        workingBoard->SetNumberAt(cell, number);
+        if (needsMinTier()) {
+            return true;
+        }
+        workingBoard->SetNumberAt(cell, -1);
+    }
+    return false;
+}
+
+// The board's puzzle as it stands, solved on the scratch position. One budget step per test.
+bool SudokuCreatorWorker::SolvesByLogic(int maxTier)
+{
+    std::array<int8_t, WorkingBoard::MaxCells> numbers{};
+    std::array<WorkingBoard::Mask, WorkingBoard::MaxCells> candidates{};
+    for (int cell = 0; cell < workingBoard->CellCount(); ++cell) {
+        numbers[cell] = static_cast<int8_t>(workingBoard->Number(cell));
+        candidates[cell] = workingBoard->Candidates(cell);
+    }
+    logicGrid->Assign(numbers, candidates);
+    ++stepsSpent;
+    return LogicSolver::SolvesWithin(*logicGrid, maxTier);
+}
+
+int SudokuCreatorWorker::CountClues() const
+{
+    int clues = 0;
+    for (int cell = 0; cell < workingBoard->CellCount(); ++cell) {
+        clues += workingBoard->HasNumber(cell) ? 1 : 0;
+    }
+    return clues;
 }
 
 bool SudokuCreatorWorker::CheckSolved() const

@@ -9,11 +9,14 @@
 #include "core/SeededRandom.h"
 #include "core/Stopwatch.h"
 #include "creator/BoardSolver.h"
+#include "creator/CandidateGrid.h"
 #include "creator/CreationStats.h"
 #include "creator/CreatorRun.h"
 #include "creator/DiagnosticLog.h"
+#include "creator/DifficultyRating.h"
 #include "creator/GradeReport.h"
 #include "creator/Grader.h"
+#include "creator/RatingRange.h"
 #include "creator/Worker.h"
 #include "creator/WorkingBoard.h"
 
@@ -59,6 +62,20 @@ public:
     // Seconds a full-grid solve may take before the attempt starts over; 0 or less: no limit.
     float RestartTimeout() const { return restartTimeout; }
     void SetRestartTimeout(float value) { restartTimeout = value; }
+    // A graded puzzle is kept only when the difficulty rater puts it in this range (the default
+    // keeps every puzzle and rates none). With a highest tier of 4 or less, a puzzle that needs
+    // more gets clues of its solution back until it does not (GiveCluesBackToTier), so that
+    // many more attempts reach the tiers asked for; it may then keep more clues than
+    // DesiredNumClues (and with ForceNumClues such an attempt is dropped).
+    const RatingRange& KeptRatings() const { return keptRatings; }
+    void SetKeptRatings(const RatingRange& value) { keptRatings = value; }
+    // Search steps the whole run may take, over all its attempts; 0 or less: no limit. A step
+    // is one level of the solver's search; every attempt also costs one step per cell and
+    // every rating one per rater step, so that a request whose attempts all fail early runs
+    // out too. Steps, not seconds: a seed gives the same result on every machine. Once spent,
+    // the run ends without a puzzle and BudgetSpent() is true.
+    long long StepBudget() const { return stepBudget; }
+    void SetStepBudget(long long value) { stepBudget = value; }
 
     // Diagnostics: the grading report of the accepted puzzle (printLogs) and the strategies'
     // step-by-step lines (printVerboseLogs) go to the sink, or to the game's log without one.
@@ -75,6 +92,11 @@ public:
     const WorkingBoard* GetWorkingBoard() const { return workingBoard.get(); }
     // True when the run ended because its last attempt was accepted.
     bool Accepted() const { return accepted; }
+    // True when the run ended because the step budget was spent.
+    bool BudgetSpent() const { return stepBudget > 0 && stepsSpent >= stepBudget; }
+    long long StepsSpent() const { return stepsSpent; }
+    // The accepted puzzle's rating; only when a rating range was set.
+    const std::optional<DifficultyRating>& Rating() const { return rating; }
     // The accepted puzzle's grading figures.
     const GradeReport& Report() const { return report; }
     const CreationStats& Stats() const { return stats; }
@@ -88,8 +110,12 @@ protected:
 
 private:
     int Draw(int min, int max) override { return rand->Draw(min, max); }
-    bool StopRequested() const override { return PeekStopping(); }
+    bool StopRequested() const override { return PeekStopping() || BudgetSpent(); }
     bool TimedOut() const override { return CheckTimeout(); }
+    void CountStep() override { ++stepsSpent; }
+    // A stop was requested or the budget is spent: the run ends.
+    bool Halted() const { return Stopping() || BudgetSpent(); }
+    bool KeepsRating();
 
     std::optional<std::string> CheckSettings() const;
     bool RunAttempt();
@@ -98,6 +124,10 @@ private:
     SolveBoardResult SolveBoard(bool canTimeout, bool onlyOneSolution);
     bool CheckTimeout() const;
     bool RemoveNumbers(int desiredNumberOfClues);
+    bool HasOtherSolution(int cell, int number);
+    bool GiveCluesBackToTier(int minTier, int maxTier);
+    int CountClues() const;
+    bool SolvesByLogic(int maxTier);
     bool CheckSolved() const;
     GradeResult Grade();
     std::string WhereText() const;
@@ -114,6 +144,11 @@ private:
     std::vector<bool> requiredStrategies;
     int seed = 0;
     float restartTimeout = 0.0f;
+    RatingRange keptRatings;
+    long long stepBudget = 0;
+    long long stepsSpent = 0;
+    std::optional<DifficultyRating> rating;
+    std::optional<CandidateGrid> logicGrid;  // the logic test's scratch position
     std::optional<std::string> error;
     std::unique_ptr<WorkingBoard> workingBoard;
 

@@ -21,19 +21,24 @@ void WorkingBoard::Init(int rows, int cols)
     cellCount = size * size;
     emptyWords = (cellCount + 63) / 64;
     allNumbers = static_cast<Mask>((1u << size) - 1u);
-
-    state = State{};
     for (int cell = 0; cell < cellCount; ++cell) {
-        state.candidates[cell] = allNumbers;
-        state.numbers[cell] = -1;
-        state.empty[cell / 64] |= uint64_t{1} << (cell % 64);
         rowOf[cell] = static_cast<uint8_t>(cell / size);
         colOf[cell] = static_cast<uint8_t>(cell % size);
         boxOf[cell] = static_cast<uint8_t>(GetBoxIndex(cell / size, cell % size));
     }
     BuildUnits();
     BuildSeenLists();
+    Reset();
+}
 
+void WorkingBoard::Reset()
+{
+    state = State{};
+    for (int cell = 0; cell < cellCount; ++cell) {
+        state.candidates[cell] = allNumbers;
+        state.numbers[cell] = -1;
+        state.empty[cell / 64] |= uint64_t{1} << (cell % 64);
+    }
     marks = StrategyMarks{};
     solvedState.reset();
     unSolvedState.reset();
@@ -252,6 +257,16 @@ void WorkingBoard::EndUndo()
         return;
     }
     --undoDepth;
+    CopyState(undoStates[undoDepth], state);
+}
+
+void WorkingBoard::EndUndoTo(int depth)
+{
+    if (depth < 0 || depth >= undoDepth) {
+        Log::Error("[WorkingBoard] EndUndoTo(int depth) : There is no open undo group at depth {0}", depth);
+        return;
+    }
+    undoDepth = depth;
     CopyState(undoStates[undoDepth], state);
 }
 

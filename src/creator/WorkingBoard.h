@@ -76,6 +76,9 @@ public:
     // candidate, no marks, no undo group. Both sides lie in 1 ... 16 with a product of at
     // most 16 (the caller checks).
     void Init(int boxRows, int boxCols);
+    // Empties the board again for a new attempt on the same shape, as Init leaves it, keeping
+    // what Init computed for the shape (units, peers) and the undo groups' room.
+    void Reset();
 
     int Size() const { return size; }
     int BoxRows() const { return boxRows; }
@@ -150,6 +153,10 @@ public:
     void BeginUndo();
     void EndUndo();
     void ClearUndo();
+    // Closes the groups opened since OpenUndoGroups() was depth, newest first, in one step:
+    // the board is back as it was when group depth was opened. A depth with no open group
+    // there is a caller error: logged, nothing happens.
+    void EndUndoTo(int depth);
     int OpenUndoGroups() const { return undoDepth; }
 
     // Copies of every cell's number, row by row, taken now; later changes leave them alone.

@@ -12,6 +12,16 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
+namespace game {
+
+using namespace monetization;
+
+using namespace ui;
+
+using namespace board;
+
+using namespace services;
+
 using namespace puzzle;
 
 using namespace core;
@@ -305,3 +315,5 @@ const PuzzleGroupData* GameManager::GetPuzzleGroup(std::string_view id) const
     }
     return nullptr;
 }
+
+}  // namespace game

@@ -13,7 +13,11 @@
 #include "services/ISaveable.h"
 #include "services/SingletonComponent.h"
 
+namespace board {
 class PuzzleBoard;
+}
+
+namespace game {
 
 // Runs the game between the screens and the puzzle model: owns the difficulty groups and the
 // puzzle in play, starts new puzzles and continues the active one on the board, keeps the
@@ -29,7 +33,7 @@ class PuzzleBoard;
 //
 // The active puzzle is shared with the board: a completed puzzle stops being active here
 // while the board still shows it (and may still repaint it) until the next Setup.
-class GameManager : public SingletonComponent<GameManager>, public ISaveable {
+class GameManager : public services::SingletonComponent<GameManager>, public services::ISaveable {
 public:
     // Setting names for SetGameSetting and OnGameSettingChanged.
     static constexpr std::string_view MistakesSetting = "mistakes";
@@ -49,7 +53,7 @@ public:
     // Start values of the three settings; a save section replaces them.
     void SetStartSettings(bool showIncorrect, bool removeFromNotes, bool hidePlaced);
     // The board in the same scene (not owned).
-    void SetPuzzleBoard(PuzzleBoard* board);
+    void SetPuzzleBoard(board::PuzzleBoard* board);
 
     // --- read-only properties
     std::string SaveId() const override { return "game_manager"; }
@@ -59,7 +63,7 @@ public:
     bool HideAllPlacedNumbers() const { return hideAllPlacedNumbers; }
     int HintsPerCompletedPuzzle() const { return hintsPerCompletedPuzzle; }
     int NumLevelsBetweenAds() const { return numLevelsBetweenAds; }
-    PuzzleBoard* Board() const { return puzzleBoard.Get(); }
+    board::PuzzleBoard* Board() const { return puzzleBoard.Get(); }
     // The group's display name, or "" without an active puzzle or without its group.
     std::string ActivePuzzleDifficultyStr() const;
     // "00:00" without an active puzzle.
@@ -104,8 +108,10 @@ private:
     bool showIncorrectNumbers = true;
     bool removeNumbersFromNotes = true;
     bool hideAllPlacedNumbers = true;
-    engine::Ref<PuzzleBoard> puzzleBoard;
+    engine::Ref<board::PuzzleBoard> puzzleBoard;
     bool isPaused = false;
     std::shared_ptr<puzzle::PuzzleData> activePuzzleData;
     int numLevelsTillAdd = 0;
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "monetization/IAdSdk.h"
 
+namespace monetization {
+
 // The SDK of a build that ships none: its manager is never present, so the AdController
 // leaves ads off silently. Every other call does nothing.
 class AbsentAdSdk final : public IAdSdk {
@@ -22,3 +24,5 @@ public:
     bool IsInterstitialReady(const std::string&) const override { return false; }
     void ShowInterstitialAd(const std::string&) override {}
 };
+
+}  // namespace monetization

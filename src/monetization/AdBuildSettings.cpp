@@ -17,6 +17,8 @@
 #define SUDOKU_AD_GO_AHEAD_MARKER ""
 #endif
 
+namespace monetization {
+
 AdBuildSettings AdBuildSettings::Compiled()
 {
     return {SUDOKU_AD_BANNER_UNIT, SUDOKU_AD_INTERSTITIAL_UNIT, SUDOKU_AD_READER_CLASS, SUDOKU_AD_GO_AHEAD_MARKER};
@@ -27,3 +29,5 @@ bool IsValidAdUnitId(const std::string& adUnitId)
     return !adUnitId.empty() && std::all_of(adUnitId.begin(), adUnitId.end(),
                                             [](char c) { return static_cast<unsigned char>(c) > ' ' && c != 0x7f; });
 }
+
+}  // namespace monetization

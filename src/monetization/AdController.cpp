@@ -14,6 +14,8 @@
 #include "monetization/IAdSdk.h"
 #include "monetization/IAndroidBridge.h"
 
+namespace monetization {
+
 using namespace core;
 
 namespace {
@@ -424,3 +426,5 @@ void AdController::showIIAd()
     state.interstitialtimeToShowAds = SpacingAfterFirstShowSeconds;
     Sleep(AfterShowSleep);
 }
+
+}  // namespace monetization

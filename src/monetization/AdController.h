@@ -10,6 +10,8 @@
 #include "engine/Component.h"
 #include "monetization/AdBuildSettings.h"
 
+namespace monetization {
+
 class IAdSdk;
 class IAndroidBridge;
 
@@ -105,3 +107,5 @@ private:
     static const std::string& BannerUnit();
     static const std::string& InterstitialUnit();
 };
+
+}  // namespace monetization

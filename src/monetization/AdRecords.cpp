@@ -9,6 +9,8 @@
 #include "core/Log.h"
 #include "services/RecordChecks.h"
 
+namespace monetization {
+
 using namespace core;
 
 namespace {
@@ -80,3 +82,5 @@ AdSdkChoice AdSdkChoiceFromEnvironment()
 {
     return ParseAdSdkChoice(std::getenv("SUDOKU_AD_SDK"));
 }
+
+}  // namespace monetization

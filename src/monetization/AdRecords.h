@@ -4,6 +4,8 @@
 #include "core/Result.h"
 #include "monetization/SimulatedAdSdk.h"
 
+namespace monetization {
+
 // The "ads" record of data/scene.json: how the simulated SDK behaves when it is chosen.
 //
 //   "ads": {"simulatedSdk": {"initDelay": 1.5, "loadDelay": 2.0, "bannerHeight": 150}}
@@ -23,3 +25,5 @@ core::Result<AdSettings> LoadAdSettings(const core::JsonNode& ads);
 enum class AdSdkChoice { Absent, Simulated };
 AdSdkChoice AdSdkChoiceFromEnvironment();
 AdSdkChoice ParseAdSdkChoice(const char* value);
+
+}  // namespace monetization

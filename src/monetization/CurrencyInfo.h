@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace monetization {
+
 // One currency as the designers configure it (scene data).
 struct CurrencyInfo {
     std::string id;
@@ -15,3 +17,5 @@ struct CurrencyInfo {
     // Whether that popup shows its free-reward button row.
     bool popupHasRewardAdButton = false;
 };
+
+}  // namespace monetization

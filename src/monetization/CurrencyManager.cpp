@@ -12,6 +12,12 @@
 #include "services/SaveManager.h"
 #include "ui/PopupManager.h"
 
+namespace monetization {
+
+using namespace ui;
+
+using namespace services;
+
 using namespace core;
 
 namespace {
@@ -280,3 +286,5 @@ void CurrencyManager::SetAmount(const std::string& currencyId, std::int32_t amou
     }
     currencyAmounts.emplace_back(currencyId, amount);
 }
+
+}  // namespace monetization

@@ -13,6 +13,8 @@
 #include "services/ISaveable.h"
 #include "services/SingletonComponent.h"
 
+namespace monetization {
+
 // Named spendable currencies (the game has one, "hints") with amounts kept in the save
 // section "currency_manager": {"amounts":{"hints":3}}. A spend of more than the player has
 // opens the not-enough popup, which offers one free unit at most once a minute.
@@ -23,7 +25,7 @@
 // Amounts exist only for configured currencies; an operation on another id logs the
 // does-not-exist error and does nothing. Changes are kept in memory and reach the file with
 // the save manager's next save.
-class CurrencyManager : public SingletonComponent<CurrencyManager>, public ISaveable {
+class CurrencyManager : public services::SingletonComponent<CurrencyManager>, public services::ISaveable {
 public:
     static constexpr const char* FreeRewardWaitText = "ONCE A MINITE";
     static constexpr const char* FreeRewardReadyText = "GET +1 HINT";
@@ -89,3 +91,5 @@ private:
     // Amounts by currency id, in the order they were first set (the save keeps that order).
     std::vector<std::pair<std::string, std::int32_t>> currencyAmounts;
 };
+
+}  // namespace monetization

@@ -7,6 +7,8 @@
 #include "monetization/CurrencyManager.h"
 #include "services/RecordChecks.h"
 
+namespace monetization {
+
 using namespace core;
 
 namespace {
@@ -130,3 +132,5 @@ Result<CurrencySettings> LoadCurrencySettings(const JsonNode& currencies, const 
     }
     return Result<CurrencySettings>::Ok(std::move(settings));
 }
+
+}  // namespace monetization

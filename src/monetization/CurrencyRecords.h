@@ -7,6 +7,8 @@
 #include "core/Result.h"
 #include "monetization/CurrencyInfo.h"
 
+namespace monetization {
+
 class CurrencyManager;
 
 // The "currencies" record of data/scene.json:
@@ -30,3 +32,5 @@ struct CurrencySettings {
 
 core::Result<CurrencySettings> LoadCurrencySettings(const core::JsonNode& currencies,
                                                     const std::vector<std::string>& popupIds);
+
+}  // namespace monetization

@@ -3,6 +3,8 @@
 #include "engine/SceneObject.h"
 #include "monetization/CurrencyManager.h"
 
+namespace monetization {
+
 void CurrencyText::Start()
 {
     uiText = GetComponent<engine::Text>();
@@ -34,3 +36,5 @@ void CurrencyText::OnCurrencyChanged(const std::string& id)
         UpdateAmountText();
     }
 }
+
+}  // namespace monetization

@@ -6,6 +6,8 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
+namespace monetization {
+
 // A label that always shows the current amount of one currency: a plain decimal number, or
 // zeroString at 0 when displayZeroString is set. Sits on the object of its text label.
 class CurrencyText : public engine::Component {
@@ -25,3 +27,5 @@ protected:
 private:
     engine::Ref<engine::Text> uiText;
 };
+
+}  // namespace monetization

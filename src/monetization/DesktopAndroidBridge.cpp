@@ -2,6 +2,8 @@
 
 #include "engine/Files.h"
 
+namespace monetization {
+
 using namespace core;
 
 namespace {
@@ -43,3 +45,5 @@ std::unique_ptr<IAndroidObject> DesktopAndroidBridge::CreateObject(const std::st
     (void)className;
     return std::make_unique<DesktopFileReader>(folder);
 }
+
+}  // namespace monetization

@@ -6,6 +6,8 @@
 
 #include "monetization/IAndroidBridge.h"
 
+namespace monetization {
+
 // The desktop stand-in for the Android side: whatever the class name, the object made is a
 // file reader whose "rfile" method returns the text of the named file in `folder`, or ""
 // when there is none (or it cannot be read). Names that would leave the folder (a path
@@ -21,3 +23,5 @@ public:
 private:
     std::filesystem::path folder;
 };
+
+}  // namespace monetization

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace monetization {
+
 // The ad-mediation SDK as the AdController uses it: the calls it makes and the events it
 // listens to. An implementation raises its events on the main thread, in the order they
 // happen, each to every listener in the order added.
@@ -68,3 +70,5 @@ protected:
         }
     }
 };
+
+}  // namespace monetization

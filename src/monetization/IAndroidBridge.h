@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace monetization {
+
 // An object of the application's Android side, made through the bridge.
 class IAndroidObject {
 public:
@@ -20,3 +22,5 @@ public:
     // A new object of the named class (fully qualified); nullptr when it cannot be made.
     virtual std::unique_ptr<IAndroidObject> CreateObject(const std::string& className) = 0;
 };
+
+}  // namespace monetization

@@ -3,6 +3,8 @@
 #include "monetization/AdController.h"
 #include "monetization/CurrencyManager.h"
 
+namespace monetization {
+
 namespace {
 
 const std::any* Element(const std::vector<std::any>* data, std::size_t index)
@@ -57,3 +59,5 @@ void NotEnoughCurrencyPopup::OnRewardAdButtonClick()
     CurrencyManager::timer = AdController::GetTimeStamp();
     Hide(false);
 }
+
+}  // namespace monetization

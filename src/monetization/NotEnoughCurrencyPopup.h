@@ -9,13 +9,15 @@
 #include "engine/Text.h"
 #include "ui/Popup.h"
 
+namespace monetization {
+
 // The popup a spend of more than the player has opens: a title, a message and, when the
 // currency offers it, a row with the free-reward button (one unit, once a minute).
 //
 // Input (built by CurrencyManager::TrySpend): currency id, title, message (texts), whether
 // the button row shows (bool), the button's caption (text). Missing or mistyped elements
 // read as none / empty / false.
-class NotEnoughCurrencyPopup : public Popup {
+class NotEnoughCurrencyPopup : public ui::Popup {
 public:
     // --- scene values
     engine::Ref<engine::Text> titleText;
@@ -38,3 +40,5 @@ protected:
 private:
     std::string currencyId;
 };
+
+}  // namespace monetization

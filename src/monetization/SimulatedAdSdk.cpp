@@ -7,6 +7,8 @@
 #include "engine/SceneObject.h"
 #include "monetization/AdController.h"
 
+namespace monetization {
+
 void SimulatedAdSdk::Awake()
 {
     AdController::SetSdk(this);
@@ -183,3 +185,5 @@ bool SimulatedAdSdk::Has(const std::vector<std::string>& units, const std::strin
 {
     return std::find(units.begin(), units.end(), unit) != units.end();
 }
+
+}  // namespace monetization

@@ -12,6 +12,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace monetization {
+
 // A stand-in ad-mediation SDK for the desktop, so ad pacing can be seen and tested end to
 // end: it starts after a short delay, loads banners and interstitials after a short delay,
 // shows a banner strip and an interstitial panel (views given by SetViews), and reports the
@@ -102,3 +104,5 @@ private:
     bool interstitialReady = false;
     bool interstitialShowing = false;
 };
+
+}  // namespace monetization

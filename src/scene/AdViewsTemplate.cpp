@@ -7,6 +7,10 @@
 #include "monetization/SimulatedAdSdk.h"
 #include "scene/UiKit.h"
 
+namespace scene {
+
+using namespace monetization;
+
 namespace {
 
 using engine::SceneObject;
@@ -101,3 +105,5 @@ std::unique_ptr<SceneObject> BuildAdsObject(const AdSettings& settings, AdSdkCho
     sdk->SetViews(banner, interstitial);
     return ads;
 }
+
+}  // namespace scene

@@ -5,6 +5,8 @@
 #include "engine/SceneObject.h"
 #include "monetization/AdRecords.h"
 
+namespace scene {
+
 // The ads' part of the scene as a detached tree, to be the last child of the root canvas
 // (so ads draw above screens and popups):
 //
@@ -15,4 +17,7 @@
 //                                      full-screen panel; Close ends the ad
 //
 // With AdSdkChoice::Absent only the controller is there and ads stay off.
-std::unique_ptr<engine::SceneObject> BuildAdsObject(const AdSettings& settings, AdSdkChoice choice);
+std::unique_ptr<engine::SceneObject> BuildAdsObject(const monetization::AdSettings& settings,
+                                                    monetization::AdSdkChoice choice);
+
+}  // namespace scene

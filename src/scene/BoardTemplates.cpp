@@ -19,6 +19,14 @@
 #include "services/ButtonSound.h"
 #include "services/SoundIds.h"
 
+namespace scene {
+
+using namespace monetization;
+
+using namespace board;
+
+using namespace services;
+
 namespace BoardTemplates {
 
 namespace {
@@ -359,3 +367,5 @@ BoardView BuildBoardView(SceneObject& parent)
 }
 
 }  // namespace BoardTemplates
+
+}  // namespace scene

@@ -8,8 +8,12 @@ class GridLayoutGroup;
 class SceneObject;
 class Text;
 }  // namespace engine
+namespace board {
 class PuzzleBoard;
 class StepExplainer;
+}  // namespace board
+
+namespace scene {
 
 // The board's scene pieces, in the 1080×1920 reference canvas: the cell, the note label and
 // the number button templates the board's pools clone, and the whole board view (grid,
@@ -35,7 +39,7 @@ engine::Template NumberButtonTemplate();
 // What BuildBoardView made, for the screen that hosts it.
 struct BoardView {
     engine::SceneObject* root = nullptr;
-    PuzzleBoard* board = nullptr;
+    board::PuzzleBoard* board = nullptr;
     engine::GridLayoutGroup* cellContainer = nullptr;
     engine::SceneObject* numberButtonContainer = nullptr;
     engine::Button* notesButton = nullptr;
@@ -43,7 +47,7 @@ struct BoardView {
     engine::Button* undoButton = nullptr;
     engine::Button* hintButton = nullptr;
     engine::Button* explainButton = nullptr;
-    StepExplainer* explainer = nullptr;
+    board::StepExplainer* explainer = nullptr;
     // The hint button's badge label; it shows the "hints" amount.
     engine::Text* hintCountText = nullptr;
 };
@@ -57,3 +61,5 @@ struct BoardView {
 BoardView BuildBoardView(engine::SceneObject& parent);
 
 }  // namespace BoardTemplates
+
+}  // namespace scene

@@ -18,6 +18,12 @@
 #include "ui/ToggleSliderHandle.h"
 #include "ui/ToggleSliderTheme.h"
 
+namespace scene {
+
+using namespace ui;
+
+using namespace services;
+
 namespace DialogTemplates {
 
 namespace {
@@ -294,3 +300,5 @@ Popup* BuildNewGamePopup(SceneObject& parent, const std::string& id, const Timin
 }
 
 }  // namespace DialogTemplates
+
+}  // namespace scene

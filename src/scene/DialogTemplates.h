@@ -5,12 +5,16 @@
 
 #include "engine/SceneObject.h"
 
+namespace ui {
 class GameSettingsPopup;
 class Popup;
 class PuzzleCompletePopup;
 class SettingsPopup;
 class ThemeChoice;
 class ToggleSlider;
+}  // namespace ui
+
+namespace scene {
 
 // The game's popups and their switch as scene pieces (1080×1920 canvas): each popup fills
 // `parent` with a dimming overlay that takes every tap, and zooms in its centred panel.
@@ -27,22 +31,25 @@ struct Timing {
 
 // An on/off switch: a pill track that takes the on / off colour, a round handle sliding in
 // it, "ON" and "OFF" captions. The object is placed by the caller.
-ToggleSlider* BuildToggle(engine::SceneObject& object, float handleSeconds);
+ui::ToggleSlider* BuildToggle(engine::SceneObject& object, float handleSeconds);
 
 // The overlay and the panel of a popup, the popup on `object`; returns the panel.
-engine::SceneObject* BuildFrame(engine::SceneObject& object, Popup& popup, engine::Vec2 panelSize, float seconds);
+engine::SceneObject* BuildFrame(engine::SceneObject& object, ui::Popup& popup, engine::Vec2 panelSize, float seconds);
 
 // "Next puzzle" closes it normally (the game starts the next puzzle of the group), "Back"
 // and the back key close it as cancelled.
-PuzzleCompletePopup* BuildPuzzleCompletePopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);
-GameSettingsPopup* BuildGameSettingsPopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);
+ui::PuzzleCompletePopup* BuildPuzzleCompletePopup(engine::SceneObject& parent, const std::string& id,
+                                                  const Timing& timing);
+ui::GameSettingsPopup* BuildGameSettingsPopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);
 // Music and sound switches and the theme choice: one segment per theme name, in the order
 // of the designer's theme list (the theme manager's indices).
-SettingsPopup* BuildSettingsPopup(engine::SceneObject& parent, const std::string& id, const Timing& timing,
-                                  const std::vector<std::string>& themeNames);
+ui::SettingsPopup* BuildSettingsPopup(engine::SceneObject& parent, const std::string& id, const Timing& timing,
+                                      const std::vector<std::string>& themeNames);
 
 // Asks before a new game throws the puzzle in progress away: "New game" closes it with the
 // action MainScreen::NewGameAction, "Cancel" and the back key close it as cancelled.
-Popup* BuildNewGamePopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);
+ui::Popup* BuildNewGamePopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);
 
 }  // namespace DialogTemplates
+
+}  // namespace scene

@@ -33,6 +33,16 @@
 #include "ui/SettingsPopup.h"
 #include "ui/StatsScreen.h"
 
+using namespace monetization;
+
+using namespace ui;
+
+using namespace board;
+
+using namespace game;
+
+using namespace services;
+
 using namespace puzzle;
 
 using namespace core;

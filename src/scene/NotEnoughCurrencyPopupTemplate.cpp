@@ -8,6 +8,12 @@
 #include "scene/UiKit.h"
 #include "ui/DisabledButtonFade.h"
 
+namespace scene {
+
+using namespace monetization;
+
+using namespace ui;
+
 namespace {
 
 using engine::SceneObject;
@@ -101,3 +107,5 @@ std::unique_ptr<SceneObject> BuildNotEnoughCurrencyPopup(const std::string& name
     });
     return root;
 }
+
+}  // namespace scene

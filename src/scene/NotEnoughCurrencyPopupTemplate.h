@@ -5,6 +5,8 @@
 
 #include "engine/SceneObject.h"
 
+namespace scene {
+
 // The not-enough-hints popup as a detached tree, in 1080×1920 canvas units:
 //
 //   <name>                 full-screen dim ("overlay"); NotEnoughCurrencyPopup
@@ -20,3 +22,5 @@
 //   currencies->RewardAdButton = popup->rewardAdButton->GetComponent<engine::Button>();
 std::unique_ptr<engine::SceneObject> BuildNotEnoughCurrencyPopup(const std::string& name = "not_enough_hints",
                                                                  const std::string& currencyId = "hints");
+
+}  // namespace scene

@@ -10,6 +10,12 @@
 #include "scene/GameRecordsLoader.h"
 #include "services/ThemeRecords.h"
 
+using namespace monetization;
+
+using namespace ui;
+
+using namespace services;
+
 using namespace core;
 
 namespace scene {

@@ -19,11 +19,11 @@ namespace scene {
 struct SceneFileData {
     std::filesystem::path scenePath;
     GameRecords game;
-    ThemeSettings themes;
+    services::ThemeSettings themes;
     std::vector<services::SoundRecord> sounds;
-    std::vector<PopupRecord> popups;
-    CurrencySettings currencies;
-    AdSettings ads;
+    std::vector<ui::PopupRecord> popups;
+    monetization::CurrencySettings currencies;
+    monetization::AdSettings ads;
 };
 
 // The ids of the popups the game scene builds; the "popups" record describes each of them

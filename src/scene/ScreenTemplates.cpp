@@ -18,6 +18,14 @@
 #include "ui/StatsScreen.h"
 #include "ui/TopBar.h"
 
+namespace scene {
+
+using namespace monetization;
+
+using namespace ui;
+
+using namespace game;
+
 namespace ScreenTemplates {
 
 namespace {
@@ -282,3 +290,5 @@ TopBarView BuildTopBar(SceneObject& canvas, float backButtonFade)
 }
 
 }  // namespace ScreenTemplates
+
+}  // namespace scene

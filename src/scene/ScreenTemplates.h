@@ -6,11 +6,15 @@
 #include "engine/SceneObject.h"
 #include "scene/BoardTemplates.h"
 
+namespace ui {
 class GameScreen;
 class MainScreen;
 class ScreenBackButton;
 class StatsScreen;
 class TopBar;
+}  // namespace ui
+
+namespace scene {
 
 // The game's pages as scene pieces, in the 1080×1920 reference canvas, each a child of
 // `screens` filling it, with its buttons wired to the managers (found when clicked). Object
@@ -26,7 +30,7 @@ struct GroupEntry {
 };
 
 struct MainView {
-    MainScreen* screen = nullptr;
+    ui::MainScreen* screen = nullptr;
     engine::SceneObject* continueButton = nullptr;
     std::vector<engine::SceneObject*> groupButtons;
     engine::SceneObject* statsButton = nullptr;
@@ -41,7 +45,7 @@ MainView BuildMainScreen(engine::SceneObject& screens, const std::vector<GroupEn
                          const std::string& newGamePopupId);
 
 struct GameView {
-    GameScreen* screen = nullptr;
+    ui::GameScreen* screen = nullptr;
     BoardTemplates::BoardView board;
     engine::SceneObject* settingsButton = nullptr;
 };
@@ -50,14 +54,16 @@ struct GameView {
 GameView BuildGameScreen(engine::SceneObject& screens, const std::string& gameSettingsPopupId);
 
 // The statistics page with its row template and list container.
-StatsScreen* BuildStatsScreen(engine::SceneObject& screens, const std::string& id);
+ui::StatsScreen* BuildStatsScreen(engine::SceneObject& screens, const std::string& id);
 
 struct TopBarView {
-    TopBar* bar = nullptr;
-    ScreenBackButton* backButton = nullptr;
+    ui::TopBar* bar = nullptr;
+    ui::ScreenBackButton* backButton = nullptr;
 };
 
 // The strip above the pages with the back button (invisible on the main screen).
 TopBarView BuildTopBar(engine::SceneObject& canvas, float backButtonFade);
 
 }  // namespace ScreenTemplates
+
+}  // namespace scene

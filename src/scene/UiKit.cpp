@@ -6,6 +6,12 @@
 #include "services/ThemeBehaviour.h"
 #include "ui/PressFeedback.h"
 
+namespace scene {
+
+using namespace ui;
+
+using namespace services;
+
 namespace UiKit {
 
 using engine::SceneObject;
@@ -89,3 +95,5 @@ void OnClick(SceneObject& buttonObject, std::function<void()> action)
 }
 
 }  // namespace UiKit
+
+}  // namespace scene

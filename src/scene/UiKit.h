@@ -10,6 +10,8 @@
 #include "engine/Text.h"
 #include "engine/Vec2.h"
 
+namespace scene {
+
 // Small builders for the screens' and popups' scene pieces, in 1080×1920 canvas units.
 // Every coloured piece names a theme item id (a ThemeGraphicBehaviour keeps it coloured).
 namespace UiKit {
@@ -60,3 +62,5 @@ engine::SceneObject* IconButton(engine::SceneObject& parent, const std::string& 
 void OnClick(engine::SceneObject& buttonObject, std::function<void()> action);
 
 }  // namespace UiKit
+
+}  // namespace scene

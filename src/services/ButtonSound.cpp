@@ -6,6 +6,8 @@
 #include "engine/SceneObject.h"
 #include "services/SoundManager.h"
 
+namespace services {
+
 using namespace core;
 
 void ButtonSound::Awake()
@@ -23,3 +25,5 @@ void ButtonSound::Awake()
         }
     });
 }
+
+}  // namespace services

@@ -4,6 +4,8 @@
 
 #include "engine/Component.h"
 
+namespace services {
+
 // Plays a sound whenever the button on its own object is clicked (when a sound manager
 // exists).
 //
@@ -17,3 +19,5 @@ public:
 protected:
     void Awake() override;
 };
+
+}  // namespace services

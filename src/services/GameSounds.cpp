@@ -2,6 +2,8 @@
 
 #include "services/SoundSynth.h"
 
+namespace services {
+
 namespace GameSounds {
 namespace {
 
@@ -164,3 +166,5 @@ engine::PcmBuffer CalmLoop()
 }
 
 }  // namespace GameSounds
+
+}  // namespace services

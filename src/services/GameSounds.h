@@ -6,6 +6,8 @@
 
 #include "engine/PcmBuffer.h"
 
+namespace services {
+
 // The game's sounds, made in code at start-up (no audio files ship). Each clip name stands
 // for one recipe; the "sounds" scene record names them.
 //
@@ -34,3 +36,5 @@ engine::PcmBuffer Click();
 engine::PcmBuffer CalmLoop();
 
 }  // namespace GameSounds
+
+}  // namespace services

@@ -4,6 +4,8 @@
 
 #include "core/SaveValue.h"
 
+namespace services {
+
 // A component that persists: it registers with the SaveManager when created, reads its own
 // section once (SaveManager::LoadSave(*this)) and hands over its section whenever the file
 // is written.
@@ -15,3 +17,5 @@ public:
     // The section as it goes into the file.
     virtual core::SaveMap Save() = 0;
 };
+
+}  // namespace services

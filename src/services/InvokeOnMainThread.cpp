@@ -8,6 +8,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
+namespace services {
+
 using namespace core;
 
 std::recursive_mutex& InvokeOnMainThread::LockObj()
@@ -108,3 +110,5 @@ void InvokeOnMainThread::OnDestroy()
         LiveInstance() = nullptr;
     }
 }
+
+}  // namespace services

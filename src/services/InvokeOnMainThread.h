@@ -11,6 +11,8 @@ namespace engine {
 class Backend;
 }
 
+namespace services {
+
 // A queue of callbacks that any thread may fill and that the main thread empties once per
 // frame, in the order queued. CreateInstance must have run on the main thread first.
 //
@@ -46,3 +48,5 @@ private:
     std::deque<std::any> args;
     engine::Backend* backend = nullptr;
 };
+
+}  // namespace services

@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "engine/Scene.h"
 
+namespace services {
+
 using namespace core;
 
 ObjectPool::ObjectPool(engine::Template objectTemplate, int initialSize, engine::SceneObject& parent,
@@ -176,3 +178,5 @@ void ObjectPool::Hide(PoolObject& poolObject) const
         poolObject.Owner().SetActive(false);
     }
 }
+
+}  // namespace services

@@ -9,6 +9,8 @@
 #include "engine/Template.h"
 #include "services/PoolObject.h"
 
+namespace services {
+
 // Reusable scene objects, all built from one template: take one with GetObject, give it
 // back with ReturnObjectToPool. Free objects stay in the scene, hidden, parked under
 // `parent`; once the pool has grown to the most objects in use at one time, taking and
@@ -105,3 +107,5 @@ private:
     engine::Ref<engine::SceneObject> parent;
     PoolBehaviour poolBehaviour;
 };
+
+}  // namespace services

@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace services {
+
 class ObjectPool;
 
 // The marker an ObjectPool puts on every object it makes: whether the object is free and
@@ -24,3 +26,5 @@ private:
     ObjectPool* pool = nullptr;
     engine::Ref<engine::CanvasGroup> groupControl;
 };
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "core/Utilities.h"
 #include "engine/Files.h"
 
+namespace services {
+
 using namespace core;
 
 void SaveManager::Register(ISaveable& saveable)
@@ -192,3 +194,5 @@ void SaveManager::DropDestroyedSaveables()
 {
     std::erase_if(saveables, [](const auto& entry) { return !entry.Alive(); });
 }
+
+}  // namespace services

@@ -10,6 +10,8 @@
 #include "services/InterfaceRef.h"
 #include "services/SingletonComponent.h"
 
+namespace services {
+
 // The save file "save.json" in the persistent-data folder: one JSON object, one section per
 // registered saveable in registration order, written whole when the application is paused
 // and when it ends. Nothing else writes to disk.
@@ -73,3 +75,5 @@ private:
     bool keepAsidePending = false;
     bool savedForExit = false;
 };
+
+}  // namespace services

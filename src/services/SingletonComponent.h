@@ -6,6 +6,8 @@
 #include "engine/Scene.h"
 #include "services/TypeName.h"
 
+namespace services {
+
 // Base of the game's managers: one shared slot per manager type T, filled when the component
 // is created (Awake) or, before that, by the first Instance() request, which finds the first
 // active T in the current scene. A destroyed component reads as none (the slot is a Ref).
@@ -55,3 +57,5 @@ protected:
 private:
     inline static engine::Ref<T> slot;
 };
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace services {
+
 // The sound ids the game's code plays; the "sounds" scene record must hold the first five
 // (the loader checks).
 namespace SoundIds {
@@ -21,3 +23,5 @@ inline constexpr std::array<std::string_view, 5> Required = {NumberPlaced, Numbe
                                                              PuzzleComplete};
 
 }  // namespace SoundIds
+
+}  // namespace services

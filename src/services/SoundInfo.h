@@ -6,6 +6,8 @@
 
 #include "engine/AudioClip.h"
 
+namespace services {
+
 enum class SoundType : std::int32_t { SoundEffect = 0, Music = 1 };
 
 // One sound the game knows, as the scene sets it.
@@ -18,3 +20,5 @@ struct SoundInfo {
     // 0..1, given to the audio player.
     float clipVolume = 1.0f;
 };
+
+}  // namespace services

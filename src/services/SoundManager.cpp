@@ -6,6 +6,8 @@
 #include "engine/Scene.h"
 #include "services/SaveManager.h"
 
+namespace services {
+
 using namespace core;
 
 SoundManager::SoundManager(std::vector<SoundInfo> infos) : soundInfos(std::move(infos)) {}
@@ -162,3 +164,5 @@ void SoundManager::PlayAtStart(SoundType type)
         }
     }
 }
+
+}  // namespace services

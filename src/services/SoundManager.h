@@ -12,6 +12,8 @@
 #include "services/SingletonComponent.h"
 #include "services/SoundInfo.h"
 
+namespace services {
+
 // Sound effects and music by id. Every playback gets its own child object "sound_<id>" with
 // an audio player, destroyed when the sound ends (one-shots, by the per-frame clean-up) or
 // is stopped. Two settings, music on and sound effects on, persist in the save file
@@ -75,3 +77,5 @@ private:
     bool isMusicOn = true;
     bool isSoundEffectsOn = true;
 };
+
+}  // namespace services

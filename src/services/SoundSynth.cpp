@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+namespace services {
+
 namespace SoundSynth {
 namespace {
 
@@ -354,3 +356,5 @@ double NoteHz(int midiNote)
 }
 
 }  // namespace SoundSynth
+
+}  // namespace services

@@ -4,6 +4,8 @@
 
 #include "engine/PcmBuffer.h"
 
+namespace services {
+
 // Small building blocks for sounds made in code (no asset files): tones with envelopes and
 // soft noise, mixed into a mono PcmBuffer. Times in seconds, frequencies in Hz.
 namespace SoundSynth {
@@ -51,3 +53,5 @@ void FadeEnds(engine::PcmBuffer& pcm, double seconds = 0.004);
 double NoteHz(int midiNote);
 
 }  // namespace SoundSynth
+
+}  // namespace services

@@ -5,6 +5,8 @@
 
 #include "engine/Color.h"
 
+namespace services {
+
 // One colour theme: position i of themeColors is the colour of item id i of the theme
 // manager's itemIds.
 struct Theme {
@@ -22,3 +24,5 @@ struct ThemeSettings {
     std::vector<std::string> itemIds;
     std::vector<Theme> themes;
 };
+
+}  // namespace services

@@ -4,6 +4,8 @@
 #include "engine/SceneObject.h"
 #include "services/ThemeManager.h"
 
+namespace services {
+
 using namespace core;
 
 void ThemeBehaviour::Start()
@@ -46,3 +48,5 @@ void ThemeGraphicBehaviour::SetColor(engine::Color color)
         target->SetColor(color);
     }
 }
+
+}  // namespace services

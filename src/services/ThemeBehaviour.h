@@ -8,6 +8,8 @@
 #include "engine/Ref.h"
 #include "services/IThemeBehaviour.h"
 
+namespace services {
+
 // A component that gives its element the active theme's colour of one item id, and again
 // whenever the theme changes. Registers with the theme manager when first active, when the
 // manager exists and themes are enabled; otherwise the element keeps its scene colour.
@@ -46,3 +48,5 @@ protected:
 private:
     engine::Ref<engine::Graphic> graphic;
 };
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace services {
+
 // The theme item ids the game's elements name; every theme in the scene data defines all of
 // them (the theme loader checks).
 namespace ThemeItemIds {
@@ -49,3 +51,5 @@ inline constexpr std::array<std::string_view, 38> All = {
 };
 
 }  // namespace ThemeItemIds
+
+}  // namespace services

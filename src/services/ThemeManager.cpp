@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "services/SaveManager.h"
 
+namespace services {
+
 using namespace core;
 
 ThemeManager::ThemeManager(ThemeSettings settings)
@@ -116,3 +118,5 @@ bool ThemeManager::GetItemColor(std::string_view itemId, engine::Color& color) c
     }
     return false;
 }
+
+}  // namespace services

@@ -13,6 +13,8 @@
 #include "services/SingletonComponent.h"
 #include "services/Theme.h"
 
+namespace services {
+
 // The colour themes: maps theme item ids ("accent", "cell_default", ...) to the active
 // theme's colours, recolours the registered theme components when the theme changes and
 // keeps the chosen theme in the save file (section "theme_manager").
@@ -68,3 +70,5 @@ private:
     std::vector<services::InterfaceRef<IThemeBehaviour>> themeBehaviours;
     int activeThemeIndex = 0;
 };
+
+}  // namespace services

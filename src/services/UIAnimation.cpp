@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Easing.h"
 #include "core/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
-#include "services/Easing.h"
+
+namespace services {
 
 using namespace core;
 
@@ -486,3 +488,5 @@ void UIAnimation::SwapText(engine::Text& label, std::string text, float seconds)
     };
     fadeOut->Play();
 }
+
+}  // namespace services

@@ -14,6 +14,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 
+namespace services {
+
 // A tween of one property of the object it sits on, from fromValue (or fromColor) to toValue
 // (toColor) over `duration` seconds of game time, with an easing style, an optional start
 // delay and optional looping. Advances in its own Update.
@@ -154,3 +156,5 @@ private:
     engine::Ref<engine::CanvasGroup> groupControl;
     engine::RoutineHandle delayedStart;
 };
+
+}  // namespace services

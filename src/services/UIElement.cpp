@@ -3,6 +3,8 @@
 #include "engine/SceneObject.h"
 #include "services/UIAnimation.h"
 
+namespace services {
+
 engine::CanvasGroup& UIElement::CG()
 {
     if (!groupControl) {
@@ -91,3 +93,5 @@ void UIElement::PlayRotation(float from, float to, float duration)
 {
     UIAnimation::RotationZ(Owner(), from, to, duration)->Play();
 }
+
+}  // namespace services

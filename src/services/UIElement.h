@@ -7,6 +7,8 @@
 #include "engine/Routine.h"
 #include "engine/Vec2.h"
 
+namespace services {
+
 // Base of the game's interface components (popups, screens, list items, board cells, number
 // buttons, switches): quick access to the object's rectangle and group control, and three
 // canned effects built on UIAnimation. Each effect runs as a routine of this component, so
@@ -49,3 +51,5 @@ class UIAnimationBehaviour : public UIElement {
 public:
     void Shake() {}
 };
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
+namespace services {
+
 using namespace creator;
 
 using namespace core;
@@ -67,3 +69,5 @@ void WorkerBehaviour::OnDestroy()
         wake->Cut();
     }
 }
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "engine/Component.h"
 #include "services/FrameWake.h"
 
+namespace services {
+
 // Starts a worker (a job on its own thread) and calls back on the main thread, once, in the
 // first frame in which the worker has finished; then destroys its own scene object.
 //
@@ -39,3 +41,5 @@ private:
     FinishedCallback finishedCallback;
     std::shared_ptr<services::FrameWake> wake;
 };
+
+}  // namespace services

@@ -4,6 +4,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
+namespace ui {
+
 void AdjustRectForSafeArea::AdjustScreen()
 {
     engine::Scene* scene = GetScene();
@@ -22,3 +24,5 @@ void AdjustRectForSafeArea::AdjustScreen()
     rect.SetOffsetMax({rect.OffsetMax().x, -safe.y * k});
     rect.SetOffsetMin({rect.OffsetMin().x, (screenHeight - safe.YMax()) * k});
 }
+
+}  // namespace ui

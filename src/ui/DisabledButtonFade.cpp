@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "engine/SceneObject.h"
 
+namespace ui {
+
 using namespace core;
 
 void DisabledButtonFade::Awake()
@@ -40,3 +42,5 @@ float DisabledButtonFade::TargetAlpha() const
     const engine::Button* target = button.Get();
     return target && !target->Interactable() ? DisabledAlpha : 1.0f;
 }
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace ui {
+
 // Makes a button that is switched off (its own interactable flag false) look switched off:
 // fades the alpha of a CanvasGroup on the button's object (added when missing) to
 // DisabledAlpha, and back to 1 when the button is switched on again. Sits on the button's
@@ -26,3 +28,5 @@ private:
     engine::Ref<engine::Button> button;
     engine::Ref<engine::CanvasGroup> group;
 };
+
+}  // namespace ui

@@ -4,6 +4,12 @@
 #include "services/SaveManager.h"
 #include "ui/ScreenManager.h"
 
+namespace ui {
+
+using namespace game;
+
+using namespace services;
+
 void GameScreen::Show(bool back, bool immediate)
 {
     Screen::Show(back, immediate);
@@ -85,3 +91,5 @@ void GameScreen::ShowPausePanel(bool shown)
     if (engine::CanvasGroup* group = boardGroup.Get())
         group->SetInteractable(!shown);
 }
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/Text.h"
 #include "ui/Screen.h"
 
+namespace ui {
+
 // The page of the puzzle in play: difficulty and running time above the board, the board's
 // commands and number buttons below it. The time label follows the clock every frame.
 //
@@ -43,3 +45,5 @@ private:
 
     bool showingPause = false;
 };
+
+}  // namespace ui

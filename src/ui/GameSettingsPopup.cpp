@@ -4,6 +4,10 @@
 
 #include "game/GameManager.h"
 
+namespace ui {
+
+using namespace game;
+
 namespace {
 
 void SetSetting(const char* setting, bool isOn)
@@ -66,3 +70,5 @@ void GameSettingsPopup::OnNumbersToggleChanged(bool isOn)
 {
     SetSetting("numbers", isOn);
 }
+
+}  // namespace ui

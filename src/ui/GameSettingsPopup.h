@@ -4,6 +4,8 @@
 #include "ui/Popup.h"
 #include "ui/ToggleSlider.h"
 
+namespace ui {
+
 // Three switches for the game settings that change how the board behaves: show mistakes,
 // remove placed numbers from notes, hide a number once all its copies are placed. On its
 // first opening it sets each switch from the game manager (raising nothing towards it),
@@ -24,3 +26,5 @@ protected:
     // First activation = the first opening.
     void Start() override;
 };
+
+}  // namespace ui

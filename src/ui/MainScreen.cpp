@@ -7,6 +7,10 @@
 #include "game/GameManager.h"
 #include "ui/PopupManager.h"
 
+namespace ui {
+
+using namespace game;
+
 void MainScreen::Show(bool back, bool immediate)
 {
     Screen::Show(back, immediate);
@@ -54,3 +58,5 @@ void MainScreen::RequestNewGame(int groupIndex)
             live->PlayNewGame(groupIndex);
     });
 }
+
+}  // namespace ui

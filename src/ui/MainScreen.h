@@ -7,6 +7,8 @@
 #include "engine/Text.h"
 #include "ui/Screen.h"
 
+namespace ui {
+
 // The home page: a button per difficulty group, the continue button for the puzzle in
 // progress (shown only while there is one, with its difficulty and time), statistics and
 // settings.
@@ -27,3 +29,5 @@ public:
     void Show(bool back, bool immediate) override;
     void RequestNewGame(int groupIndex);
 };
+
+}  // namespace ui

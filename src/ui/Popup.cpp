@@ -4,6 +4,10 @@
 
 #include "core/Log.h"
 
+namespace ui {
+
+using namespace services;
+
 using namespace core;
 
 void Popup::Initialize()
@@ -153,3 +157,5 @@ void Popup::AddFinishAction(UIAnimation& tween, std::function<void()> action)
         action();
     };
 }
+
+}  // namespace ui

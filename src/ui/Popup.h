@@ -13,6 +13,8 @@
 #include "services/UIElement.h"
 #include "ui/PopupClosed.h"
 
+namespace ui {
+
 // Base of every modal panel: four states, a show animation (fade, or fade plus a zoom of the
 // inner panel), a fade-out, and the close callback of the current opening. Opened through
 // PopupManager::Show; closed by Hide / HideWithAction (buttons) or the back key.
@@ -24,7 +26,7 @@
 // Show is refused (false) unless Hidden; Hide does nothing while Hidden or Hidding, so a
 // callback runs at most once per opening. The callback runs before the popup leaves the
 // manager's stack: a popup it opens lands above this one.
-class Popup : public UIElement {
+class Popup : public services::UIElement {
 public:
     enum class AnimType : std::int32_t { Fade = 0, Zoom = 1 };
     enum class State : std::int32_t { Shown = 0, Hidden = 1, Showing = 2, Hidding = 3 };
@@ -35,7 +37,7 @@ public:
     float animDuration = 0.3f;
     AnimType animType = AnimType::Fade;
     // Easing of the zoom's scale tweens (t in 0..1; may overshoot 1 for a bounce).
-    UIAnimation::Curve animCurve;
+    services::UIAnimation::Curve animCurve;
     // The inner panel the zoom scales. Without one a zoom shows as a plain fade.
     engine::Ref<engine::SceneObject> animContainer;
 
@@ -73,9 +75,11 @@ private:
     void PlayHideAnimation();
     void StopShowAnimation();
     // Appends to the tween's finish handlers instead of replacing them.
-    static void AddFinishAction(UIAnimation& tween, std::function<void()> action);
+    static void AddFinishAction(services::UIAnimation& tween, std::function<void()> action);
 
     State state = State::Hidden;
     PopupClosed callback;
     HidingListener hidingListener;
 };
+
+}  // namespace ui

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+namespace ui {
+
+using namespace services;
+
 namespace {
 
 // Slope at key i from its neighbours (one-sided at the ends).
@@ -50,3 +54,5 @@ UIAnimation::Curve MakePopupAnimCurve(std::vector<engine::Vec2> keys)
                                                                                                    std::move(tangents));
     return [shared](float t) { return Evaluate(shared->first, shared->second, t); };
 }
+
+}  // namespace ui

@@ -5,6 +5,10 @@
 #include "core/Log.h"
 #include "ui/Popup.h"
 
+namespace ui {
+
+using namespace services;
+
 using namespace core;
 
 void PopupManager::Awake()
@@ -105,3 +109,5 @@ void PopupManager::DropDestroyedPopups()
 {
     std::erase_if(activePopups, [](const engine::Ref<Popup>& popup) { return !popup; });
 }
+
+}  // namespace ui

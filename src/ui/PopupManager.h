@@ -8,6 +8,8 @@
 #include "services/SingletonComponent.h"
 #include "ui/PopupClosed.h"
 
+namespace ui {
+
 class Popup;
 
 // Knows every popup by a text id, opens one on request, and keeps the stack of open popups
@@ -16,7 +18,7 @@ class Popup;
 // popupInfos is scene data: fill it before the manager's object joins the scene, because
 // the manager initializes (hides) every listed popup when it is created. AddPopup does the
 // same for a popup listed later.
-class PopupManager : public SingletonComponent<PopupManager> {
+class PopupManager : public services::SingletonComponent<PopupManager> {
 public:
     struct PopupInfo {
         std::string popupId;
@@ -55,3 +57,5 @@ private:
 
     std::vector<engine::Ref<Popup>> activePopups;
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "services/RecordChecks.h"
 #include "ui/PopupAnimCurve.h"
 
+namespace ui {
+
 using namespace core;
 
 namespace {
@@ -126,3 +128,5 @@ const PopupRecord* FindPopupRecord(const std::vector<PopupRecord>& records, cons
     }
     return nullptr;
 }
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "engine/Vec2.h"
 #include "ui/Popup.h"
 
+namespace ui {
+
 // How one popup opens and closes, as the designers set it in data/scene.json:
 //
 //   "popups": [
@@ -37,3 +39,5 @@ core::Result<std::vector<PopupRecord>> LoadPopupRecords(const core::JsonNode& po
 
 // The record of the id, or nullptr.
 const PopupRecord* FindPopupRecord(const std::vector<PopupRecord>& records, const std::string& id);
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 
+namespace ui {
+
 void PressFeedback::OnPointerDown(const engine::PointerEventData& data)
 {
     (void)data;
@@ -18,3 +20,5 @@ void PressFeedback::OnPointerUp(const engine::PointerEventData& data)
     (void)data;
     Transform().SetLocalScale({1.0f, 1.0f});
 }
+
+}  // namespace ui

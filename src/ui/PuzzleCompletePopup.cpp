@@ -5,6 +5,10 @@
 #include "core/Utilities.h"
 #include "game/GameManager.h"
 
+namespace ui {
+
+using namespace game;
+
 using namespace core;
 
 namespace {
@@ -40,3 +44,5 @@ void PuzzleCompletePopup::OnShowing(const std::vector<std::any>* inData)
     const int awarded = game != nullptr ? game->HintsPerCompletedPuzzle() : 0;
     SetLabel(awardedHintsText, "+" + std::to_string(awarded));
 }
+
+}  // namespace ui

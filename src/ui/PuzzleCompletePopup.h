@@ -5,6 +5,8 @@
 #include "engine/Text.h"
 #include "ui/Popup.h"
 
+namespace ui {
+
 // The summary shown when a puzzle is solved: the group, the time taken, the group's best
 // time (with a marker when this one is the new best) and the hints awarded. Its close
 // callback belongs to the game manager: closed normally it starts the next puzzle of the
@@ -24,3 +26,5 @@ public:
 protected:
     void OnShowing(const std::vector<std::any>* inData) override;
 };
+
+}  // namespace ui

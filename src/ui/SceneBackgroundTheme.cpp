@@ -10,6 +10,10 @@
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 
+namespace ui {
+
+using namespace services;
+
 namespace {
 
 // The item id of the dim a popup lays over the canvas.
@@ -81,3 +85,5 @@ void SceneBackgroundTheme::Update(float deltaSeconds)
     }
     scene->SetClearColor(edge);
 }
+
+}  // namespace ui

@@ -5,13 +5,15 @@
 #include "engine/Color.h"
 #include "services/ThemeBehaviour.h"
 
+namespace ui {
+
 // Gives the scene's clear colour (the bars beside a letterboxed canvas) the theme colour of
 // its item id, so the window edge matches the page background in every theme. While popups
 // are visible the bars take their dim too: each visible popup's "overlay" graphic is blended
 // over the colour at the overlay's effective alpha, so the bars follow the fades.
-class SceneBackgroundTheme : public ThemeBehaviour {
+class SceneBackgroundTheme : public services::ThemeBehaviour {
 public:
-    using ThemeBehaviour::ThemeBehaviour;
+    using services::ThemeBehaviour::ThemeBehaviour;
 
     // The edge colour before any popup dim: the theme colour, or the scene's clear colour
     // when no theme colours the edge.
@@ -24,3 +26,5 @@ protected:
 private:
     std::optional<engine::Color> baseColor;
 };
+
+}  // namespace ui

@@ -3,6 +3,10 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
+namespace ui {
+
+using namespace services;
+
 void Screen::Show(bool back, bool immediate)
 {
     Transition(showTransition, back, immediate, true);
@@ -82,3 +86,5 @@ void Screen::FinishTween(UIAnimation& tween, const TransitionInfo& info, bool sh
     }
     tween.Play();
 }
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "services/UIAnimation.h"
 #include "ui/AdjustRectForSafeArea.h"
 
+namespace ui {
+
 // A full-screen page of the game, shown and hidden by the ScreenManager with a fade or a
 // horizontal swipe. A page is visible from the moment its show begins; a hidden page stays
 // active but is invisible and lets input through (group alpha 0, not interactable, not
@@ -20,9 +22,9 @@ public:
         bool animate = false;
         Type animationType = Type::Fade;
         float animationDuration = 0.0f;
-        UIAnimation::Style animationStyle = UIAnimation::Style::Linear;
+        services::UIAnimation::Style animationStyle = services::UIAnimation::Style::Linear;
         // Used when the style is Custom.
-        UIAnimation::Curve animationCurve;
+        services::UIAnimation::Curve animationCurve;
         // Raised at the end of every Show / Hide with this transition.
         std::vector<std::function<void()>> onTransition;
     };
@@ -44,7 +46,9 @@ private:
     void Transition(TransitionInfo& info, bool back, bool immediate, bool show);
     void StartFade(const TransitionInfo& info, float duration, bool show);
     void StartSwipe(const TransitionInfo& info, float duration, bool back, bool show);
-    void FinishTween(UIAnimation& tween, const TransitionInfo& info, bool show);
+    void FinishTween(services::UIAnimation& tween, const TransitionInfo& info, bool show);
 
     std::string id;
 };
+
+}  // namespace ui

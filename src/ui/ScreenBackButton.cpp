@@ -5,6 +5,10 @@
 #include "services/UIAnimation.h"
 #include "ui/ScreenManager.h"
 
+namespace ui {
+
+using namespace services;
+
 void ScreenBackButton::Start()
 {
     CG().SetAlpha(0.0f);
@@ -48,3 +52,5 @@ void ScreenBackButton::Fade(float from, float to)
     tween->startOnFirstFrame = true;
     tween->Play();
 }
+
+}  // namespace ui

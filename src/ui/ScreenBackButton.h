@@ -4,11 +4,13 @@
 
 #include "services/UIElement.h"
 
+namespace ui {
+
 // A back button (on an object with a button): a click goes back one screen; it fades out
 // when the player arrives on the home screen and in when the player leaves it. Only the
 // alpha changes: on the home screen it is invisible but still takes clicks (which then find
 // an empty back stack and change nothing).
-class ScreenBackButton : public UIElement {
+class ScreenBackButton : public services::UIElement {
 public:
     float fadeDuration = 0.5f;
 
@@ -21,3 +23,5 @@ protected:
 private:
     void Fade(float from, float to);
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "ui/PopupManager.h"
 #include "ui/Screen.h"
 
+namespace ui {
+
 using namespace core;
 
 namespace {
@@ -144,3 +146,5 @@ void ScreenManager::Raise(const std::string& screenId)
             listener(screenId);
     }
 }
+
+}  // namespace ui

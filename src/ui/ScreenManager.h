@@ -8,6 +8,8 @@
 #include "engine/Ref.h"
 #include "services/SingletonComponent.h"
 
+namespace ui {
+
 class Screen;
 
 // The one navigation controller: shows a screen by id, keeps a back stack of the ids the
@@ -17,7 +19,7 @@ class Screen;
 // Start-up (first active): every screen is initialized and hidden at once, then the home
 // screen is shown without animation. Forward navigation pushes the id of the screen left;
 // Back pops one; Home clears the stack.
-class ScreenManager : public SingletonComponent<ScreenManager> {
+class ScreenManager : public services::SingletonComponent<ScreenManager> {
 public:
     // Raised when the shown screen changes away from an existing current screen.
     std::vector<std::function<void(const std::string& fromScreenId, const std::string& toScreenId)>> OnSwitchingScreens;
@@ -60,3 +62,5 @@ private:
     std::vector<std::string> backStack;
     engine::Ref<Screen> currentScreen;
 };
+
+}  // namespace ui

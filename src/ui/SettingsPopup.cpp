@@ -2,6 +2,10 @@
 
 #include "services/SoundManager.h"
 
+namespace ui {
+
+using namespace services;
+
 namespace {
 
 void Preset(ToggleSlider* toggle, bool on)
@@ -51,3 +55,5 @@ void SettingsPopup::OnSoundEffectsValueChanged(bool isOn)
 {
     SetSoundType(SoundType::SoundEffect, isOn);
 }
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #include "ui/Popup.h"
 #include "ui/ToggleSlider.h"
 
+namespace ui {
+
 // The sound settings: a music switch and a sound-effects switch. Like the game-settings
 // popup it reads the sound manager once, at its first opening, then follows the switches.
 class SettingsPopup : public Popup {
@@ -19,3 +21,5 @@ protected:
     // First activation = the first opening.
     void Start() override;
 };
+
+}  // namespace ui

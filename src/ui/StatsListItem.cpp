@@ -5,6 +5,8 @@
 #include "core/Utilities.h"
 #include "puzzle/PuzzleGroupData.h"
 
+namespace ui {
+
 using namespace puzzle;
 
 using namespace core;
@@ -29,3 +31,5 @@ void StatsListItem::Setup(const PuzzleGroupData& puzzleGroup)
                                   ? std::string("00:00")
                                   : Utilities::FormatTimer(puzzleGroup.TotalTime() / static_cast<float>(completed)));
 }
+
+}  // namespace ui

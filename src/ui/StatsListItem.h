@@ -8,6 +8,8 @@ namespace puzzle {
 class PuzzleGroupData;
 }
 
+namespace ui {
+
 // One row of the statistics screen: a group's name, puzzles completed, best and average time.
 class StatsListItem : public engine::Component {
 public:
@@ -19,3 +21,5 @@ public:
 
     void Setup(const puzzle::PuzzleGroupData& puzzleGroup);
 };
+
+}  // namespace ui

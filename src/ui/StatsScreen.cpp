@@ -3,6 +3,12 @@
 #include "game/GameManager.h"
 #include "ui/StatsListItem.h"
 
+namespace ui {
+
+using namespace game;
+
+using namespace services;
+
 using namespace puzzle;
 
 void StatsScreen::Initialize()
@@ -27,3 +33,5 @@ void StatsScreen::Show(bool back, bool immediate)
             row->Setup(group);
     }
 }
+
+}  // namespace ui

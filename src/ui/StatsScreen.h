@@ -8,6 +8,8 @@
 #include "services/ObjectPool.h"
 #include "ui/Screen.h"
 
+namespace ui {
+
 // The statistics page: one row per difficulty group, rebuilt from the game manager's groups
 // on every show. Rows come from a pool, so showing the page again clones nothing.
 class StatsScreen : public Screen {
@@ -22,8 +24,10 @@ public:
     void Show(bool back, bool immediate) override;
 
     // nullptr before Initialize.
-    const ObjectPool* RowPool() const { return statsListItemPool.get(); }
+    const services::ObjectPool* RowPool() const { return statsListItemPool.get(); }
 
 private:
-    std::unique_ptr<ObjectPool> statsListItemPool;
+    std::unique_ptr<services::ObjectPool> statsListItemPool;
 };
+
+}  // namespace ui

@@ -2,6 +2,10 @@
 
 #include "services/ThemeManager.h"
 
+namespace ui {
+
+using namespace services;
+
 namespace {
 
 engine::Color ItemColor(const ThemeManager& themes, const char* id)
@@ -42,3 +46,5 @@ void ThemeChoice::NotifyThemeChanged()
         }
     }
 }
+
+}  // namespace ui

@@ -9,10 +9,12 @@
 #include "engine/Text.h"
 #include "services/IThemeBehaviour.h"
 
+namespace ui {
+
 // The player's choice of colour theme: one segment per theme of the theme manager; a tap
 // makes that theme active (ThemeManager::SetActiveTheme), and the active one is marked in the
 // accent colour. Repaints itself on every theme change.
-class ThemeChoice : public engine::Component, public IThemeBehaviour {
+class ThemeChoice : public engine::Component, public services::IThemeBehaviour {
 public:
     struct Segment {
         engine::Ref<engine::Image> background;
@@ -28,3 +30,5 @@ public:
 protected:
     void Start() override;
 };
+
+}  // namespace ui

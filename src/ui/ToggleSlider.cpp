@@ -4,6 +4,10 @@
 
 #include "services/UIAnimation.h"
 
+namespace ui {
+
+using namespace services;
+
 void ToggleSlider::Start()
 {
     SetToggle(defaultIsOn, false);
@@ -124,3 +128,5 @@ void ToggleSlider::PlaceHandle(float x)
     if (engine::SceneObject* handleObject = handle.Get())
         handleObject->Transform().SetAnchoredPosition({x, 0.0f});
 }
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 #include "engine/Vec2.h"
 #include "services/UIElement.h"
 
+namespace ui {
+
 // An on/off switch: a handle at the right end of its slide area when on and at the left end
 // when off, tapped or dragged, sliding between the ends while its colour and the on / off
 // captions cross-fade. Code reads and sets it through IsOn, SetToggle, Toggle and
@@ -24,7 +26,7 @@
 //
 // A press decides by the side pressed (or, when the handle follows the finger, the release
 // decides); exactly the centre counts as off.
-class ToggleSlider : public UIElement,
+class ToggleSlider : public services::UIElement,
                      public engine::IPointerDownHandler,
                      public engine::IDragHandler,
                      public engine::IPointerUpHandler {
@@ -76,3 +78,5 @@ private:
     bool isHandleMoving = false;
     bool isHandleAnimating = false;
 };
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/PointerHandlers.h"
 
+namespace ui {
+
 // Sits on a ToggleSlider's handle: takes the drags that start on the handle and does nothing
 // with them, so they never reach the slider as drags.
 class ToggleSliderHandle : public engine::Component,
@@ -14,3 +16,5 @@ public:
     void OnDrag(const engine::PointerEventData& data) override { (void)data; }
     void OnEndDrag(const engine::PointerEventData& data) override { (void)data; }
 };
+
+}  // namespace ui

@@ -2,6 +2,10 @@
 
 #include "services/ThemeManager.h"
 
+namespace ui {
+
+using namespace services;
+
 namespace {
 
 engine::Color ThemeColor(const ThemeManager& themes, const std::string& id, engine::Color fallback)
@@ -42,3 +46,5 @@ void ToggleSliderTheme::NotifyThemeChanged()
     if (!slider->IsHandleMoving() && !slider->IsHandleAnimating())
         slider->SetUI(slider->IsOn() ? 1.0f : 0.0f);
 }
+
+}  // namespace ui

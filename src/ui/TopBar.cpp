@@ -3,6 +3,10 @@
 #include "services/UIAnimation.h"
 #include "ui/ScreenManager.h"
 
+namespace ui {
+
+using namespace services;
+
 void TopBar::Start()
 {
     if (engine::CanvasGroup* group = backButton.Get())
@@ -35,3 +39,5 @@ void TopBar::Fade(float from, float to)
     tween->style = UIAnimation::Style::EaseOut;
     tween->Play();
 }
+
+}  // namespace ui

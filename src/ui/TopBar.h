@@ -6,6 +6,8 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace ui {
+
 // The bar above the screens: fades its back button in when the player leaves the main
 // screen and out when the player returns to it.
 class TopBar : public engine::Component {
@@ -25,3 +27,5 @@ private:
 
     engine::Ref<engine::CanvasGroup> backButton;
 };
+
+}  // namespace ui

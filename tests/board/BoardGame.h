@@ -29,7 +29,7 @@ struct Game {
         return options;
     }
 
-    PuzzleBoard& board() { return *scene.board; }
+    board::PuzzleBoard& board() { return *scene.board; }
     puzzle::PuzzleData& puzzle() { return *scene.board->ActivePuzzleData(); }
     int Hints() { return scene.currencies->GetAmount("hints"); }
 

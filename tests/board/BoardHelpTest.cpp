@@ -14,6 +14,8 @@
 #include "engine/Text.h"
 #include "game/GameManager.h"
 
+using namespace board;
+
 using namespace puzzle;
 
 // The help the board gives beside its fixed behaviour: the selection ring, emphasised notes,

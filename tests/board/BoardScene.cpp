@@ -23,6 +23,18 @@
 #include "ui/Screen.h"
 #include "ui/ScreenManager.h"
 
+using namespace scene;
+
+using namespace monetization;
+
+using namespace ui;
+
+using namespace board;
+
+using namespace game;
+
+using namespace services;
+
 using namespace puzzle;
 
 namespace boardtest {

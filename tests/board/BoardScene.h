@@ -10,16 +10,30 @@
 #include "support/GameWorld.h"
 #include "ui/Popup.h"
 
+namespace monetization {
 class CurrencyManager;
+}
+namespace game {
 class GameManager;
+}
+namespace ui {
 class PopupManager;
+}
+namespace board {
 class PuzzleBoard;
 class PuzzleBoardCell;
+}  // namespace board
+namespace services {
 class SaveManager;
+}
+namespace ui {
 class Screen;
 class ScreenManager;
+}  // namespace ui
+namespace services {
 class SoundManager;
 class ThemeManager;
+}  // namespace services
 
 namespace boardtest {
 
@@ -32,7 +46,7 @@ std::string PuzzleText(int boxRows, int boxCols, const std::vector<puzzle::CellC
 std::vector<puzzle::CellCoord> AllCells(int boxRows, int boxCols);
 
 // A plain popup that keeps the input of its latest opening.
-class RecordingPopup : public Popup {
+class RecordingPopup : public ui::Popup {
 public:
     std::vector<std::any> lastInData;
     int openings = 0;
@@ -42,7 +56,7 @@ protected:
     {
         ++openings;
         lastInData = inData != nullptr ? *inData : std::vector<std::any>{};
-        Popup::OnShowing(inData);
+        ui::Popup::OnShowing(inData);
     }
 };
 
@@ -77,7 +91,7 @@ public:
     engine::Color ItemColor(const std::string& itemId) const;
     engine::Color Background(int row, int col) const;
     engine::Color NumberColor(int row, int col) const;
-    PuzzleBoardCell& CellAt(int row, int col) const;
+    board::PuzzleBoardCell& CellAt(int row, int col) const;
     // Sound ids played since the scene began (or since ClearSounds), in order.
     std::vector<std::string> Sounds() const;
     void ClearSounds();
@@ -87,18 +101,18 @@ public:
     void Select(int row, int col);
 
     testsupport::GameWorld world;
-    SaveManager* saves = nullptr;
-    ThemeManager* themes = nullptr;
-    SoundManager* sounds = nullptr;
-    CurrencyManager* currencies = nullptr;
-    PopupManager* popups = nullptr;
-    ScreenManager* screens = nullptr;
-    GameManager* game = nullptr;
-    PuzzleBoard* board = nullptr;
+    services::SaveManager* saves = nullptr;
+    services::ThemeManager* themes = nullptr;
+    services::SoundManager* sounds = nullptr;
+    monetization::CurrencyManager* currencies = nullptr;
+    ui::PopupManager* popups = nullptr;
+    ui::ScreenManager* screens = nullptr;
+    game::GameManager* game = nullptr;
+    board::PuzzleBoard* board = nullptr;
     RecordingPopup* completePopup = nullptr;
     RecordingPopup* notEnoughPopup = nullptr;
-    Screen* gameScreen = nullptr;
-    BoardTemplates::BoardView view;
+    ui::Screen* gameScreen = nullptr;
+    scene::BoardTemplates::BoardView view;
 
 private:
     std::size_t soundsCleared = 0;

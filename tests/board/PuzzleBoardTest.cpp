@@ -24,6 +24,12 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
+using namespace ui;
+
+using namespace board;
+
+using namespace services;
+
 using namespace puzzle;
 
 using namespace core;

@@ -193,8 +193,9 @@ TEST_F(MakerEndToEnd, BadInputExitsTwoAndWritesNothing)
 
 TEST_F(MakerEndToEnd, InterruptStopsTheWorkersKeepsAcceptedPuzzlesAndExits130)
 {
-    // Never finishes: no 9 x 9 puzzle has 8 clues.
-    const pid_t endless = Start({"--box", "3x3", "--clues", "8", "--force-clues", "--count", "2", "--jobs", "2"});
+    // Never finishes: no 9 x 9 puzzle has 8 clues, and no budget ends the search.
+    const pid_t endless =
+        Start({"--box", "3x3", "--clues", "8", "--force-clues", "--count", "2", "--jobs", "2", "--budget", "0"});
     std::this_thread::sleep_for(300ms);
     kill(endless, SIGINT);
     const Outcome stopped = Finish(endless);

@@ -16,6 +16,10 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
+using namespace board;
+
+using namespace game;
+
 using namespace puzzle;
 
 using namespace core;

@@ -14,6 +14,8 @@
 #include "support/GameWorld.h"
 #include "support/TempFolder.h"
 
+using namespace monetization;
+
 using namespace core;
 
 namespace {

@@ -18,6 +18,12 @@
 #include "support/GameWorld.h"
 #include "ui/PopupManager.h"
 
+using namespace monetization;
+
+using namespace ui;
+
+using namespace services;
+
 using namespace core;
 
 namespace {

@@ -11,6 +11,12 @@
 #include "ui/PopupAnimCurve.h"
 #include "ui/PopupRecords.h"
 
+using namespace monetization;
+
+using namespace ui;
+
+using namespace services;
+
 using namespace core;
 
 namespace {

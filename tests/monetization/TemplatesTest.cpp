@@ -6,16 +6,24 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Text.h"
 #include "monetization/AdController.h"
-#include "scene/AdViewsTemplate.h"
 #include "monetization/CurrencyManager.h"
 #include "monetization/NotEnoughCurrencyPopup.h"
-#include "scene/NotEnoughCurrencyPopupTemplate.h"
 #include "monetization/SimulatedAdSdk.h"
+#include "scene/AdViewsTemplate.h"
+#include "scene/NotEnoughCurrencyPopupTemplate.h"
 #include "services/SaveManager.h"
 #include "support/GameWorld.h"
 #include "ui/DisabledButtonFade.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupRecords.h"
+
+using namespace scene;
+
+using namespace monetization;
+
+using namespace ui;
+
+using namespace services;
 
 namespace {
 

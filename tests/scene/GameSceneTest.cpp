@@ -20,6 +20,12 @@
 #include "ui/SettingsPopup.h"
 #include "ui/ToggleSlider.h"
 
+using namespace monetization;
+
+using namespace ui;
+
+using namespace services;
+
 using namespace puzzle;
 
 using namespace core;

@@ -12,6 +12,12 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
+using namespace ui;
+
+using namespace board;
+
+using namespace game;
+
 using namespace puzzle;
 
 using namespace core;

@@ -3,16 +3,22 @@
 #include <filesystem>
 #include <string>
 
-#include "scene/SceneFile.h"
 #include "engine/FrameLoop.h"
 #include "engine/Key.h"
 #include "engine/NullBackend.h"
 #include "engine/Scene.h"
+#include "scene/SceneFile.h"
 
+namespace game {
 class GameManager;
+}
+namespace board {
 class PuzzleBoard;
+}
+namespace ui {
 class ScreenManager;
 class PopupManager;
+}  // namespace ui
 
 namespace scenetest {
 
@@ -42,10 +48,10 @@ public:
     engine::SceneObject& At(const std::string& path) const;
     std::string TextAt(const std::string& path) const;
     engine::Scene& Scene() { return scene; }
-    GameManager& Game() const;
-    PuzzleBoard& Board() const;
-    ScreenManager& Screens() const;
-    PopupManager& Popups() const;
+    game::GameManager& Game() const;
+    board::PuzzleBoard& Board() const;
+    ui::ScreenManager& Screens() const;
+    ui::PopupManager& Popups() const;
     std::string TopPopupId() const;
 
     // Places the correct number in every blank cell with taps, in row-major order, up to

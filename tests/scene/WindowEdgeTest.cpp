@@ -6,6 +6,8 @@
 #include "services/ThemeManager.h"
 #include "support/TempFolder.h"
 
+using namespace services;
+
 namespace {
 
 using scenetest::GameSession;

@@ -12,6 +12,8 @@
 #include "services/SoundIds.h"
 #include "services/SoundRecords.h"
 
+using namespace services;
+
 using namespace core;
 
 namespace {

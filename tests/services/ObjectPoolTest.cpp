@@ -10,6 +10,8 @@
 #include "services/ObjectPool.h"
 #include "support/GameWorld.h"
 
+using namespace services;
+
 using namespace core;
 
 namespace {

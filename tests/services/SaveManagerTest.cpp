@@ -7,6 +7,8 @@
 #include "services/SaveManager.h"
 #include "support/GameWorld.h"
 
+using namespace services;
+
 using namespace core;
 
 namespace {

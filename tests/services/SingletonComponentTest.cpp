@@ -4,6 +4,8 @@
 #include "services/SingletonComponent.h"
 #include "support/GameWorld.h"
 
+using namespace services;
+
 using namespace core;
 
 namespace {

@@ -12,6 +12,8 @@
 #include "services/ThemeManager.h"
 #include "support/GameWorld.h"
 
+using namespace services;
+
 using namespace core;
 
 namespace {

@@ -10,6 +10,8 @@
 #include "services/ThemeItemIds.h"
 #include "services/ThemeRecords.h"
 
+using namespace services;
+
 using namespace core;
 
 namespace {

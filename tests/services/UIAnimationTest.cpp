@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "core/CapturingLogSink.h"
+#include "core/Easing.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "services/Easing.h"
 #include "services/UIAnimation.h"
 #include "support/GameWorld.h"
+
+using namespace services;
 
 using namespace core;
 

@@ -8,6 +8,8 @@
 #include "services/UIElement.h"
 #include "support/GameWorld.h"
 
+using namespace services;
+
 namespace {
 
 using engine::SceneObject;

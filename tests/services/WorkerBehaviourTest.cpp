@@ -15,6 +15,8 @@
 #include "services/WorkerBehaviour.h"
 #include "support/GameWorld.h"
 
+using namespace services;
+
 using namespace creator;
 
 using namespace core;

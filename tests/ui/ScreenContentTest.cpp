@@ -26,6 +26,14 @@
 #include "ui/StatsScreen.h"
 #include "ui/ToggleSlider.h"
 
+using namespace scene;
+
+using namespace ui;
+
+using namespace game;
+
+using namespace services;
+
 using namespace puzzle;
 
 using namespace core;

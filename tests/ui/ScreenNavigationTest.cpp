@@ -16,6 +16,10 @@
 #include "ui/ScreenManager.h"
 #include "ui/TopBar.h"
 
+using namespace ui;
+
+using namespace services;
+
 using namespace core;
 
 namespace {

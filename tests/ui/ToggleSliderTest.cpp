@@ -8,6 +8,8 @@
 #include "ui/ToggleSlider.h"
 #include "ui/ToggleSliderHandle.h"
 
+using namespace ui;
+
 namespace {
 
 const engine::Color kOn = engine::Color::FromRgb(0x3366CC);

@@ -61,6 +61,23 @@ std::optional<std::string> ReadStrategyList(const std::string& option, const std
     return std::nullopt;
 }
 
+// "N" or "N-M", tiers 1 ... 5.
+std::optional<std::string> ReadTiers(const std::string& text, creator::RatingRange& kept)
+{
+    const std::size_t dash = text.find('-');
+    const std::string low = text.substr(0, dash);
+    const std::string high = dash == std::string::npos ? low : text.substr(dash + 1);
+    const auto tier = [](const std::string& digit) { return digit.size() == 1 && digit[0] >= '1' && digit[0] <= '5'; };
+    if (!tier(low) || !tier(high) || high[0] < low[0]) {
+        return "--tier: \"" + text +
+               "\" is not a tier 1 ... 5 or a range such as 1-2 (1 singles, 2 pointing, box-line or pairs, 3 "
+               "triples or quads, 4 fish, wings or chains, 5 not solvable by these)";
+    }
+    kept.minTier = low[0] - '0';
+    kept.maxTier = high[0] - '0';
+    return std::nullopt;
+}
+
 bool ReadSide(const std::string& text, int& side)
 {
     if (text.empty() || text.size() > 3) {
@@ -98,7 +115,7 @@ std::optional<std::string> ReadBox(const std::string& text, MakerOptions& option
 }
 
 std::optional<std::string> Validate(MakerOptions& options, const std::string& box, const std::string& require,
-                                    const std::string& reject)
+                                    const std::string& reject, const std::string& tiers)
 {
     if (auto problem = ReadBox(box, options)) {
         return problem;
@@ -129,18 +146,31 @@ std::optional<std::string> Validate(MakerOptions& options, const std::string& bo
     if (!std::isfinite(options.timeout) || options.timeout < 0.0f) {
         return "--timeout: must be 0 (no limit) or a positive number of seconds";
     }
+    if (!tiers.empty()) {
+        if (auto problem = ReadTiers(tiers, options.kept)) {
+            return problem;
+        }
+    }
+    if (options.kept.minScore > options.kept.maxScore) {
+        return "--min-score " + std::to_string(options.kept.minScore) + " is above --max-score " +
+               std::to_string(options.kept.maxScore);
+    }
+    if (options.budget < 0) {
+        return "--budget: " + std::to_string(options.budget) + " is below 0 (0 means no limit)";
+    }
     return std::nullopt;
 }
 
 }  // namespace
 
-ParsedMakerOptions ParseMakerOptions(const std::vector<std::string>& arguments, int defaultJobs)
+ParsedMakerOptions ParseMakerOptions(const std::vector<std::string>& arguments, int cores)
 {
     MakerOptions options;
-    options.jobs = defaultJobs;
+    options.jobs = cores;
     std::string box;
     std::string require;
     std::string reject;
+    std::string tiers;
 
     CLI::App app{
         "Makes Sudoku puzzles and writes them as puzzle texts: the seed, the box rows, the box\n"
@@ -174,7 +204,22 @@ ParsedMakerOptions ParseMakerOptions(const std::vector<std::string>& arguments, 
         ->type_name("SECONDS");
     app.add_option("--out", options.outDir, "Folder to write 0001.txt, 0002.txt, ... into (default: stdout)")
         ->type_name("DIR");
-    app.add_flag("--report", options.report, "Print each puzzle's grading report on stderr");
+    app.add_flag("--report", options.report, "Print each puzzle's grading report and difficulty rating on stderr");
+    app.add_option("--tier", tiers,
+                   "Keep only puzzles the difficulty rater puts in this tier or range (e.g. 3 or 1-2): 1 singles "
+                   "only, 2 needs pointing, box-line or a pair, 3 a triple or a quad, 4 a fish, a wing or a chain, "
+                   "5 cannot be solved by these")
+        ->type_name("N[-M]");
+    app.add_option("--min-score", options.kept.minScore, "Keep only puzzles the difficulty rater scores at least this")
+        ->type_name("N");
+    app.add_option("--max-score", options.kept.maxScore, "Keep only puzzles the difficulty rater scores at most this")
+        ->type_name("N");
+    app.add_option("--budget", options.budget,
+                   "Search steps each puzzle may take over all its attempts; a puzzle not made within it ends the "
+                   "run with an error (exit 1). Steps, not seconds, so results do not depend on the machine; 0 "
+                   "means no limit")
+        ->capture_default_str()
+        ->type_name("STEPS");
 
     ParsedMakerOptions parsed;
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -189,10 +234,15 @@ ParsedMakerOptions ParseMakerOptions(const std::vector<std::string>& arguments, 
         parsed.exitCode = BadInput;
         return parsed;
     }
-    if (const std::optional<std::string> problem = Validate(options, box, require, reject)) {
+    if (const std::optional<std::string> problem = Validate(options, box, require, reject, tiers)) {
         parsed.err = "sudoku-maker: " + *problem + "\n";
         parsed.exitCode = BadInput;
         return parsed;
+    }
+    if (options.jobs > cores) {
+        parsed.err = "sudoku-maker: --jobs " + std::to_string(options.jobs) + " is more than the " +
+                     std::to_string(cores) + " cores here; using " + std::to_string(cores) + "\n";
+        options.jobs = cores;
     }
     parsed.options = options;
     return parsed;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "creator/RatingRange.h"
+
 // What one sudoku-maker run is asked to make.
 struct MakerOptions {
     int boxRows = 0;
@@ -19,6 +21,14 @@ struct MakerOptions {
     float timeout = 0.0f;
     std::string outDir;  // empty: one line per puzzle on stdout
     bool report = false;
+    // Puzzles the difficulty rater puts outside this range are made again.
+    creator::RatingRange kept;
+    // Search steps each puzzle may take (SudokuCreatorWorker::StepBudget); 0: no limit.
+    long long budget = DefaultBudget;
+
+    // Enough for every shipped recipe many times over (the slowest takes a few million steps
+    // on its hardest puzzle), a few seconds of searching for a request that cannot be met.
+    static constexpr long long DefaultBudget = 50'000'000;
 
     int BoardSize() const { return boxRows * boxCols; }
 };
@@ -32,5 +42,6 @@ struct ParsedMakerOptions {
     std::string err;
 };
 
-// defaultJobs: the --jobs value when none is given (the number of cores).
-ParsedMakerOptions ParseMakerOptions(const std::vector<std::string>& arguments, int defaultJobs);
+// cores: the --jobs value when none is given, and its ceiling (more is capped, with a note on
+// err).
+ParsedMakerOptions ParseMakerOptions(const std::vector<std::string>& arguments, int cores);

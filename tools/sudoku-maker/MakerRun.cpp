@@ -1,9 +1,12 @@
 #include "MakerRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <system_error>
 
 #include "PuzzleTextWriter.h"
+#include "creator/DifficultyRater.h"
 #include "puzzle/PuzzleText.h"
 
 using namespace creator;
@@ -58,6 +61,8 @@ void MakerRun::Configure(SudokuCreatorWorker& worker, int index, std::vector<std
     worker.SetRequiredStrategies(options.required);
     worker.SetSeed(options.seed + index);
     worker.SetRestartTimeout(options.timeout);
+    worker.SetKeptRatings(options.kept);
+    worker.SetStepBudget(options.budget);
     worker.SetPrintLogs(options.report);
     worker.SetDiagnosticSink([&diagnostics](std::string_view entry) { diagnostics.emplace_back(entry); });
 }
@@ -108,6 +113,9 @@ MakerRun::Finished MakerRun::MakePuzzle(int index, SudokuCreatorWorker& worker,
         return puzzle;
     }
     if (!worker.Accepted()) {
+        if (worker.BudgetSpent()) {
+            puzzle.failure = BudgetFailure(index, worker.Stats());
+        }
         return puzzle;  // stopped
     }
     const WorkingBoard& board = *worker.GetWorkingBoard();
@@ -125,7 +133,28 @@ MakerRun::Finished MakerRun::MakePuzzle(int index, SudokuCreatorWorker& worker,
     for (const std::string& entry : diagnostics) {
         puzzle.report += entry;
     }
+    puzzle.rating = worker.Rating();
+    if (options.report && !puzzle.rating) {
+        puzzle.rating = creator::DifficultyRater::Rate(options.boxRows, options.boxCols, unsolved);
+    }
+    if (options.report) {
+        puzzle.report += "rating: " + puzzle.rating->ToString();
+    }
     return puzzle;
+}
+
+std::string MakerRun::BudgetFailure(int index, const creator::CreationStats& stats) const
+{
+    return "puzzle " + std::to_string(index + 1) + " (seed " + std::to_string(options.seed + index) +
+           ") was not made within the search budget of " + std::to_string(options.budget) + " steps (" +
+           std::to_string(stats.attempts) + " attempts: " + std::to_string(stats.fullGridGiveUps) +
+           " full-grid fills out of time, " + std::to_string(stats.clueTargetMissed) + " missed the clue count, " +
+           std::to_string(stats.rejectedStrategyNeeded) + " needed a rejected strategy, " +
+           std::to_string(stats.requiredStrategyNotUsed) + " used no required strategy, " +
+           std::to_string(stats.ratingOutOfRange) +
+           " rated outside the range asked for). The request may be impossible (too few clues, a strategy "
+           "such a board never needs, a time limit too short); ask for something easier, or raise --budget "
+           "(0 means no limit).";
 }
 
 void MakerRun::StopEverything()
@@ -178,6 +207,10 @@ bool MakerRun::WritePuzzle(int index, const Finished& puzzle)
         progress.Clear();
         err << "puzzle " << index + 1 << " (seed " << options.seed + index << "):\n" << puzzle.report;
     }
+    if (puzzle.rating) {
+        scores.push_back(puzzle.rating->score);
+        ++tiers[static_cast<std::size_t>(puzzle.rating->tier)];
+    }
     const int clues = puzzle.clues;
     minClues = written == 0 ? clues : std::min(minClues, clues);
     maxClues = written == 0 ? clues : std::max(maxClues, clues);
@@ -212,6 +245,24 @@ int MakerRun::LiveAttempts()
     return attempts;
 }
 
+// False, after the message, when the system refuses a thread (a process limit): the threads
+// already started are stopped and joined.
+bool MakerRun::StartThreads(int jobs)
+{
+    try {
+        for (int i = 0; i < jobs; ++i) {
+            threads.emplace_back([this] { MakePuzzles(); });
+        }
+    } catch (const std::system_error& refused) {
+        StopEverything();
+        JoinThreads();
+        err << "sudoku-maker: could not start " << jobs << " worker threads (the system refused thread "
+            << threads.size() + 1 << ": " << refused.what() << "); try a lower --jobs\n";
+        return false;
+    }
+    return true;
+}
+
 int MakerRun::Execute(const std::atomic<bool>& interrupted)
 {
     if (const std::optional<std::string> problem = output.Prepare()) {
@@ -225,8 +276,8 @@ int MakerRun::Execute(const std::atomic<bool>& interrupted)
             << "a full-grid fill can get stuck. Progress follows.\n";
     }
     const int jobs = std::min(options.jobs, options.count);
-    for (int i = 0; i < jobs; ++i) {
-        threads.emplace_back([this] { MakePuzzles(); });
+    if (!StartThreads(jobs)) {
+        return ExitCreatorError;
     }
     bool interruptedRun = false;
     for (bool allDone = false; !allDone;) {
@@ -275,10 +326,22 @@ void MakerRun::PrintSummary(bool interruptedRun)
     err << "  attempts: " << stats.attempts << "; rejected: " << stats.fullGridGiveUps
         << " full-grid fills out of time, " << stats.clueTargetMissed << " missed the clue count, "
         << stats.rejectedStrategyNeeded << " needed a rejected strategy, " << stats.requiredStrategyNotUsed
-        << " used no required strategy\n";
+        << " used no required strategy";
+    if (!options.kept.KeepsEverything()) {
+        err << ", " << stats.ratingOutOfRange << " rated outside the range";
+    }
+    err << "\n";
     if (written > 0) {
         std::snprintf(line, sizeof line, "  clues: %d to %d, mean %.2f\n", minClues, maxClues,
                       static_cast<double>(clueSum) / written);
+        err << line;
+    }
+    if (!scores.empty()) {
+        std::vector<int> sorted = scores;
+        std::sort(sorted.begin(), sorted.end());
+        std::snprintf(line, sizeof line, "  rating: score %d to %d, median %d; tiers 1-5: %d %d %d %d %d\n",
+                      sorted.front(), sorted.back(), sorted[sorted.size() / 2], tiers[1], tiers[2], tiers[3], tiers[4],
+                      tiers[5]);
         err << line;
     }
     err << "  strategy totals of the accepted puzzles:\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <map>
@@ -13,6 +14,7 @@
 #include "ProgressLine.h"
 #include "PuzzleOutput.h"
 #include "creator/CreationStats.h"
+#include "creator/DifficultyRating.h"
 #include "creator/GradeReport.h"
 #include "creator/SudokuCreatorWorker.h"
 
@@ -46,6 +48,7 @@ private:
         std::string failure;
         creator::CreationStats stats;
         creator::GradeReport totals;
+        std::optional<creator::DifficultyRating> rating;
     };
 
     void MakePuzzles();
@@ -56,6 +59,8 @@ private:
     void TakeFinished();
     void WriteReady(bool skipGaps);
     bool WritePuzzle(int index, const Finished& puzzle);
+    bool StartThreads(int jobs);
+    std::string BudgetFailure(int index, const creator::CreationStats& stats) const;
     int LiveAttempts();
     void PrintSummary(bool interruptedRun);
     void JoinThreads();
@@ -87,4 +92,6 @@ private:
     int minClues = 0;
     int maxClues = 0;
     long long clueSum = 0;
+    std::vector<int> scores;
+    std::array<int, 6> tiers{};
 };

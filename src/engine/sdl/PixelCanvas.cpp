@@ -6,33 +6,9 @@
 
 namespace engine::sdl {
 
-namespace {
-
-constexpr std::uint32_t kOpaque = 0xFF000000U;
-
-std::uint32_t Pack(Rgba c)
-{
-    return kOpaque | (std::uint32_t{c.r} << 16U) | (std::uint32_t{c.g} << 8U) | c.b;
-}
-
-// x * a / 255, rounded, for 0 <= x, a <= 255.
-std::uint32_t MulDiv255(std::uint32_t x, std::uint32_t a)
-{
-    const std::uint32_t t = x * a + 128U;
-    return (t + (t >> 8U)) >> 8U;
-}
-
-// dst + (src - dst) * alpha for each channel of an opaque pixel; alpha 0..255.
-std::uint32_t Mix(std::uint32_t dst, Rgba src, std::uint32_t alpha)
-{
-    const std::uint32_t inverse = 255U - alpha;
-    const std::uint32_t r = MulDiv255(src.r, alpha) + MulDiv255((dst >> 16U) & 0xFFU, inverse);
-    const std::uint32_t g = MulDiv255(src.g, alpha) + MulDiv255((dst >> 8U) & 0xFFU, inverse);
-    const std::uint32_t b = MulDiv255(src.b, alpha) + MulDiv255(dst & 0xFFU, inverse);
-    return kOpaque | (r << 16U) | (g << 8U) | b;
-}
-
-}  // namespace
+using pixel_mix::kOpaque;
+using pixel_mix::MulDiv255;
+using pixel_mix::Pack;
 
 PixelBox PixelBox::Intersect(const PixelBox& o) const
 {
@@ -86,34 +62,38 @@ void PixelCanvas::Fill(const PixelBox& box, Rgba colour)
         for (int y = area.y0; y < area.y1; ++y) std::fill_n(Row(y) + area.x0, count, packed);
         return;
     }
-    for (int y = area.y0; y < area.y1; ++y) {
-        std::uint32_t* row = Row(y) + area.x0;
-        for (int i = 0; i < count; ++i) row[i] = Mix(row[i], colour, colour.a);
-    }
+    for (int y = area.y0; y < area.y1; ++y) pixel_mix::MixSpan(Row(y) + area.x0, count, colour, colour.a);
 }
 
 void PixelCanvas::Blend(const AlphaMask& mask, int x, int y, Rgba colour, bool flipX, bool flipY)
 {
     if (mask.Empty() || colour.a == 0)
         return;
-    const PixelBox area = PixelBox{x, y, x + mask.width, y + mask.height}.Intersect(clip);
+    const PixelBox area = PixelBox{x, y, x + mask.Width(), y + mask.Height()}.Intersect(clip);
     if (area.Empty())
         return;
     const std::uint32_t packed = Pack(colour);
     const bool opaque = colour.a == 255;
     for (int py = area.y0; py < area.y1; ++py) {
-        const int my = flipY ? mask.height - 1 - (py - y) : py - y;
-        const std::uint8_t* source =
-            mask.coverage.data() + static_cast<std::size_t>(my) * static_cast<std::size_t>(mask.width);
+        const int my = flipY ? mask.Height() - 1 - (py - y) : py - y;
+        const std::uint8_t* coverage = mask.Row(my);
         std::uint32_t* row = Row(py);
-        for (int px = area.x0; px < area.x1; ++px) {
-            const int mx = flipX ? mask.width - 1 - (px - x) : px - x;
-            std::uint32_t alpha = source[mx];
-            if (alpha == 0)
+        for (const CoverageRun& run : mask.Runs(my)) {
+            // The run's pixels on screen (mirrored when flipped), within the clip.
+            const int left = flipX ? x + mask.Width() - run.start - run.length : x + run.start;
+            const int x0 = std::max(left, area.x0);
+            const int x1 = std::min(left + run.length, area.x1);
+            if (x0 >= x1)
                 continue;
-            if (!opaque)
-                alpha = MulDiv255(alpha, colour.a);
-            row[px] = alpha == 255 ? packed : Mix(row[px], colour, alpha);
+            if (run.solid && opaque) {
+                std::fill_n(row + x0, x1 - x0, packed);
+            } else if (run.solid) {
+                pixel_mix::MixSpan(row + x0, x1 - x0, colour, colour.a);
+            } else if (flipX) {
+                pixel_mix::MixCoverage(row + x0, coverage + (x + mask.Width() - 1 - x0), -1, x1 - x0, colour);
+            } else {
+                pixel_mix::MixCoverage(row + x0, coverage + (x0 - x), 1, x1 - x0, colour);
+            }
         }
     }
 }
@@ -143,11 +123,11 @@ void PixelCanvas::BlendRotated(const AlphaMask& mask, float x, float y, float w,
                               .Intersect(clip);
     if (area.Empty())
         return;
-    const float scaleX = static_cast<float>(mask.width) / w;
-    const float scaleY = static_cast<float>(mask.height) / h;
+    const float scaleX = static_cast<float>(mask.Width()) / w;
+    const float scaleY = static_cast<float>(mask.Height()) / h;
     // Outside the mask reads as no coverage, so edges fade instead of smearing.
     auto sample = [&mask](int mx, int my) -> float {
-        if (mx < 0 || my < 0 || mx >= mask.width || my >= mask.height)
+        if (mx < 0 || my < 0 || mx >= mask.Width() || my >= mask.Height())
             return 0.0F;
         return static_cast<float>(mask.At(mx, my));
     };
@@ -163,7 +143,7 @@ void PixelCanvas::BlendRotated(const AlphaMask& mask, float x, float y, float w,
             const float my = (uy - y) * scaleY - 0.5F;
             const auto ix = static_cast<int>(std::floor(mx));
             const auto iy = static_cast<int>(std::floor(my));
-            if (ix < -1 || iy < -1 || ix >= mask.width || iy >= mask.height)
+            if (ix < -1 || iy < -1 || ix >= mask.Width() || iy >= mask.Height())
                 continue;
             const float fx = mx - static_cast<float>(ix);
             const float fy = my - static_cast<float>(iy);
@@ -173,7 +153,7 @@ void PixelCanvas::BlendRotated(const AlphaMask& mask, float x, float y, float w,
             if (alpha == 0)
                 continue;
             alpha = MulDiv255(std::min(alpha, 255U), colour.a);
-            row[px] = Mix(row[px], colour, alpha);
+            row[px] = pixel_mix::Mix(row[px], colour, alpha);
         }
     }
 }

@@ -4,16 +4,9 @@
 #include <vector>
 
 #include "engine/sdl/AlphaMask.h"
+#include "engine/sdl/PixelMix.h"
 
 namespace engine::sdl {
-
-// A colour to paint with: 8-bit straight (not premultiplied) channels.
-struct Rgba {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 255;
-};
 
 // Integer pixel rectangle [x0, x1) x [y0, y1).
 struct PixelBox {
@@ -25,7 +18,8 @@ struct PixelBox {
     PixelBox Intersect(const PixelBox& o) const;
 };
 
-// The frame as it will be shown: opaque ARGB8888 pixels in memory, painted by plain loops.
+// The frame as it will be shown: opaque ARGB8888 pixels in memory, painted a row span at a
+// time (fills as spans, masks by their runs, translucent spans four pixels a step).
 //
 // SDL's own software renderer fills and blends through general-purpose blitters (a 106-pixel
 // wide opaque fill costs ~3 ns a pixel there, ten times a plain loop), too slow for a full

@@ -61,34 +61,33 @@ std::uint8_t ToByte(float coverage)
 // much larger than the square whose top and left edges lie on the square's.
 AlphaMask CornerMask(int size, float radius, float thickness)
 {
-    AlphaMask mask{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size * size))};
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(size * size));
     const float half = static_cast<float>(size) * 4.0F + 4.0F;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const float dx = half - (static_cast<float>(x) + 0.5F);
             const float dy = half - (static_cast<float>(y) + 0.5F);
-            mask.coverage[static_cast<std::size_t>(y * size + x)] =
+            coverage[static_cast<std::size_t>(y * size + x)] =
                 ToByte(ShapeCoverage(dx, dy, half, half, radius, thickness));
         }
     }
-    return mask;
+    return AlphaMask(size, size, std::move(coverage));
 }
 
 AlphaMask WholeMask(int width, int height, float radius, float thickness)
 {
-    AlphaMask mask{width, height,
-                   std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const float hw = static_cast<float>(width) * 0.5F;
     const float hh = static_cast<float>(height) * 0.5F;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const float dx = std::fabs(static_cast<float>(x) + 0.5F - hw);
             const float dy = std::fabs(static_cast<float>(y) + 0.5F - hh);
-            mask.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+            coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
                 ToByte(ShapeCoverage(dx, dy, hw, hh, radius, thickness));
         }
     }
-    return mask;
+    return AlphaMask(width, height, std::move(coverage));
 }
 
 }  // namespace
@@ -137,23 +136,62 @@ RoundedRectPainter::Snapped RoundedRectPainter::Snap(const Shape& shape)
     return s;
 }
 
+RoundedRectPainter::Route RoundedRectPainter::RouteOf(const Snapped& s)
+{
+    if (s.Width() <= 0 || s.Height() <= 0)
+        return Route::Nothing;
+    const int corner = Ceil4(s.radius4);
+    const bool wholePixelBand = s.thickness4 % 4 == 0;
+    if (s.radius4 == 0 && wholePixelBand)
+        return Route::Plain;
+    if (corner > 0 && 2 * corner <= s.Width() && 2 * corner <= s.Height() && s.thickness4 <= s.radius4 &&
+        wholePixelBand) {
+        return Route::NineSlice;
+    }
+    return Route::WholeMask;
+}
+
 void RoundedRectPainter::Draw(PixelCanvas& canvas, const Shape& shape, Rgba colour)
 {
     if (colour.a == 0)
         return;
     const Snapped s = Snap(shape);
-    if (s.Width() <= 0 || s.Height() <= 0)
+    switch (RouteOf(s)) {
+    case Route::Nothing:
         return;
-    const int corner = Ceil4(s.radius4);
-    const bool wholePixelBand = s.thickness4 % 4 == 0;
-    if (s.radius4 == 0 && wholePixelBand) {
+    case Route::Plain:
         DrawPlain(canvas, s, colour);
-    } else if (corner > 0 && 2 * corner <= s.Width() && 2 * corner <= s.Height() && s.thickness4 <= s.radius4 &&
-               wholePixelBand) {
+        return;
+    case Route::NineSlice:
         DrawNineSlice(canvas, s, colour);
-    } else {
+        return;
+    case Route::WholeMask:
         canvas.Blend(Whole(s), s.x0, s.y0, colour);
+        return;
     }
+}
+
+int RoundedRectPainter::OpaqueBoxes(const Shape& shape, PixelBox (&out)[2])
+{
+    const Snapped s = Snap(shape);
+    if (s.thickness4 > 0)
+        return 0;
+    switch (RouteOf(s)) {
+    case Route::Plain:
+        out[0] = PixelBox{s.x0, s.y0, s.x1, s.y1};
+        return 1;
+    case Route::NineSlice: {
+        // DrawNineSlice's fills: the full-width middle, and the bands between the corners.
+        const int c = Ceil4(s.radius4);
+        out[0] = PixelBox{s.x0, s.y0 + c, s.x1, s.y1 - c};
+        out[1] = PixelBox{s.x0 + c, s.y0, s.x1 - c, s.y1};
+        return 2;
+    }
+    case Route::Nothing:
+    case Route::WholeMask:
+        return 0;
+    }
+    return 0;
 }
 
 void RoundedRectPainter::DrawRotated(PixelCanvas& canvas, const Shape& shape, Rgba colour, double angleDegrees)

@@ -31,6 +31,10 @@ public:
     void Draw(PixelCanvas& canvas, const Shape& shape, Rgba colour);
     // The same turned by angleDegrees (clockwise on screen) about the shape's centre.
     void DrawRotated(PixelCanvas& canvas, const Shape& shape, Rgba colour, double angleDegrees);
+    // The boxes in which Draw, given an opaque colour, sets every pixel to that colour (the
+    // whole of a square fill, the cross between a rounded fill's corners; none for outlines
+    // and shapes painted from a whole mask). Returns how many it wrote to `out`.
+    static int OpaqueBoxes(const Shape& shape, PixelBox (&out)[2]);
 
     // Frees masks not used since the previous call once a cache is large (once per frame).
     void EndFrame();
@@ -53,7 +57,10 @@ private:
     };
     using Cache = std::map<MaskKey, CachedMask>;
 
+    enum class Route { Nothing, Plain, NineSlice, WholeMask };
+
     static Snapped Snap(const Shape& shape);
+    static Route RouteOf(const Snapped& s);
     const AlphaMask& Corner(const Snapped& s);
     const AlphaMask& Whole(const Snapped& s);
     static const AlphaMask& Cached(Cache& cache, const MaskKey& key, bool corner);

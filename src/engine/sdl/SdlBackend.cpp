@@ -338,16 +338,30 @@ void SdlBackend::Paint(const DrawList::Entry& entry)
     }
 }
 
+RepaintPlan::Call SdlBackend::PlanCallOf(const DrawList::Entry& entry)
+{
+    RepaintPlan::Call call;
+    call.reach = entry.reach;
+    const FillRectCommand& c = entry.fill;
+    if (entry.kind != DrawList::Kind::Fill || c.rotation != 0.0F || ToRgba(c.color).a != 255)
+        return call;
+    call.opaqueCount = RoundedRectPainter::OpaqueBoxes(ShapeOf(c.rect, c.cornerRadius, 0.0F), call.opaque);
+    for (int i = 0; i < call.opaqueCount; ++i) call.opaque[i] = call.opaque[i].Intersect(entry.clip);
+    return call;
+}
+
 void SdlBackend::Repaint(const PixelBox& region)
 {
-    canvas->SetClip(region);
-    canvas->Fill(region, frame.ClearColour());
-    for (const DrawList::Entry& entry : frame.Entries()) {
-        const PixelBox clip = entry.clip.Intersect(region);
-        if (clip.Empty() || entry.reach.Intersect(region).Empty())
-            continue;
-        canvas->SetClip(clip);
-        Paint(entry);
+    planCalls.clear();
+    for (const DrawList::Entry& entry : frame.Entries()) planCalls.push_back(PlanCallOf(entry));
+    const std::vector<DrawList::Entry>& entries = frame.Entries();
+    for (const RepaintPlan::Step& step : plan.Make(planCalls, region)) {
+        canvas->SetClip(step.clip);
+        if (step.call == RepaintPlan::kClear) {
+            canvas->Fill(step.clip, frame.ClearColour());
+        } else {
+            Paint(entries[static_cast<std::size_t>(step.call)]);
+        }
     }
     canvas->ResetClip();
 }

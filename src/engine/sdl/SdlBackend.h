@@ -13,6 +13,7 @@
 
 #include "engine/Backend.h"
 #include "engine/sdl/DrawList.h"
+#include "engine/sdl/RepaintPlan.h"
 #include "engine/sdl/RoundedRectPainter.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlEventInjector.h"
@@ -110,6 +111,7 @@ private:
     PixelBox CurrentClip() const;
     PixelBox RegionToRepaint();
     void Repaint(const PixelBox& region);
+    static RepaintPlan::Call PlanCallOf(const DrawList::Entry& entry);
     void Paint(const DrawList::Entry& entry);
     bool InFrame() const;
     static Rgba ToRgba(const Color& colour);
@@ -140,6 +142,9 @@ private:
     // This frame's calls and the last shown frame's.
     DrawList frame;
     DrawList shown;
+    // Repaint's working memory, kept between frames.
+    std::vector<RepaintPlan::Call> planCalls;
+    RepaintPlan plan;
     const std::uint32_t* shownPixels = nullptr;
     bool repaintAll = true;
     PixelBox lastRepainted;

@@ -42,18 +42,16 @@ int AlignFlag(float alignX)
 // The alpha channel of SDL2_ttf's blended (ARGB8888) rasterisation.
 AlphaMask MaskOf(SDL_Surface* surface)
 {
-    AlphaMask mask{
-        surface->w, surface->h,
-        std::vector<std::uint8_t>(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h))};
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
     SDL_LockSurface(surface);
     const auto* base = static_cast<const std::uint8_t*>(surface->pixels);
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(base + y * surface->pitch);
-        std::uint8_t* out = mask.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w);
+        std::uint8_t* out = coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w);
         for (int x = 0; x < surface->w; ++x) out[x] = static_cast<std::uint8_t>(row[x] >> 24U);
     }
     SDL_UnlockSurface(surface);
-    return mask;
+    return AlphaMask(surface->w, surface->h, std::move(coverage));
 }
 
 }  // namespace
@@ -133,7 +131,7 @@ TextPainter::Size TextPainter::Measure(std::string_view text, int pixelSize, boo
     const Entry* entry = EntryFor(text, pixelSize, bold, wrapWidth, 0.0F);
     if (entry == nullptr)
         return Size{};
-    return Size{entry->mask.width, entry->mask.height};
+    return Size{entry->mask.Width(), entry->mask.Height()};
 }
 
 std::string TextPainter::KeyFor(std::string_view text, int pixelSize, bool bold, int wrapWidth, float alignX)
@@ -187,8 +185,8 @@ const TextPainter::Entry* TextPainter::EntryFor(std::string_view text, int pixel
 std::pair<int, int> TextPainter::Place(const AlphaMask& mask, const Box& box, const TextPlacement& p)
 {
     // Whole pixels keep glyph edges as crisp as they were rasterised.
-    const float x = box.x + (box.width - static_cast<float>(mask.width)) * p.alignX;
-    const float y = box.y + (box.height - static_cast<float>(mask.height)) * p.alignY;
+    const float x = box.x + (box.width - static_cast<float>(mask.Width())) * p.alignX;
+    const float y = box.y + (box.height - static_cast<float>(mask.Height())) * p.alignY;
     return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
 }
 
@@ -201,7 +199,7 @@ PixelBox TextPainter::Reach(std::string_view text, int pixelSize, bool bold, con
     if (entry == nullptr)
         return PixelBox{};
     const auto [x, y] = Place(entry->mask, box, placement);
-    return PixelBox{x, y, x + entry->mask.width, y + entry->mask.height};
+    return PixelBox{x, y, x + entry->mask.Width(), y + entry->mask.Height()};
 }
 
 void TextPainter::Draw(PixelCanvas& canvas, std::string_view text, int pixelSize, bool bold, const Box& box,
@@ -226,7 +224,7 @@ void TextPainter::DrawRotated(PixelCanvas& canvas, std::string_view text, int pi
         return;
     const auto [x, y] = Place(entry->mask, box, placement);
     canvas.BlendRotated(entry->mask, static_cast<float>(x), static_cast<float>(y),
-                        static_cast<float>(entry->mask.width), static_cast<float>(entry->mask.height), colour,
+                        static_cast<float>(entry->mask.Width()), static_cast<float>(entry->mask.Height()), colour,
                         angleDegrees, box.x + box.width * 0.5F, box.y + box.height * 0.5F);
 }
 

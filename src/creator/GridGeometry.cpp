@@ -1,0 +1,42 @@
+#include "creator/GridGeometry.h"
+
+namespace creator {
+
+GridGeometry::GridGeometry(int boxRows, int boxCols) : size(boxRows * boxCols), boxRows(boxRows), boxCols(boxCols)
+{
+    for (int i = 0; i < size; ++i) {
+        const int top = boxRows * (i / boxRows);
+        const int left = boxCols * (i % boxRows);
+        for (int k = 0; k < size; ++k) {
+            houses[i][k] = static_cast<uint8_t>(i * size + k);
+            houses[size + i][k] = static_cast<uint8_t>(k * size + i);
+            const int cell = (top + k / boxCols) * size + left + k % boxCols;
+            houses[2 * size + i][k] = static_cast<uint8_t>(cell);
+            boxOf[cell] = static_cast<uint8_t>(i);
+        }
+    }
+    for (int cell = 0; cell < size * size; ++cell) {
+        const int row = cell / size;
+        const int col = cell % size;
+        int count = 0;
+        for (int k = 0; k < size; ++k) {
+            if (k != col) {
+                peers[cell][count++] = static_cast<uint8_t>(row * size + k);
+            }
+        }
+        for (int k = 0; k < size; ++k) {
+            if (k != row) {
+                peers[cell][count++] = static_cast<uint8_t>(k * size + col);
+            }
+        }
+        for (int k = 0; k < size; ++k) {
+            const uint8_t other = houses[2 * size + boxOf[cell]][k];
+            if (other / size != row && other % size != col) {
+                peers[cell][count++] = other;
+            }
+        }
+        peerCount[cell] = static_cast<uint8_t>(count);
+    }
+}
+
+}  // namespace creator

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace creator {
+
+// The fixed shape of a board: its houses and every cell's peers, computed once per shape and
+// shared by every position on it.
+//
+// Cells are row * size + col. Houses are numbered [0, size) rows, [size, 2 size) columns,
+// [2 size, 3 size) boxes, each listing its cells in board order (boxes row by row, left to
+// right, boxRows boxes per band).
+struct GridGeometry {
+    static constexpr int MaxSize = 16;
+    static constexpr int MaxCells = MaxSize * MaxSize;
+    static constexpr int MaxPeers = 3 * MaxSize;
+
+    // boxRows x boxCols at most MaxSize cells (the caller checks).
+    GridGeometry(int boxRows, int boxCols);
+
+    int size;
+    int boxRows;
+    int boxCols;
+    std::array<std::array<uint8_t, MaxSize>, 3 * MaxSize> houses{};
+    // The other cells of the row, the column and the box, each once.
+    std::array<std::array<uint8_t, MaxPeers>, MaxCells> peers{};
+    std::array<uint8_t, MaxCells> peerCount{};
+    std::array<uint8_t, MaxCells> boxOf{};
+
+    std::span<const uint8_t> Peers(int cell) const { return {peers[cell].data(), peerCount[cell]}; }
+};
+
+}  // namespace creator

@@ -1,0 +1,69 @@
+#include "engine/sdl/PixelMix.h"
+
+#include <bit>
+#include <cstring>
+
+namespace engine::sdl::pixel_mix {
+
+namespace {
+
+void MixEach(std::uint32_t* pixels, int count, Rgba src, std::uint32_t alpha)
+{
+    for (int i = 0; i < count; ++i) pixels[i] = Mix(pixels[i], src, alpha);
+}
+
+#if defined(__GNUC__)
+// GCC's and Clang's vector extensions: SSE2 on x86-64, NEON on ARM, SIMD128 in a wasm build
+// that enables it, plain scalar code elsewhere.
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
+using Words4 = std::uint32_t __attribute__((vector_size(16)));
+
+// Four pixels at a time: each byte times the inverse alpha in a 16-bit lane, rounded as
+// MulDiv255 does, plus the source's share (the same for every pixel).
+int MixFours(std::uint32_t* pixels, int count, Rgba src, std::uint32_t alpha)
+{
+    const auto inverse = static_cast<std::uint16_t>(255U - alpha);
+    const std::uint32_t share =
+        (MulDiv255(src.r, alpha) << 16U) | (MulDiv255(src.g, alpha) << 8U) | MulDiv255(src.b, alpha);
+    const Words4 shares = Words4{} + share;
+    const Words4 opaque = Words4{} + kOpaque;
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Bytes16 bytes;
+        std::memcpy(&bytes, pixels + i, sizeof bytes);
+        Lanes16 t = __builtin_convertvector(bytes, Lanes16) * inverse + 128;
+        t = (t + (t >> 8)) >> 8;
+        const Words4 mixed = std::bit_cast<Words4>(__builtin_convertvector(t, Bytes16)) + shares;
+        const Words4 out = mixed | opaque;
+        std::memcpy(pixels + i, &out, sizeof out);
+    }
+    return i;
+}
+#else
+int MixFours(std::uint32_t*, int, Rgba, std::uint32_t)
+{
+    return 0;
+}
+#endif
+
+}  // namespace
+
+void MixSpan(std::uint32_t* pixels, int count, Rgba src, std::uint32_t alpha)
+{
+    const int done = MixFours(pixels, count, src, alpha);
+    MixEach(pixels + done, count - done, src, alpha);
+}
+
+void MixCoverage(std::uint32_t* pixels, const std::uint8_t* coverage, int step, int count, Rgba src)
+{
+    const bool opaque = src.a == 255;
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t alpha = coverage[static_cast<std::ptrdiff_t>(i) * step];
+        if (!opaque)
+            alpha = MulDiv255(alpha, src.a);
+        pixels[i] = Mix(pixels[i], src, alpha);
+    }
+}
+
+}  // namespace engine::sdl::pixel_mix
