@@ -1,6 +1,6 @@
 #include "engine/sdl/PixelMix.h"
 
-#include <bit>
+#include <cstddef>
 #include <cstring>
 
 namespace engine::sdl::pixel_mix {
@@ -34,7 +34,9 @@ int MixFours(std::uint32_t* pixels, int count, Rgba src, std::uint32_t alpha)
         std::memcpy(&bytes, pixels + i, sizeof bytes);
         Lanes16 t = __builtin_convertvector(bytes, Lanes16) * inverse + 128;
         t = (t + (t >> 8)) >> 8;
-        const Words4 mixed = std::bit_cast<Words4>(__builtin_convertvector(t, Bytes16)) + shares;
+        // The builtin, as LLVM's library before version 15 (the WebAssembly build's) has no
+        // std::bit_cast.
+        const Words4 mixed = __builtin_bit_cast(Words4, __builtin_convertvector(t, Bytes16)) + shares;
         const Words4 out = mixed | opaque;
         std::memcpy(pixels + i, &out, sizeof out);
     }

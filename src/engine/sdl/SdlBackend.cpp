@@ -10,7 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/sdl/Screenshot.h"
 #ifdef __EMSCRIPTEN__
-#include "engine/sdl/WebPage.h"
+#include "engine/sdl/WebPersistentFolder.h"
 #endif
 
 using namespace core;
@@ -33,7 +33,7 @@ double ClockwiseAngle(float rotation)
 std::filesystem::path PreferencePath()
 {
 #ifdef __EMSCRIPTEN__
-    return WebPage::PersistentFolder();
+    return kWebPersistentFolder;
 #endif
     char* path = SDL_GetPrefPath("", "sudoku");
     if (path == nullptr) {
@@ -172,11 +172,7 @@ bool SdlBackend::StepDue() const
 
 Rect SdlBackend::SafeArea() const
 {
-#ifdef __EMSCRIPTEN__
-    return WebPage::SafeArea(WindowSize(), window->PixelsPerPoint());
-#else
-    return Backend::SafeArea();
-#endif
+    return window->SafeArea();
 }
 
 void SdlBackend::Wake()

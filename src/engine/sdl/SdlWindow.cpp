@@ -106,6 +106,15 @@ float SdlWindow::PixelsPerPoint() const
     return static_cast<float>(PixelWidth()) / static_cast<float>(points);
 }
 
+Rect SdlWindow::SafeArea() const
+{
+#ifdef __EMSCRIPTEN__
+    return page->SafeArea();
+#else
+    return Rect{0, 0, static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight())};
+#endif
+}
+
 unsigned SdlWindow::WindowId() const
 {
     return SDL_GetWindowID(window);

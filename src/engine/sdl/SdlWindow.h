@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Rect.h"
 #include "engine/sdl/PixelCanvas.h"
 
 struct SDL_Window;
@@ -47,6 +48,9 @@ public:
     int PixelHeight() const;
     // Drawable pixels per window coordinate (2 on a typical HiDPI screen, else 1).
     float PixelsPerPoint() const;
+    // The part of the drawable clear of notches and system bars, in drawable pixels: the whole
+    // window on the desktop, the page's safe-area insets taken off in a browser.
+    Rect SafeArea() const;
     // Window id that SDL events carry; used to build injected events.
     unsigned WindowId() const;
 

@@ -17,6 +17,8 @@ constexpr const char* kCanvas = "#canvas";
 EM_JS(void, WebCanvasPut, (const void* pixels, int width, int height, int x, int y, int w, int h),
       { Module['sudokuPage'].putPixels(pixels, width, height, x, y, w, h); });
 
+EM_JS(double, WebCanvasSafeInset, (int side), { return Module['sudokuPage'].safeInset(side); });
+
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* self)
 {
     static_cast<WebCanvas*>(self)->Fit();
@@ -79,6 +81,22 @@ void WebCanvas::Fit()
     event.window.data1 = width;
     event.window.data2 = height;
     SDL_PushEvent(&event);
+}
+
+Rect WebCanvas::SafeArea() const
+{
+    double cssWidth = 0;
+    double cssHeight = 0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    const float scale = cssWidth > 0 ? static_cast<float>(width / cssWidth) : 1.0F;
+    // Sides as CSS names them: 0 top, 1 right, 2 bottom, 3 left.
+    auto inset = [scale](int side) { return std::max(0.0F, static_cast<float>(WebCanvasSafeInset(side)) * scale); };
+    const float top = inset(0);
+    const float right = inset(1);
+    const float bottom = inset(2);
+    const float left = inset(3);
+    return Rect{left, top, std::max(0.0F, static_cast<float>(width) - left - right),
+                std::max(0.0F, static_cast<float>(height) - top - bottom)};
 }
 
 void WebCanvas::Present(const PixelCanvas& frame, const PixelBox& box)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Rect.h"
 #include "engine/sdl/PixelCanvas.h"
 
 struct SDL_Window;
@@ -27,6 +28,8 @@ public:
     // Sizes the backing store to the canvas's CSS box now; a new size or ratio queues a window
     // event so the next frame is laid out and painted whole.
     void Fit();
+    // The canvas minus the page's CSS env(safe-area-inset-*) insets, in its pixels.
+    Rect SafeArea() const;
     // Copies `box` of the frame into the page canvas (the canvas must be this size).
     void Present(const PixelCanvas& frame, const PixelBox& box);
 

@@ -2,7 +2,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,7 +35,6 @@ EM_JS(void, PageFirstFrameDrawn, (), { Module['sudokuPage'].firstFrameDrawn(); }
 EM_JS(void, PageRearmBack, (), { Module['sudokuPage'].armBack(); });
 EM_JS(void, PageGameQuit, (), { Module['sudokuPage'].gameQuit(); });
 EM_JS(void, PageFlush, (), { Module['sudokuPage'].flush(); });
-EM_JS(double, PageSafeInset, (int side), { return Module['sudokuPage'].safeInset(side); });
 
 void Leave()
 {
@@ -72,25 +70,6 @@ void AnimationFrame()
 }
 
 }  // namespace
-
-std::filesystem::path WebPage::PersistentFolder()
-{
-    return "/persistent";
-}
-
-Rect WebPage::SafeArea(Vec2 windowPixels, float pixelsPerPoint)
-{
-    // Sides as CSS names them: 0 top, 1 right, 2 bottom, 3 left.
-    auto inset = [pixelsPerPoint](int side) {
-        return std::max(0.0F, static_cast<float>(PageSafeInset(side)) * pixelsPerPoint);
-    };
-    const float top = inset(0);
-    const float right = inset(1);
-    const float bottom = inset(2);
-    const float left = inset(3);
-    return Rect{left, top, std::max(0.0F, windowPixels.x - left - right),
-                std::max(0.0F, windowPixels.y - top - bottom)};
-}
 
 void WebPage::Start(SdlBackend& backend, Scene& scene, FrameLoop& loop, std::function<void(int exitCode)> finished)
 {

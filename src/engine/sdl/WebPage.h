@@ -1,10 +1,6 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
-
-#include "engine/Rect.h"
-#include "engine/Vec2.h"
 
 namespace engine {
 class FrameLoop;
@@ -22,18 +18,15 @@ class SdlBackend;
 // - background: when the page is hidden (visibilitychange, pagehide) the game pauses and
 //   saves from that event handler itself, and the persistent folder is flushed to IndexedDB
 //   at once, because a hidden page gets no more animation frames;
-// - saves: the persistent folder is mounted on IndexedDB and loaded before the game starts;
-//   every write into it is flushed; storage the browser refuses is told to the player once;
+// - saves: the persistent folder (WebPersistentFolder.h) is mounted on IndexedDB and loaded
+//   before the game starts; every write into it is flushed; storage the browser refuses is
+//   told to the player once;
 // - back: the history's back step (a phone's back button) is the game's back key; when the
 //   game quits on it, the page goes back in history, as the app would close;
-// - safe area: the CSS env(safe-area-inset-*) insets;
+// - safe area: the CSS env(safe-area-inset-*) insets (read for WebCanvas);
 // - the test hook window.sudoku (dumpScene, readSave), set once the first frame is drawn.
 class WebPage {
 public:
-    // Where save.json lives: mounted on IndexedDB.
-    static std::filesystem::path PersistentFolder();
-    // The window minus the page's safe-area insets, in window pixels.
-    static Rect SafeArea(Vec2 windowPixels, float pixelsPerPoint);
     // Starts the animation frames (see FrameRunner.h); returns at once.
     static void Start(SdlBackend& backend, Scene& scene, FrameLoop& loop, std::function<void(int exitCode)> finished);
 };
