@@ -45,6 +45,10 @@ cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan -j "$jobs"
 
+step "release build (g++, warnings as errors): optimised builds warn differently"
+cmake --preset release -B build-release-check -DSUDOKU_WERROR=ON >/dev/null
+cmake --build build-release-check -j "$jobs"
+
 step "fuzzing (${fuzz_time}s per target)"
 # The same sanitizer options as the asan test preset.
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

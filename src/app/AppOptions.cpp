@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -56,10 +57,19 @@ ParsedOptions ParseAppOptions(int argc, char** argv)
     cli.add_option("--data-dir", options.dataDir, "Folder for the save file (default: the per-user preference folder)");
     cli.add_flag("--headless", options.headless,
                  "No window on screen and no audio device (SDL_AUDIODRIVER may name one)");
-    cli.add_option("--size", size, "Window size WxH in screen units (default 540x960)");
+    auto* sizeOption = cli.add_option("--size", size, "Window size WxH in screen units (default 540x960)");
     auto* framesOption = cli.add_option("--frames", frames, "Quit after N frames")->check(CLI::Range(1L, 1000000000L));
-    auto* dtOption =
-        cli.add_option("--dt", dt, "Fixed time step in seconds instead of the clock")->check(CLI::Range(1e-6, 1.0));
+    // NaN passes any range test (every comparison is false), so the step is checked finite first.
+    auto* dtOption = cli.add_option("--dt", dt, "Fixed time step in seconds instead of the clock")
+                         ->check(CLI::Validator(
+                             [](const std::string& text) {
+                                 double value = 0.0;
+                                 const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+                                 const bool parsed = ec == std::errc() && end == text.data() + text.size();
+                                 return parsed && std::isfinite(value) ? std::string() : "not a number of seconds";
+                             },
+                             "SECONDS", "finite"))
+                         ->check(CLI::Range(1e-6, 1.0));
     cli.add_option("--script", options.scriptPath, "Input script: one command per line");
     cli.add_option("--screenshot", options.screenshotPath, "PNG of the last frame, at exit");
     cli.add_option("--dump-scene", options.dumpScenePath, "JSON of the scene tree, at exit");
@@ -82,10 +92,10 @@ ParsedOptions ParseAppOptions(int argc, char** argv)
         const int code = cli.exit(e);
         return ParsedOptions{std::nullopt, code == 0 ? 0 : kUsageError};
     }
-    if (!size.empty()) {
+    if (sizeOption->count() > 0) {
         const std::string problem = ParseSize(size, options.width, options.height);
         if (!problem.empty()) {
-            std::fprintf(stderr, "--size %s: %s\n", size.c_str(), problem.c_str());
+            std::fprintf(stderr, "--size \"%s\": %s\n", size.c_str(), problem.c_str());
             return ParsedOptions{std::nullopt, kUsageError};
         }
     }

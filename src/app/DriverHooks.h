@@ -17,7 +17,7 @@ class SdlBackend;
 
 namespace app {
 
-// What the binary adds to the engine's frame loop: SIGINT / SIGTERM turned into the window's
+// What the binary adds to the engine's frame loop: SIGINT / SIGTERM / SIGHUP turned into the window's
 // quit, the input script after every frame, the start-up time in the log, and the exit
 // screenshot and scene dump (--screenshot, --dump-scene) before the orderly quit.
 class DriverHooks final : public engine::FrameHooks {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/BuildScene.h"
@@ -22,6 +23,7 @@
 #include "engine/sdl/FrameRunner.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlEventInjector.h"
+#include "engine/sdl/TextPainter.h"
 
 using namespace core;
 
@@ -31,6 +33,7 @@ namespace {
 
 constexpr int kStartFailed = 1;
 constexpr int kBadScript = 2;
+constexpr int kBadOption = 2;
 
 std::optional<ScriptRunner> LoadScript(const std::string& path, std::string& problem)
 {
@@ -62,6 +65,22 @@ engine::FrameLoop::Options LoopOptions(const AppOptions& options, engine::FakeCl
         loop.maxFrames = static_cast<std::uint64_t>(std::max(*options.frames, 0L));
     loop.hooks = &hooks;
     return loop;
+}
+
+// A font named on the command line (or through SUDOKU_FONT / SUDOKU_FONT_BOLD) that is no
+// font would start a game without any text; it is a usage error instead. "" when fine.
+std::string FontOptionProblem(const AppOptions& options)
+{
+    const std::pair<const char*, const std::string*> fonts[] = {{"--font", &options.fontPath},
+                                                                {"--bold-font", &options.boldFontPath}};
+    for (const auto& [option, path] : fonts) {
+        if (path->empty())
+            continue;
+        const std::string problem = engine::sdl::TextPainter::FontFileProblem(*path);
+        if (!problem.empty())
+            return std::string(option) + " " + *path + ": " + problem;
+    }
+    return "";
 }
 
 engine::sdl::FontFiles FontsFrom(const AppOptions& options)
@@ -113,6 +132,10 @@ int RunGame(const AppOptions& options)
             std::fprintf(stderr, "%s\n", problem.c_str());
             return kBadScript;
         }
+    }
+    if (const std::string problem = FontOptionProblem(options); !problem.empty()) {
+        std::fprintf(stderr, "sudoku: %s\n", problem.c_str());
+        return kBadOption;
     }
     // The designer data is read and checked before any window opens: a broken scene.json
     // stops here with one message naming the file and the problem.

@@ -206,6 +206,12 @@ Result<std::vector<ScriptCommand>> ParseInputScript(std::string_view text,
         const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++number;
+        // A NUL would cut the line short wherever it is passed on as a C string (a path, a
+        // file name), so the command would act on something else than the line shows.
+        if (line.find('\0') != std::string_view::npos) {
+            return Result<std::vector<ScriptCommand>>::Fail(
+                Utilities::Format("line {0}: a NUL byte is not allowed in a script", number));
+        }
         const std::string_view content = Trim(WithoutComment(line));
         if (content.empty())
             continue;

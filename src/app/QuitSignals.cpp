@@ -24,6 +24,8 @@ void QuitSignals::Install()
     action.sa_flags = 0;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // The terminal closed or the session ended: the player's progress is saved all the same.
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 bool QuitSignals::QuitRequested()

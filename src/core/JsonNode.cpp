@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +45,42 @@ JsonNode JsonNode::Parse(std::string_view text)
     auto parsed = std::make_shared<nlohmann::json>(
         nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false));
     if (parsed->is_discarded()) {
+        return JsonNode();
+    }
+    const nlohmann::json* top = parsed.get();
+    return JsonNode(std::move(parsed), top);
+}
+
+JsonNode JsonNode::Parse(std::string_view text, std::string& firstDuplicateKey)
+{
+    firstDuplicateKey.clear();
+    // One entry per object being read: the keys seen in it and the latest one.
+    struct OpenObject {
+        std::set<std::string> keys;
+        std::string latest;
+    };
+    std::vector<OpenObject> open;
+    const auto noteKeys = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start) {
+            open.emplace_back();
+        } else if (event == Event::object_end && !open.empty()) {
+            open.pop_back();
+        } else if (event == Event::key && !open.empty()) {
+            OpenObject& object = open.back();
+            object.latest = parsed.get<std::string>();
+            if (!object.keys.insert(object.latest).second && firstDuplicateKey.empty()) {
+                for (const OpenObject& level : open) {
+                    firstDuplicateKey += (firstDuplicateKey.empty() ? "" : "/") + level.latest;
+                }
+            }
+        }
+        return true;
+    };
+    auto parsed = std::make_shared<nlohmann::json>(
+        nlohmann::json::parse(text.begin(), text.end(), noteKeys, /*allow_exceptions=*/false));
+    if (parsed->is_discarded()) {
+        firstDuplicateKey.clear();
         return JsonNode();
     }
     const nlohmann::json* top = parsed.get();

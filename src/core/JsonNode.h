@@ -25,6 +25,10 @@ public:
     JsonNode() = default;  // none
 
     static JsonNode Parse(std::string_view text);
+    // The same, also noting the first key that appears twice in one object: its path from the
+    // top, keys joined by "/" (array levels add nothing), e.g. "game_manager/activePuzzle".
+    // Left empty when every key is unique. The reader keeps the last of the repeated values.
+    static JsonNode Parse(std::string_view text, std::string& firstDuplicateKey);
     static JsonNode None() { return JsonNode(); }
 
     bool IsNone() const;

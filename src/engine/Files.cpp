@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/Format.h"
 #include "core/Log.h"
 
 using namespace core;
@@ -51,6 +52,19 @@ void SyncFolder(const std::filesystem::path& folder)
     }
 }
 
+// A path that is a link is followed this many times at most (a loop ends the write).
+constexpr int kMaxLinkHops = 40;
+
+// Opens a new, empty temporary file at `temporary` for writing. A stale entry there (an
+// earlier crash's leftover, or a planted link) is unlinked first and the file is created
+// exclusively, so a link at that name is never followed: whatever it points at is left
+// alone. A folder in the way makes the open fail. -1 with errno on failure.
+int OpenFreshTemporary(const std::filesystem::path& temporary)
+{
+    ::unlink(temporary.c_str());  // when it fails, the exclusive open below says why
+    return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
 }  // namespace
 
 Files::Files(std::filesystem::path persistentDataPath) : dataPath(std::move(persistentDataPath))
@@ -87,11 +101,34 @@ Result<std::string> Files::ReadText(const std::filesystem::path& path)
     return Result<std::string>::Ok(content.str());
 }
 
+Result<std::string> Files::ReadText(const std::filesystem::path& path, std::uintmax_t maxBytes)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > maxBytes) {
+        return Result<std::string>::Fail(
+            Utilities::Format("\"{0}\" is {1} bytes, more than the {2} bytes allowed", path.string(), size, maxBytes));
+    }
+    Result<std::string> text = ReadText(path);
+    // It may have grown since.
+    if (text && text.Value().size() > maxBytes) {
+        return Result<std::string>::Fail(
+            Utilities::Format("\"{0}\" is more than the {1} bytes allowed", path.string(), maxBytes));
+    }
+    return text;
+}
+
 bool Files::WriteTextAtomic(const std::filesystem::path& path, std::string_view text)
 {
-    std::filesystem::path temporary = path;
+    const Result<std::filesystem::path> resolved = WriteTarget(path);
+    if (!resolved) {
+        Log::Error("[Files] WriteTextAtomic: cannot write \"{0}\": {1}", path.string(), resolved.Error());
+        return false;
+    }
+    const std::filesystem::path& target = resolved.Value();
+    std::filesystem::path temporary = target;
     temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = OpenFreshTemporary(temporary);
     if (fd < 0) {
         Log::Error("[Files] WriteTextAtomic: cannot create \"{0}\": {1}", temporary.string(), ErrnoText());
         return false;
@@ -102,20 +139,35 @@ bool Files::WriteTextAtomic(const std::filesystem::path& path, std::string_view 
     if (!written || !closed) {
         Log::Error("[Files] WriteTextAtomic: cannot write \"{0}\": {1}", temporary.string(),
                    written ? ErrnoText() : writeError);
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        ::unlink(temporary.c_str());
         return false;
     }
     std::error_code error;
-    std::filesystem::rename(temporary, path, error);
+    std::filesystem::rename(temporary, target, error);
     if (error) {
-        Log::Error("[Files] WriteTextAtomic: cannot replace \"{0}\": {1}", path.string(), error.message());
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        Log::Error("[Files] WriteTextAtomic: cannot replace \"{0}\": {1}", target.string(), error.message());
+        ::unlink(temporary.c_str());
         return false;
     }
-    SyncFolder(path.parent_path());
+    SyncFolder(target.parent_path());
     return true;
+}
+
+Result<std::filesystem::path> Files::WriteTarget(const std::filesystem::path& path)
+{
+    std::filesystem::path target = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(target, error)) {
+            return Result<std::filesystem::path>::Ok(target);
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error) {
+            return Result<std::filesystem::path>::Fail("cannot read the link: " + error.message());
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return Result<std::filesystem::path>::Fail("too many levels of links");
 }
 
 bool Files::Rename(const std::filesystem::path& from, const std::filesystem::path& to)

@@ -132,7 +132,15 @@ std::vector<std::pair<std::string, std::int32_t>> CurrencyManager::ReadSavedAmou
                          key);
             continue;
         }
-        amounts.emplace_back(key, value.AsInt());
+        int amount = value.AsInt();
+        // No way to spend below zero exists, so a negative amount is damage; written back it
+        // would stay for good.
+        if (amount < 0) {
+            Log::Warning("[CurrencyManager] LoadSave : The saved amount {0} of \"{1}\" is negative; reading it as 0",
+                         amount, key);
+            amount = 0;
+        }
+        amounts.emplace_back(key, amount);
     }
     return amounts;
 }

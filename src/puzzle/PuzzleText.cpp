@@ -110,6 +110,10 @@ std::string Fail(std::string_view what)
 
 Result<PuzzleText> PuzzleText::Parse(std::string_view text)
 {
+    if (text.size() > MaxTextBytes) {
+        return Result<PuzzleText>::Fail(
+            Fail(Utilities::Format("is {0} bytes long, more than the {1} bytes allowed", text.size(), MaxTextBytes)));
+    }
     const std::vector<std::string_view> fields = SplitAtCommas(text);
     if (fields.size() < headerFields) {
         return Result<PuzzleText>::Fail(Fail(Utilities::Format(

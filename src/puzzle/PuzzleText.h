@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/Result.h"
@@ -23,6 +24,10 @@ struct PuzzleText {
     int boxCols = 0;
     IntGrid defaultState;  // stored value for givens, -1 elsewhere
     IntGrid solvedState;   // stored value of every cell
+
+    // Far above the largest board's text (25 x 25 cells): a longer text is refused unread,
+    // as damage, before it costs memory.
+    static constexpr std::size_t MaxTextBytes = 1024 * 1024;
 
     int BoardSize() const { return boxRows * boxCols; }
 

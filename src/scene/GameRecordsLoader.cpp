@@ -152,9 +152,9 @@ void ReadPuzzleTexts(GroupRecord& group, const fs::path& sceneFolder, const std:
     }
     for (const fs::path& file : PuzzleFilesIn(folder)) {
         const std::string name = group.puzzleFolder + "/" + file.filename().string();
-        Result<std::string> text = engine::Files::ReadText(file);
+        Result<std::string> text = engine::Files::ReadText(file, PuzzleText::MaxTextBytes);
         if (!text) {
-            problems.Add(where, Utilities::Format("cannot read {0}", name));
+            problems.Add(where, Utilities::Format("cannot read {0}: {1}", name, text.Error()));
             return;
         }
         const Result<PuzzleText> parsed = PuzzleText::Parse(text.Value());

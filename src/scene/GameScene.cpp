@@ -17,6 +17,7 @@
 #include "scene/AdViewsTemplate.h"
 #include "scene/DialogTemplates.h"
 #include "scene/NotEnoughCurrencyPopupTemplate.h"
+#include "scene/SaveNoticeTemplate.h"
 #include "scene/ScreenTemplates.h"
 #include "scene/UiKit.h"
 #include "services/SaveManager.h"
@@ -179,6 +180,7 @@ std::unique_ptr<SceneObject> BuildCanvas(const SceneFileData& data, CanvasParts&
     UiKit::Paint(*UiKit::Fill(*canvas, "background"), "background");
     AddScreens(*canvas, data, parts);
     AddPopups(*canvas, data, parts);
+    BuildSaveNotice(*canvas);
     // Last, so ads draw above the screens and popups.
     canvas->AddChild(BuildAdsObject(data.ads, AdSdkChoiceFromEnvironment()));
     return canvas;

@@ -63,20 +63,44 @@ bool SaveManager::LoadSave(JsonNode& json)
 {
     json = JsonNode::None();
     const std::filesystem::path path = SaveFilePath();
-    if (path.empty() || !engine::Files::Exists(path)) {
+    if (path.empty() || ReportedFolderInTheWay(path) || !engine::Files::Exists(path)) {
         return false;
     }
-    const Result<std::string> text = engine::Files::ReadText(path);
+    const Result<std::string> text = engine::Files::ReadText(path, MaxFileBytes);
     if (!text) {
         KeepAside(path, text.Error());
         return false;
     }
-    JsonNode parsed = JsonNode::Parse(text.Value());
+    std::string duplicateKey;
+    JsonNode parsed = JsonNode::Parse(text.Value(), duplicateKey);
     if (!parsed.IsObject()) {
         KeepAside(path, parsed.IsNone() ? "not JSON" : "not a JSON object");
         return false;
     }
+    // The reader keeps one of the repeated values; the copy keeps the other for the player.
+    if (!duplicateKey.empty()) {
+        CopyAside(path, "the key \"" + duplicateKey + "\" appears twice");
+    }
     json = parsed;
+    return true;
+}
+
+// A folder where the save file belongs makes every save fail: said once, then quietly
+// skipped until it is gone.
+bool SaveManager::ReportedFolderInTheWay(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error)) {
+        return false;
+    }
+    if (!folderReported) {
+        folderReported = true;
+        Log::Error(
+            "[SaveManager] The save file \"{0}\" is a folder, not a file; nothing can be saved until it is "
+            "removed",
+            path.string());
+        Raise(SaveProblem::WriteFailed);
+    }
     return true;
 }
 
@@ -91,6 +115,7 @@ bool SaveManager::KeepAside(const std::filesystem::path& path, std::string_view 
             "[SaveManager] The save file \"{0}\" cannot be read ({1}) and could not be kept aside; saving is "
             "off until it can be",
             path.string(), reason);
+        Raise(SaveProblem::SavingOff);
         return false;
     }
     keepAsidePending = false;
@@ -98,6 +123,7 @@ bool SaveManager::KeepAside(const std::filesystem::path& path, std::string_view 
         "[SaveManager] The save file \"{0}\" cannot be read ({1}); kept aside as \"{2}\", the game starts "
         "from defaults",
         path.string(), reason, aside.string());
+    Raise(SaveProblem::DamagedFileKept);
     return true;
 }
 
@@ -107,17 +133,59 @@ bool SaveManager::KeepCopyAside(std::string_view reason)
     if (path.empty() || !engine::Files::Exists(path)) {
         return false;
     }
+    return CopyAside(path, reason);
+}
+
+// Copies a save that is partly damaged; when that fails, nothing may replace the file
+// until a later attempt succeeds (the next save tries again).
+bool SaveManager::CopyAside(const std::filesystem::path& path, std::string_view reason)
+{
     std::filesystem::path aside = path;
     aside += std::string(KeptAsideSuffix);
-    const Result<std::string> text = engine::Files::ReadText(path);
+    const Result<std::string> text = engine::Files::ReadText(path, MaxFileBytes);
     if (!text || !engine::Files::WriteTextAtomic(aside, text.Value())) {
-        Log::Error("[SaveManager] Part of the save file \"{0}\" is damaged ({1}) and a copy could not be kept aside",
-                   path.string(), reason);
+        copyAsidePending = true;
+        copyAsideReason = std::string(reason);
+        Log::Error(
+            "[SaveManager] Part of the save file \"{0}\" is damaged ({1}) and a copy could not be kept aside; "
+            "saving is off until it can be",
+            path.string(), reason);
+        Raise(SaveProblem::SavingOff);
         return false;
     }
+    copyAsidePending = false;
     Log::Warning("[SaveManager] Part of the save file \"{0}\" is damaged ({1}); a copy is kept as \"{2}\"",
                  path.string(), reason, aside.string());
+    Raise(SaveProblem::DamagedFileKept);
     return true;
+}
+
+bool SaveManager::DamagedFileIsSafe(const std::filesystem::path& path)
+{
+    if (!engine::Files::Exists(path)) {
+        // Gone (removed by hand): nothing left to protect.
+        keepAsidePending = false;
+        copyAsidePending = false;
+        return true;
+    }
+    if (keepAsidePending) {
+        return KeepAside(path, "unreadable at start-up");
+    }
+    if (copyAsidePending) {
+        return CopyAside(path, copyAsideReason);
+    }
+    return true;
+}
+
+void SaveManager::Raise(SaveProblem problem)
+{
+    if (std::find(problems.begin(), problems.end(), problem) != problems.end()) {
+        return;
+    }
+    problems.push_back(problem);
+    for (const auto& listener : OnSaveProblem) {
+        listener(problem);
+    }
 }
 
 bool SaveManager::Save()
@@ -127,7 +195,7 @@ bool SaveManager::Save()
         Log::Error("[SaveManager] Save: the save manager is not in a scene; nothing written");
         return false;
     }
-    if (keepAsidePending && engine::Files::Exists(path) && !KeepAside(path, "unreadable at start-up")) {
+    if (ReportedFolderInTheWay(path) || !DamagedFileIsSafe(path)) {
         return false;
     }
     DropDestroyedSaveables();
@@ -140,7 +208,11 @@ bool SaveManager::Save()
         }
         map.Add(id, saveable->Save());
     }
-    return engine::Files::WriteTextAtomic(path, Utilities::ConvertToJsonString(map, false));
+    if (!engine::Files::WriteTextAtomic(path, Utilities::ConvertToJsonString(map, false))) {
+        Raise(SaveProblem::WriteFailed);
+        return false;
+    }
+    return true;
 }
 
 std::filesystem::path SaveManager::SaveFilePath() const
@@ -168,17 +240,22 @@ void SaveManager::OnApplicationPause(bool paused)
 // teardown destroys objects in an order that has nothing to do with registration.
 void SaveManager::OnApplicationQuit()
 {
-    savedForExit = Save();
+    quitSaveRan = true;
+    Save();
 }
 
 // Destruction without the quit path (a scene simply torn down) still saves, but only when
 // every registered saveable is alive: a file written without some of them would lose their
-// progress, and the last full save is better.
+// progress, and the last full save is better. After the quit path's save (written or failed)
+// there is nothing new to write: one write per quit.
 void SaveManager::OnDestroy()
 {
+    if (quitSaveRan) {
+        return;
+    }
     if (AllRegisteredAlive()) {
         Save();
-    } else if (!savedForExit) {
+    } else {
         Log::Warning(
             "[SaveManager] Not saving at destruction: some saveables were destroyed first; the last save "
             "is kept");

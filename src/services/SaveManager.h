@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "core/JsonNode.h"
 #include "services/ISaveable.h"
 #include "services/InterfaceRef.h"
+#include "services/SaveProblem.h"
 #include "services/SingletonComponent.h"
 
 namespace services {
@@ -20,10 +23,15 @@ namespace services {
 // beyond "write the whole file":
 //  - the file is replaced atomically (temporary file in the same folder, flushed, renamed),
 //    so a crash mid-write leaves the previous save intact;
-//  - a file that exists but cannot be read as a JSON object is renamed to "save.json.bad"
-//    (replacing an older one) with a warning before anything else happens, so the next save
-//    never silently overwrites what the player had. If that rename fails, saving is refused
-//    (logged) until it succeeds.
+//  - a file that exists but cannot be read as a JSON object (or is larger than MaxFileBytes)
+//    is renamed to "save.json.bad" (replacing an older one) with a warning before anything
+//    else happens, so the next save never silently overwrites what the player had. If that
+//    rename fails, saving is refused (logged) until it succeeds;
+//  - a file that is read but partly damaged (a key twice in one object, a section a saveable
+//    refuses) is copied to "save.json.bad"; if the copy cannot be made, saving is refused the
+//    same way until it can;
+//  - a save.json that is a link stays one: the file it names is replaced.
+// Each kind of problem is announced once (OnSaveProblem) so the game can tell the player.
 //
 // Saveables are held by non-owning pointers; a saveable that is a component and has been
 // destroyed is dropped from the list (its section disappears at the next save).
@@ -31,6 +39,15 @@ class SaveManager : public SingletonComponent<SaveManager> {
 public:
     static constexpr std::string_view FileName = "save.json";
     static constexpr std::string_view KeptAsideSuffix = ".bad";
+    // Far above any real save (a long game's undo history is well under a megabyte); a
+    // larger file is damage and is kept aside unread.
+    static constexpr std::uintmax_t MaxFileBytes = 16 * 1024 * 1024;
+
+    // Raised once per kind of problem, when it first happens (also during start-up, before
+    // a listener may exist: Problems() has the earlier ones).
+    std::vector<std::function<void(SaveProblem)>> OnSaveProblem;
+    // The kinds raised so far, in the order they first happened.
+    const std::vector<SaveProblem>& Problems() const { return problems; }
 
     // Appends; no duplicate check (two saveables with one id: the first one's section is
     // written, the second is logged as an error).
@@ -46,7 +63,8 @@ public:
 
     // For a saveable that found its section damaged and will write a fresh one: copies the
     // file as it is now to save.json.bad, so the next save does not silently lose what the
-    // player had. False when there is no file or the copy failed (logged).
+    // player had. False when there is no file or the copy failed (logged); saving is then
+    // off until a later attempt (at the next save) makes the copy.
     bool KeepCopyAside(std::string_view reason);
 
     // Writes the file now (the pause and exit hooks call it). False when nothing was written.
@@ -66,6 +84,11 @@ protected:
 private:
     bool LoadSave(core::JsonNode& json);
     bool KeepAside(const std::filesystem::path& path, std::string_view reason);
+    bool CopyAside(const std::filesystem::path& path, std::string_view reason);
+    // False when the kept-aside step still owed for the file on disk cannot be done now.
+    bool DamagedFileIsSafe(const std::filesystem::path& path);
+    bool ReportedFolderInTheWay(const std::filesystem::path& path);
+    void Raise(SaveProblem problem);
     bool AllRegisteredAlive() const;
     void DropDestroyedSaveables();
 
@@ -73,7 +96,13 @@ private:
     core::JsonNode loadedSave;
     // A file that could not be read is still in the way of the next save.
     bool keepAsidePending = false;
-    bool savedForExit = false;
+    // A file that was read but is partly damaged still needs its copy kept aside.
+    bool copyAsidePending = false;
+    std::string copyAsideReason;
+    bool folderReported = false;
+    std::vector<SaveProblem> problems;
+    // The orderly quit's save has run; destruction writes nothing more.
+    bool quitSaveRan = false;
 };
 
 }  // namespace services

@@ -82,6 +82,12 @@ TEST(InputScriptParser, FailsAtTheFirstBadLineNamingIt)
         ASSERT_FALSE(parsed) << c.script;
         EXPECT_EQ(parsed.Error().rfind(c.message, 0), 0u) << c.script << " gave: " << parsed.Error();
     }
+    using namespace std::string_view_literals;
+    for (const std::string_view script : {"wait 0\ntap Canvas\0/x\n"sv, "wait 0\n# note \0\n"sv}) {
+        const auto parsed = ParseInputScript(script, KnownKey);
+        ASSERT_FALSE(parsed) << "a NUL byte";
+        EXPECT_EQ(parsed.Error(), "line 2: a NUL byte is not allowed in a script");
+    }
 }
 
 TEST(InputScriptParser, AHashInsideAWordIsNotAComment)

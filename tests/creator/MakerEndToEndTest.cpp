@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,7 +57,7 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
 
     // Starts sudoku-maker with stdout and stderr going to files; returns its pid.
-    pid_t Start(const std::vector<std::string>& arguments)
+    pid_t Start(const std::vector<std::string>& arguments, const fs::path& standardOutput = {})
     {
         std::vector<std::string> all = {SUDOKU_MAKER_PATH};
         all.insert(all.end(), arguments.begin(), arguments.end());
@@ -65,8 +68,8 @@ protected:
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder / "stdout").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const fs::path out = standardOutput.empty() ? folder / "stdout" : standardOutput;
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder / "stderr").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = -1;
@@ -225,6 +228,39 @@ TEST_F(MakerEndToEnd, InterruptStopsTheWorkersKeepsAcceptedPuzzlesAndExits130)
     EXPECT_LT(files, 1000000);
     EXPECT_NE(kept.err.find("interrupted; kept the " + std::to_string(files) + " of 1000000"), std::string::npos)
         << kept.err;
+}
+
+TEST_F(MakerEndToEnd, AFullStandardOutputIsAnError)
+{
+    const pid_t pid = Start({"--box", "2x3", "--clues", "14", "--count", "3"}, "/dev/full");
+    const Outcome full = Finish(pid);
+    EXPECT_EQ(full.exitCode, 1) << full.err;
+    EXPECT_NE(full.err.find("sudoku-maker: cannot write to the standard output"), std::string::npos) << full.err;
+}
+
+// A disk that fills up part way: the puzzles that fit are kept whole and no temporary file
+// is left behind. Needs a tiny tmpfs, so root.
+TEST_F(MakerEndToEnd, AFullDiskLeavesNoTemporaryFileBehind)
+{
+    const fs::path disk = folder / "disk";
+    fs::create_directories(disk);
+    // Five pages: the probe and a few puzzle files fit, then writes fail.
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=20k") != 0) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root): " << std::strerror(errno);
+    }
+    const Outcome full = Run({"--box", "2x3", "--clues", "14", "--count", "12", "--out", disk.string()});
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(disk)) {
+        names.push_back(entry.path().filename().string());
+    }
+    for (const std::string& name : names) {
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name << " left behind";
+        EXPECT_FALSE(ReadFile(disk / name).empty()) << name;
+    }
+    ::umount(disk.c_str());
+    EXPECT_NE(full.exitCode, 0) << full.err;
+    EXPECT_LT(names.size(), 12u);
+    EXPECT_NE(full.err.find("cannot write"), std::string::npos) << full.err;
 }
 
 }  // namespace

@@ -149,6 +149,9 @@ class GameEndToEnd(unittest.TestCase):
         self.assertEqual(summary[SUMMARY + "difficulty"][0]["text"], "6×6")
         self.assertEqual(summary[SUMMARY + "hints/value"][0]["text"], "+1")
         self.assertEqual(summary[SUMMARY + "new_best"][0]["activeInHierarchy"], True)
+        # A shipped 6×6 puzzle needs singles, or pointing, box-line or a pair at most.
+        self.assertRegex(summary[SUMMARY + "hardest_technique"][0]["text"],
+                         r"^Hardest step: (Naked single|Hidden single|Pointing|Box-line|Naked pair|Hidden pair)$")
         self.assertAlmostEqual(summary["Canvas/popups/puzzle_complete"][0]["alpha"], 1.0)
         width, height, rows = read_png(self.file("summary.png"))
         self.assertEqual((width, height), SIZE)
@@ -156,7 +159,8 @@ class GameEndToEnd(unittest.TestCase):
 
         after = objects(self.file("next.json"))
         self.assertAlmostEqual(after["Canvas/popups/puzzle_complete"][0]["alpha"], 0.0)
-        self.assertEqual(after["Canvas/screens/game/difficulty"][0]["text"], "6×6")
+        # The group's name and the next puzzle's score.
+        self.assertRegex(after["Canvas/screens/game/difficulty"][0]["text"], r"^6×6 · [0-9]+$")
 
         save = load_json(self.file("save.json"))
         manager = save["game_manager"]

@@ -171,6 +171,30 @@ class BadScripts(HeadlessRun):
                 self.assertIn(words, result.stderr)
 
 
+class BadOptions(HeadlessRun):
+    def test_bad_options_are_refused_with_a_message_and_exit_code_2(self):
+        not_a_font = self.file("not-a-font.ttf")
+        with open(not_a_font, "w") as f:
+            f.write("plain text, no font\n")
+        cases = [
+            (["--dt", "nan"], "--dt"),
+            (["--size", ""], "--size"),
+            (["--font", not_a_font], "--font " + not_a_font + ": not a font file"),
+            (["--bold-font", self.file("missing.ttf")], "--bold-font"),
+        ]
+        for arguments, words in cases:
+            with self.subTest(arguments=arguments):
+                result = run(["--frames", "2"] + arguments, workdir=self.workdir)
+                self.assert_ran(result, code=2)
+                self.assertIn(words, result.stderr)
+        script = self.file("nul.txt")
+        with open(script, "wb") as f:
+            f.write(b"wait 0\ntap Canvas/Pa\0nel\n")
+        result = run(["--script", script], workdir=self.workdir)
+        self.assert_ran(result, code=2)
+        self.assertIn("line 2: a NUL byte", result.stderr)
+
+
 class Sound(HeadlessRun):
     def test_a_played_sound_reaches_the_disk_audio_output(self):
         output = self.file("audio.raw")
@@ -188,22 +212,56 @@ class Sound(HeadlessRun):
 
 
 class OrderlyQuit(HeadlessRun):
-    def test_sigterm_quits_through_the_exit_path(self):
-        dump = self.file("exit.json")
+    # The theme the previous run saved; a quit that saves writes it back (without the section
+    # nobody reads), one that cannot save must leave it as it was.
+    PREVIOUS_SAVE = '{"theme_manager":{"active_theme_index":1},"unread":{}}'
+
+    def start(self, extra=()):
         command = [BINARY, "--headless", "--showcase", "--size", "%dx%d" % SIZE,
-                   "--data-dir", self.workdir, "--dump-scene", dump]
+                   "--data-dir", self.workdir] + list(extra)
         env = dict(os.environ)
         env.pop("SDL_AUDIODRIVER", None)
-        process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                   env=env)
-        time.sleep(0.5)
-        process.send_signal(signal.SIGTERM)
-        _, stderr = process.communicate(timeout=TIMEOUT)
-        self.assertEqual(process.returncode, 0, stderr.decode())
-        _, objects = objects_by_path(dump)
-        self.assertIn("Canvas/Panel", objects)
-        with open(self.file("save.json")) as f:
-            self.assertIn("theme_manager", json.load(f))
+        return subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                env=env)
+
+    def write_previous_save(self):
+        with open(self.file("save.json"), "w") as f:
+            f.write(self.PREVIOUS_SAVE)
+
+    def test_quit_signals_quit_through_the_exit_path(self):
+        for quit_signal in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            with self.subTest(signal=quit_signal.name):
+                self.write_previous_save()
+                dump = self.file("exit.json")
+                if os.path.exists(dump):
+                    os.remove(dump)
+                process = self.start(["--dump-scene", dump])
+                time.sleep(0.5)
+                process.send_signal(quit_signal)
+                _, stderr = process.communicate(timeout=TIMEOUT)
+                self.assertEqual(process.returncode, 0, stderr.decode())
+                _, objects = objects_by_path(dump)
+                self.assertIn("Canvas/Panel", objects)
+                with open(self.file("save.json")) as f:
+                    saved = json.load(f)
+                self.assertEqual(saved["theme_manager"]["active_theme_index"], 1)
+                self.assertNotIn("unread", saved, "the exit save wrote the file")
+
+    def test_a_signal_during_start_up_never_loses_the_previous_save(self):
+        # Early signals end the process before its handlers exist (nothing written); later
+        # ones quit the orderly way (the save written back whole). Either way the save holds.
+        for delay in (0.0, 0.005, 0.02, 0.05, 0.1, 0.2):
+            with self.subTest(delay=delay):
+                self.write_previous_save()
+                process = self.start()
+                time.sleep(delay)
+                process.send_signal(signal.SIGTERM)
+                process.communicate(timeout=TIMEOUT)
+                with open(self.file("save.json")) as f:
+                    text = f.read()
+                if text != self.PREVIOUS_SAVE:
+                    self.assertEqual(json.loads(text)["theme_manager"]["active_theme_index"], 1)
+                self.assertFalse(os.path.exists(self.file("save.json.tmp")))
 
 
 if __name__ == "__main__":

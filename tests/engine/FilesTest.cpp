@@ -93,3 +93,43 @@ TEST(Files, RenameKeepsADamagedFileAside)
     EXPECT_FALSE(Files::Rename(save, files.InData("other")));
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
+
+// A link planted where a temporary file goes is replaced, never written through, so the
+// file it points at keeps its content.
+TEST(Files, AtomicWriteNeverFollowsALinkAtTheTemporaryName)
+{
+    const char* temporaries[] = {"save.json.tmp", "save.json.bad.tmp"};
+    for (const char* temporaryName : temporaries) {
+        SCOPED_TRACE(temporaryName);
+        TempFolder temp;
+        Files files(temp.path / "data");
+        const fs::path victim = temp.path / "victim.txt";
+        ASSERT_TRUE(Files::WriteTextAtomic(victim, "the victim's own text"));
+        fs::create_symlink(victim, files.InData(temporaryName));
+
+        std::string target = temporaryName;
+        target.resize(target.size() - 4);
+        ASSERT_TRUE(Files::WriteTextAtomic(files.InData(target), "saved"));
+        EXPECT_EQ(Files::ReadText(files.InData(target)).Value(), "saved");
+        EXPECT_EQ(Files::ReadText(victim).Value(), "the victim's own text");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(files.InData(temporaryName)))) << "no temporary left behind";
+    }
+}
+
+// A save file that is a link stays a link: the file it names is replaced, in its own folder.
+TEST(Files, AtomicWriteThroughALinkReplacesTheLinkedFile)
+{
+    TempFolder temp;
+    Files files(temp.path / "data");
+    fs::create_directories(temp.path / "elsewhere");
+    const fs::path real = temp.path / "elsewhere" / "real.json";
+    ASSERT_TRUE(Files::WriteTextAtomic(real, "old"));
+    const fs::path link = files.InData("save.json");
+    fs::create_symlink("../elsewhere/real.json", link);
+
+    ASSERT_TRUE(Files::WriteTextAtomic(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link)) << "the link is kept";
+    EXPECT_EQ(Files::ReadText(real).Value(), "new");
+    EXPECT_FALSE(fs::exists(temp.path / "data" / "save.json.tmp"));
+    EXPECT_FALSE(fs::exists(temp.path / "elsewhere" / "real.json.tmp"));
+}

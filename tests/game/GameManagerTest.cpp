@@ -255,8 +255,9 @@ TEST(GameCompletion, StatisticsBestTimeHintsAndThePopupInput)
         EXPECT_EQ(scene.currencies->GetAmount("hints"), 2 * completed);
         ASSERT_EQ(scene.completePopup->openings, openings + 1);
         const std::vector<std::any>& in = scene.completePopup->lastInData;
-        ASSERT_EQ(in.size(), 4u);
+        ASSERT_EQ(in.size(), 5u);
         EXPECT_EQ(std::any_cast<std::string>(in[0]), "Easy");
+        EXPECT_FALSE(std::any_cast<std::string>(in[4]).empty()) << "the hardest technique it needed";
         EXPECT_FLOAT_EQ(std::any_cast<float>(in[1]), c.time);
         EXPECT_FLOAT_EQ(std::any_cast<float>(in[2]), c.best);
         EXPECT_EQ(std::any_cast<bool>(in[3]), c.newBest);
@@ -366,6 +367,17 @@ TEST(GameSave, WithoutAnActivePuzzleAndWithMissingKeys)
     EXPECT_FALSE(bare.game->RemoveNumbersFromNotes());
     EXPECT_FALSE(bare.game->HideAllPlacedNumbers());
     EXPECT_EQ(bare.game->NumLevelsTillAdd(), 0);
+}
+
+TEST(GameSave, ANegativeSavedAdCounterReadsAsZeroWithAWarning)
+{
+    testsupport::TempFolder folder;
+    testsupport::WriteFile(folder / "save.json", R"({"game_manager":{"savedPuzzleGroups":[],"NumLevelsTillAdd":-7}})");
+    CapturingLogSink log;
+    BoardScene scene(TwoGroups(), folder.Path());
+    EXPECT_EQ(scene.game->NumLevelsTillAdd(), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "The saved NumLevelsTillAdd -7 is negative; reading it as 0"))
+        << log.Text();
 }
 
 // The player's damaged puzzle is dropped, but the file holding it is kept as it was.

@@ -309,13 +309,21 @@ TEST(CurrencyManagerSave, ConfiguredCurrencyMissingFromTheSectionStartsAtItsStar
         {R"({"currency_manager":{"amounts":{}}})", 3},
         {R"({"currency_manager":{}})", 3},
         {R"({"currency_manager":{"amounts":{"hints":"lots"}}})", 3},
-        {R"({"currency_manager":{"amounts":{"hints":-4}}})", -4},
         {R"({"game_manager":{}})", 3},
     };
     for (const Case& c : cases) {
         CurrencyWorld world({Hints()}, c.save);
         EXPECT_EQ(world.currencies->GetAmount("hints"), c.hints) << c.save;
     }
+}
+
+TEST(CurrencyManagerSave, ANegativeSavedAmountReadsAsZeroWithAWarning)
+{
+    CapturingLogSink log;
+    CurrencyWorld world({Hints()}, R"({"currency_manager":{"amounts":{"hints":-5}}})");
+    EXPECT_EQ(world.currencies->GetAmount("hints"), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "The saved amount -5 of \"hints\" is negative; reading it as 0"))
+        << log.Text();
 }
 
 TEST(CurrencyText, ShowsTheAmountOrTheZeroText)

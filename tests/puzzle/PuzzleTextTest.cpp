@@ -101,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadText{"SignOnly", StandardWithCell(2, "-"), "has a sign but no digits"},
                     BadText{"OnlySpace", StandardWithCell(2, "  "), "holds only white space"},
                     BadText{"Overflow", StandardWithCell(3, "2147483648"), "does not fit a 32-bit integer"},
-                    BadText{"NegativeValue", StandardWithCell(15, "-1"), "field 18 (row 3, column 3) holds -1"}),
+                    BadText{"NegativeValue", StandardWithCell(15, "-1"), "field 18 (row 3, column 3) holds -1"},
+                    BadText{"HugeText", PuzzleTexts::Standard(2, 2) + std::string(40 << 20, ','),
+                            "bytes long, more than the 1048576 bytes allowed"}),
     [](const testing::TestParamInfo<BadText>& info) { return info.param.name; });
 
 TEST(PuzzleText, IntegerLimitsAreExact)

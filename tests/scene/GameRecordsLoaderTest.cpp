@@ -170,4 +170,14 @@ TEST_F(SceneFolder, APuzzleTextThatDoesNotParseIsNamed)
         << records.Error();
 }
 
+TEST_F(SceneFolder, AHugePuzzleFileIsRefusedUnreadWithItsSize)
+{
+    WritePuzzle("puzzles/small/0003.txt", kSmallPuzzle + std::string(40 << 20, ' '));
+    const Result<scene::GameRecords> records = Load("{" + kGroup + "," + kScreens + "}");
+    ASSERT_FALSE(records);
+    EXPECT_NE(records.Error().find("cannot read puzzles/small/0003.txt: "), std::string::npos) << records.Error();
+    EXPECT_NE(records.Error().find(" bytes, more than the 1048576 bytes allowed"), std::string::npos)
+        << records.Error();
+}
+
 }  // namespace

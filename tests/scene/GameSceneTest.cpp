@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,8 @@ TEST_F(WholeGame, TheClockRunsOnTheGameScreenAndTheMainScreenOffersToContinue)
     GameSession game(folder.Path());
     game.Tap(kMain + "group_medium");
     EXPECT_EQ(game.Screens().CurrentScreenId(), "game");
-    EXPECT_EQ(game.TextAt(kGame + "difficulty"), "Medium");
+    EXPECT_TRUE(std::regex_match(game.TextAt(kGame + "difficulty"), std::regex("Medium · [0-9]+")))
+        << game.TextAt(kGame + "difficulty");
     EXPECT_EQ(game.At("Canvas/top_bar/back_button").GetComponent<engine::CanvasGroup>()->Alpha(), 1.0f);
     game.RunFor(2.5f);
     EXPECT_EQ(game.TextAt(kGame + "time"), "00:03");

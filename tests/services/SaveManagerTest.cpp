@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include <sys/mount.h>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,49 @@ protected:
 
 private:
     std::string id;
+};
+
+// A saveable that finds its saved section unusable (as the game manager does with a puzzle
+// it cannot restore) and asks for a copy of the file before it writes a fresh one.
+class Refuser : public engine::Component, public ISaveable {
+public:
+    std::string SaveId() const override { return "refuser"; }
+    SaveMap Save() override { return {}; }
+    bool copyKept = false;
+
+protected:
+    void Awake() override
+    {
+        SaveManager::RegisterWithInstance(*this);
+        if (!SaveManager::LoadSectionOf(*this).IsNone()) {
+            copyKept = SaveManager::Instance()->KeepCopyAside("the refuser's section is refused");
+        }
+    }
+};
+
+// A folder with a tmpfs of `kilobytes` mounted on it, for as long as this lives; Mounted()
+// is false where mounting is not allowed (not root).
+class SmallDisk {
+public:
+    SmallDisk(const std::filesystem::path& folder, int kilobytes) : folder(folder)
+    {
+        std::filesystem::create_directories(folder);
+        const std::string size = "size=" + std::to_string(kilobytes) + "k";
+        mounted = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted) {
+            ::umount2(folder.c_str(), MNT_DETACH);
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool Mounted() const { return mounted; }
+
+private:
+    std::filesystem::path folder;
+    bool mounted = false;
 };
 
 Counter* AddCounter(GameWorld& world, const std::string& id, engine::SceneObject* parent = nullptr)
@@ -136,6 +182,31 @@ TEST(SaveManager, OrderlyQuitSavesEverySaveableWhateverTheTeardownOrder)
     counter->value = 5;
     world.Quit();
     EXPECT_EQ(ReadFile(folder / "save.json"), R"({"c":{"value":5}})");
+}
+
+TEST(SaveManager, OrderlyQuitWritesTheFileOnce)
+{
+    // Counts the writes after the saveable itself is gone.
+    struct CountingSaveable : engine::Component, ISaveable {
+        explicit CountingSaveable(int& writes) : writes(writes) {}
+        std::string SaveId() const override { return "counting"; }
+        SaveMap Save() override
+        {
+            ++writes;
+            return {};
+        }
+        void Awake() override { SaveManager::RegisterWithInstance(*this); }
+        int& writes;
+    };
+    int writes = 0;
+    GameWorld world;
+    world.AddManager<SaveManager>();
+    // Beside the save manager, so it is alive until the manager goes.
+    world.AddManagerWith<CountingSaveable>(writes);
+    world.Step();
+    world.Quit();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(world.SaveText(), R"({"counting":{}})");
 }
 
 TEST(SaveManager, TeardownWithoutQuitKeepsTheLastFullSaveWhenASaveableIsAlreadyGone)
@@ -264,6 +335,132 @@ TEST(SaveManager, RefusesToSaveOverAnUnreadableFileThatCouldNotBeKeptAside)
     EXPECT_TRUE(saves->Save());
     EXPECT_EQ(ReadFile(world.DataFolder() / "save.json.bad"), "garbage");
     EXPECT_EQ(world.SaveText(), R"({"c":{"value":1}})");
+}
+
+TEST(SaveManager, ARefusedSectionWhoseCopyCannotBeKeptAsideTurnsSavingOff)
+{
+    // A save with a big refused section, so its copy needs room a tiny disk does not have
+    // while the fresh (small) save would fit.
+    const std::string previous = R"({"refuser":{"junk":")" + std::string(12000, 'x') + R"("}})";
+    enum class Obstacle { FolderInTheWay, FullDisk };
+    for (const Obstacle obstacle : {Obstacle::FolderInTheWay, Obstacle::FullDisk}) {
+        SCOPED_TRACE(obstacle == Obstacle::FolderInTheWay ? "a folder at save.json.bad" : "a full disk");
+        TempFolder outer;
+        const std::filesystem::path folder = outer / "data";
+        std::optional<SmallDisk> disk;
+        if (obstacle == Obstacle::FullDisk) {
+            disk.emplace(folder, 20);
+            if (!disk->Mounted()) {
+                GTEST_SKIP() << "cannot mount a 20 KB tmpfs here (needs root)";
+            }
+        } else {
+            std::filesystem::create_directories(folder / "save.json.bad" / "x");
+        }
+        WriteFile(folder / "save.json", previous);
+        CapturingLogSink log;
+        GameWorld world(folder);
+        auto* saves = world.AddManager<SaveManager>();
+        auto* refuser = world.AddManagerWith<Refuser>();
+        EXPECT_FALSE(refuser->copyKept);
+
+        EXPECT_FALSE(saves->Save());
+        EXPECT_FALSE(saves->Save());
+        EXPECT_TRUE(world.SaveText() == previous) << "the save the copy is missing for is not replaced";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "saving is off")) << log.Text();
+        EXPECT_EQ(saves->Problems(), std::vector<SaveProblem>{SaveProblem::SavingOff});
+
+        // Once the copy can be made, saving resumes.
+        std::filesystem::remove_all(folder / "save.json.bad");
+        if (obstacle == Obstacle::FullDisk) {
+            // Room for the copy and then the fresh save.
+            ::mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT, "size=64k");
+        }
+        EXPECT_TRUE(saves->Save());
+        EXPECT_TRUE(ReadFile(folder / "save.json.bad") == previous);
+        EXPECT_EQ(world.SaveText(), R"({"refuser":{}})");
+    }
+}
+
+TEST(SaveManager, DuplicateKeysAtAnyLevelKeepACopyAside)
+{
+    struct Case {
+        const char* text;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"({"c":{"value":1},"other":{},"c":{"value":2}})", "c"},
+        {R"({"c":{"value":1,"value":2}})", "c/value"},
+        {R"({"c":{"list":[{"a":1,"a":1}]}})", "c/list/a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        GameWorld world;
+        CapturingLogSink log;
+        world.WriteSaveText(c.text);
+        auto* saves = world.AddManager<SaveManager>();
+        AddCounter(world, "c");
+        EXPECT_EQ(ReadFile(world.DataFolder() / "save.json.bad"), c.text);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("the key \"") + c.key + "\" appears twice"))
+            << log.Text();
+        EXPECT_EQ(saves->Problems(), std::vector<SaveProblem>{SaveProblem::DamagedFileKept});
+        EXPECT_TRUE(saves->Save());
+    }
+}
+
+TEST(SaveManager, ASaveFileThatIsAFolderIsReportedOnce)
+{
+    GameWorld world;
+    CapturingLogSink log;
+    std::filesystem::create_directories(world.SavePath() / "inside");
+    auto* saves = world.AddManager<SaveManager>();
+    AddCounter(world, "a");
+    AddCounter(world, "b");
+    EXPECT_FALSE(saves->Save());
+    EXPECT_FALSE(saves->Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "is a folder, not a file")) << log.Text();
+    EXPECT_EQ(saves->Problems(), std::vector<SaveProblem>{SaveProblem::WriteFailed});
+    EXPECT_TRUE(std::filesystem::is_directory(world.SavePath() / "inside"));
+}
+
+TEST(SaveManager, ALinkedSaveFileStaysALink)
+{
+    GameWorld world;
+    const std::filesystem::path real = world.DataFolder() / "kept" / "real.json";
+    std::filesystem::create_directories(real.parent_path());
+    WriteFile(real, R"({"c":{"value":2}})");
+    std::filesystem::create_symlink("kept/real.json", world.SavePath());
+    auto* saves = world.AddManager<SaveManager>();
+    Counter* counter = AddCounter(world, "c");
+    EXPECT_EQ(counter->value, 2);
+    counter->value = 3;
+    EXPECT_TRUE(saves->Save());
+    EXPECT_TRUE(std::filesystem::is_symlink(world.SavePath()));
+    EXPECT_EQ(ReadFile(real), R"({"c":{"value":3}})");
+}
+
+TEST(SaveManager, AHugeSaveFileIsKeptAsideUnread)
+{
+    GameWorld world;
+    CapturingLogSink log;
+    world.WriteSaveText(R"({"c":{"value":1},"pad":")" + std::string(SaveManager::MaxFileBytes, ' ') + R"("})");
+    auto* saves = world.AddManager<SaveManager>();
+    EXPECT_TRUE(AddCounter(world, "c")->loaded.IsNone());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "bytes allowed")) << log.Text();
+    EXPECT_EQ(std::filesystem::file_size(world.DataFolder() / "save.json.bad"), SaveManager::MaxFileBytes + 26);
+    EXPECT_EQ(saves->Problems(), std::vector<SaveProblem>{SaveProblem::DamagedFileKept});
+}
+
+TEST(SaveManager, EachKindOfProblemIsAnnouncedOnce)
+{
+    GameWorld world;
+    auto* saves = world.AddManager<SaveManager>();
+    std::vector<SaveProblem> announced;
+    saves->OnSaveProblem.push_back([&](SaveProblem problem) { announced.push_back(problem); });
+    std::filesystem::create_directory(world.DataFolder() / "save.json.tmp");
+    EXPECT_FALSE(saves->Save());
+    EXPECT_FALSE(saves->Save());
+    EXPECT_EQ(announced, std::vector<SaveProblem>{SaveProblem::WriteFailed});
 }
 
 }  // namespace

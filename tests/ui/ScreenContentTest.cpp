@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,8 @@ TEST_F(ScreenContent, TheContinueButtonShowsOnlyWithAPuzzleInProgress)
     StartPuzzle("Medium", 83.4f);
     screens->Show("game");
     world.Step();
-    EXPECT_EQ(gameScreen->difficultyText->GetText(), "Medium");
+    EXPECT_TRUE(std::regex_match(gameScreen->difficultyText->GetText(), std::regex("Medium · [0-9]+")))
+        << gameScreen->difficultyText->GetText();
     EXPECT_EQ(gameScreen->timeText->GetText(), "01:23");
     screens->Back();
     world.Step();

@@ -232,7 +232,9 @@ void MakerRun::WriteReady(bool skipGaps)
         nextToWrite = it->first + 1;
         it = accepted.erase(it);
     }
-    output.Flush();
+    if (const std::optional<std::string> problem = output.Flush(); problem && failure.empty()) {
+        failure = *problem;
+    }
 }
 
 int MakerRun::LiveAttempts()

@@ -10,25 +10,31 @@
 
 namespace {
 
+// Writes `text` beside `path` and renames it into place. On every failure the temporary is
+// removed again, so a full disk leaves only whole puzzle files behind.
 std::optional<std::string> WriteWhole(const std::filesystem::path& path, const std::string& text)
 {
     const std::filesystem::path temporary = path.string() + ".tmp";
+    const auto failed = [&](const std::string& what) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return std::optional<std::string>("cannot write " + what);
+    };
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         if (!file) {
-            return "cannot write " + temporary.string() + ": " + std::strerror(errno);
+            return failed(temporary.string() + ": " + std::strerror(errno));
         }
         file << text;
-        file.flush();
+        file.close();
         if (!file) {
-            return "cannot write " + temporary.string() + ": " + std::strerror(errno);
+            return failed(temporary.string() + ": " + std::strerror(errno));
         }
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
-        std::filesystem::remove(temporary, error);
-        return "cannot write " + path.string() + ": " + error.message();
+        return failed(path.string() + ": " + error.message());
     }
     return std::nullopt;
 }
@@ -75,7 +81,11 @@ std::optional<std::string> PuzzleOutput::Write(int index, const std::string& tex
     return WriteWhole(std::filesystem::path(folder) / FileName(index), text + "\n");
 }
 
-void PuzzleOutput::Flush() const
+std::optional<std::string> PuzzleOutput::Flush() const
 {
     out.flush();
+    if (!out) {
+        return std::string("cannot write to the standard output");
+    }
+    return std::nullopt;
 }

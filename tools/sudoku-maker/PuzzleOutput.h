@@ -15,7 +15,8 @@ public:
     // nothing behind. The error says what failed.
     std::optional<std::string> Prepare() const;
     std::optional<std::string> Write(int index, const std::string& text) const;
-    void Flush() const;
+    // Lines still buffered for the stream go out now; the error when they cannot.
+    std::optional<std::string> Flush() const;
 
     static std::string FileName(int index);
 

@@ -21,6 +21,8 @@ constexpr std::size_t kMaxOpenFonts = 24;
 constexpr std::size_t kTextCacheBudget = 512;
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 1024;
+// Any size serves to learn whether a file is a font at all.
+constexpr int kProbePixelSize = 16;
 
 std::vector<char> ReadWholeFile(const std::string& path)
 {
@@ -66,6 +68,26 @@ TextPainter::TextPainter(const FontFiles& files)
     if (boldData.empty()) {
         Log::Warning("[TextPainter] Cannot read bold font {0}; using regular", files.bold);
     }
+}
+
+std::string TextPainter::FontFileProblem(const std::string& path)
+{
+    const std::vector<char> data = ReadWholeFile(path);
+    if (data.empty())
+        return "cannot read the file (missing, empty or not a file)";
+    // SDL_ttf counts its initialisations, so this works before and during a session.
+    if (TTF_Init() != 0)
+        return std::string("TTF_Init: ") + TTF_GetError();
+    SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    TTF_Font* font = TTF_OpenFontRW(stream, 1, kProbePixelSize);
+    std::string problem;
+    if (font == nullptr) {
+        problem = std::string("not a font file (") + TTF_GetError() + ")";
+    } else {
+        TTF_CloseFont(font);
+    }
+    TTF_Quit();
+    return problem;
 }
 
 TextPainter::~TextPainter()

@@ -39,6 +39,9 @@ public:
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
 
+    // Why the file cannot serve as a font ("" when it can): unreadable, or not a font file.
+    static std::string FontFileProblem(const std::string& path);
+
     // False when the regular font could not be read; Error() names the file.
     bool Ok() const { return !regularData.empty(); }
     const std::string& Error() const { return error; }

@@ -1,0 +1,31 @@
+#include "scene/SaveNoticeTemplate.h"
+
+#include "engine/CanvasGroup.h"
+#include "scene/UiKit.h"
+#include "ui/SaveProblemNotice.h"
+
+namespace {
+
+constexpr engine::Vec2 kPanelSize{960.0f, 200.0f};
+// At the very top, over the top bar for its few seconds, clear of the board and buttons.
+constexpr engine::Vec2 kPanelPosition{0.0f, -40.0f};
+constexpr float kFontSize = 40.0f;
+constexpr float kPadding = 40.0f;
+
+}  // namespace
+
+namespace scene {
+
+void BuildSaveNotice(engine::SceneObject& canvas)
+{
+    engine::SceneObject* notice = UiKit::Fill(canvas, "save_notice");
+    auto* group = notice->AddComponent<engine::CanvasGroup>();
+    engine::SceneObject* panel = UiKit::Place(*notice, "panel", UiKit::Top, kPanelSize, kPanelPosition);
+    UiKit::Paint(*panel, "text_primary", UiKit::CardRadius);
+    engine::Text* text =
+        UiKit::Write(*UiKit::Fill(*panel, "text", kPadding, kPadding, kPadding, kPadding), "", kFontSize, "surface");
+    text->SetWrap(true);
+    notice->AddComponent<ui::SaveProblemNotice>(*group, *text);
+}
+
+}  // namespace scene
