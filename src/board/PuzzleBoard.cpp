@@ -24,17 +24,12 @@
 
 namespace board {
 
-using namespace monetization;
-
-using namespace ui;
-
-using namespace game;
-
-using namespace services;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace game;
+using namespace monetization;
+using namespace puzzle;
+using namespace services;
+using namespace ui;
 
 namespace {
 

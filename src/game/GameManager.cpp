@@ -17,17 +17,12 @@
 
 namespace game {
 
-using namespace monetization;
-
-using namespace ui;
-
 using namespace board;
-
-using namespace services;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace monetization;
+using namespace puzzle;
+using namespace services;
+using namespace ui;
 
 namespace {
 

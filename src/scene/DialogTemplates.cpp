@@ -20,9 +20,8 @@
 
 namespace scene {
 
-using namespace ui;
-
 using namespace services;
+using namespace ui;
 
 namespace DialogTemplates {
 

@@ -34,19 +34,13 @@
 #include "ui/SettingsPopup.h"
 #include "ui/StatsScreen.h"
 
-using namespace monetization;
-
-using namespace ui;
-
 using namespace board;
-
-using namespace game;
-
-using namespace services;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace game;
+using namespace monetization;
+using namespace puzzle;
+using namespace services;
+using namespace ui;
 
 namespace scene {
 

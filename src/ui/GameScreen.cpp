@@ -7,7 +7,6 @@
 namespace ui {
 
 using namespace game;
-
 using namespace services;
 
 void GameScreen::Show(bool back, bool immediate)

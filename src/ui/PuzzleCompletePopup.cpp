@@ -7,9 +7,8 @@
 
 namespace ui {
 
-using namespace game;
-
 using namespace core;
+using namespace game;
 
 namespace {
 

@@ -23,19 +23,13 @@
 #include "ui/Screen.h"
 #include "ui/ScreenManager.h"
 
-using namespace scene;
-
-using namespace monetization;
-
-using namespace ui;
-
 using namespace board;
-
 using namespace game;
-
-using namespace services;
-
+using namespace monetization;
 using namespace puzzle;
+using namespace scene;
+using namespace services;
+using namespace ui;
 
 namespace boardtest {
 

@@ -223,8 +223,8 @@ class HelpEndToEnd(unittest.TestCase):
         # Explain: the wrong number comes first, for one hint; once it is erased, a step.
         first = game_e2e.objects(explained)
         self.assertEqual(board.dump[BOARD + "controls/hint_button/hint_badge/label"][0]["text"], str(hints))
-        self.assertTrue(first[BOARD + "step_banner"][0]["activeInHierarchy"])
-        self.assertEqual(first[BOARD + "step_banner/text"][0]["text"],
+        self.assertTrue(first[GAME + "step_banner"][0]["activeInHierarchy"])
+        self.assertEqual(first[GAME + "step_banner/text"][0]["text"],
                          "Wrong number: the %d in row %d, column %d does not belong there."
                          % (wrong, wrong_cell[0] + 1, wrong_cell[1] + 1))
         self.assertEqual(Board(first).cells_with("step_target"), [wrong_cell])
@@ -232,11 +232,11 @@ class HelpEndToEnd(unittest.TestCase):
         second = game_e2e.objects(fixed)
         if hints < 2:
             self.assertAlmostEqual(second["Canvas/popups/not_enough_hints"][0]["alpha"], 1.0, places=1)
-            self.assertFalse(second[BOARD + "step_banner"][0]["activeInHierarchy"])
+            self.assertFalse(second[GAME + "step_banner"][0]["activeInHierarchy"])
             self.assertFalse(Board(second).cells_with("step_target"))
             second = game_e2e.objects(rewarded)
             hints += 1
-        sentence = second[BOARD + "step_banner/text"][0]["text"]
+        sentence = second[GAME + "step_banner/text"][0]["text"]
         self.assertRegex(sentence, r"^[A-Z][A-Za-z -]+: .+\.$")
         self.assertNotIn("Wrong number", sentence)
         self.assertTrue(Board(second).cells_with("step_target"))

@@ -17,12 +17,9 @@
 #include "ui/ScreenManager.h"
 
 using namespace board;
-
-using namespace game;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace game;
+using namespace puzzle;
 
 namespace {
 

@@ -21,15 +21,11 @@
 #include "ui/SettingsPopup.h"
 #include "ui/ToggleSlider.h"
 
-using namespace monetization;
-
-using namespace ui;
-
-using namespace services;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace monetization;
+using namespace puzzle;
+using namespace services;
+using namespace ui;
 
 namespace {
 

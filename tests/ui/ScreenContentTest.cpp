@@ -27,17 +27,12 @@
 #include "ui/StatsScreen.h"
 #include "ui/ToggleSlider.h"
 
-using namespace scene;
-
-using namespace ui;
-
-using namespace game;
-
-using namespace services;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace game;
+using namespace puzzle;
+using namespace scene;
+using namespace services;
+using namespace ui;
 
 namespace {
 
