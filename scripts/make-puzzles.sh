@@ -42,14 +42,17 @@ make_set() {
 
 beyond_singles=naked-pair,naked-triple,hidden-pair,hidden-triple,naked-quad,hidden-quad,pointing,box-line,random
 
-# easy: 38 clues, naked and hidden singles are all it takes.
-make_set easy --box 3x3 --clues 38 --force-clues --reject "$beyond_singles" --seed 1001
-# medium: 31 clues, needs a naked pair, a pointing pair/triple or a box-line reduction; no guessing.
-make_set medium --box 3x3 --clues 31 --force-clues --require naked-pair,pointing,box-line --reject random --seed 2001
-# hard: 26 clues, needs a naked triple or quad or a hidden pair, triple or quad; no guessing.
-make_set hard --box 3x3 --clues 26 --force-clues \
-  --require naked-triple,naked-quad,hidden-pair,hidden-triple,hidden-quad --reject random --seed 3001
-# expert: minimal puzzles (no clue can go) that need more than every strategy the grader knows.
-make_set expert --box 3x3 --clues 0 --require random --seed 4001
-# 6x6: 2 x 3 boxes, 12 clues, solvable without guessing.
-make_set 6x6 --box 2x3 --clues 12 --force-clues --reject random --seed 5001
+# Each set keeps what the grader promised before and what the difficulty rater puts it in
+# (--tier). The scores climb from set to set: each set's lowest score lies above the median of
+# the set before (Expert's --min-score sees to it; the summary line "rating:" of each set
+# shows its scores).
+# easy: 38 clues, singles only.
+make_set easy --box 3x3 --clues 38 --force-clues --reject "$beyond_singles" --tier 1 --seed 1001
+# medium: at least 30 clues, needs pointing, box-line or a pair; no guessing.
+make_set medium --box 3x3 --clues 30 --reject random --tier 2 --seed 2001
+# hard: minimal puzzles, or clues given back until a triple or a quad is what they need.
+make_set hard --box 3x3 --clues 0 --reject random --tier 3 --seed 3001
+# expert: needs a fish, a wing or a chain, which the grader does not know; solvable by logic.
+make_set expert --box 3x3 --clues 0 --require random --tier 4 --min-score 320 --seed 4001
+# 6x6: 2 x 3 boxes, 12 clues, singles or at most pointing, box-line or a pair.
+make_set 6x6 --box 2x3 --clues 12 --force-clues --reject random --tier 1-2 --seed 5001

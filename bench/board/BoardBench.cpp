@@ -7,9 +7,8 @@
 #include "core/CapturingLogSink.h"
 #include "game/GameManager.h"
 
-using namespace puzzle;
-
 using namespace core;
+using namespace puzzle;
 
 namespace {
 

@@ -8,9 +8,8 @@
 #include "creator/CreatorRun.h"
 #include "creator/SudokuCreatorWorker.h"
 
-using namespace creator;
-
 using namespace core;
+using namespace creator;
 
 namespace {
 

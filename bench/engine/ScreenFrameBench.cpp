@@ -4,7 +4,8 @@
 //   FullRepaint/WxH  the game screen painted whole every frame: the clear colour alternates,
 //                    so no frame can be skipped or painted in part
 //   Swipe/WxH        the frames of the swipe from the main screen to the game screen (a tap
-//                    on Easy); one iteration is the whole swipe
+//                    on Continue, or on Easy before any puzzle); one iteration is the whole
+//                    swipe
 //   PopupZoom/WxH    the frames of the game settings popup zooming in over the game screen
 //
 // FullRepaint's counters are RepaintTiming's (pixels, memset_ms, repaint_over_memset). The
@@ -31,9 +32,8 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
-using namespace ui;
-
 using namespace core;
+using namespace ui;
 
 namespace {
 
@@ -89,15 +89,24 @@ struct Fixture {
         scene->PushEvent(engine::Event::PointerDown(centre));
         scene->PushEvent(engine::Event::PointerUp(centre));
     }
+    // The main screen's way to the game screen: Continue once a puzzle is in progress (a new
+    // game would first ask whether to give that one up).
+    void TapToGameScreen()
+    {
+        const engine::SceneObject* resume = scene->Find("Canvas/screens/main/continue");
+        Tap(resume != nullptr && resume->ActiveInHierarchy() ? "Canvas/screens/main/continue"
+                                                             : "Canvas/screens/main/group_easy");
+    }
     void ShowGameScreen()
     {
         PopupManager::Instance()->CloseActivePopup();
+        Settle();
         if (ScreenManager::Instance()->CurrentScreenId() != "game") {
             if (ScreenManager::Instance()->CurrentScreenId() != "main") {
                 ScreenManager::Instance()->Back();
                 Settle();
             }
-            Tap("Canvas/screens/main/group_easy");
+            TapToGameScreen();
         }
         Settle();
     }
@@ -193,7 +202,7 @@ void Swipe(benchmark::State& state)
             ScreenManager::Instance()->Back();
             f.Settle();
         },
-        [](Fixture& f) { f.Tap("Canvas/screens/main/group_easy"); });
+        [](Fixture& f) { f.TapToGameScreen(); });
 }
 
 void PopupZoom(benchmark::State& state)

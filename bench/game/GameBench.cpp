@@ -23,9 +23,8 @@
 #include "scene/SceneFile.h"
 #include "ui/ScreenManager.h"
 
-using namespace ui;
-
 using namespace core;
+using namespace ui;
 
 namespace {
 

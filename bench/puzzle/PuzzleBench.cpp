@@ -8,9 +8,8 @@
 #include "core/Utilities.h"
 #include "puzzle/PuzzleData.h"
 
-using namespace puzzle;
-
 using namespace core;
+using namespace puzzle;
 
 namespace {
 

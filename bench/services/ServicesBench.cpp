@@ -13,9 +13,8 @@
 #include "services/UIAnimation.h"
 #include "support/GameWorld.h"
 
-using namespace services;
-
 using namespace core;
+using namespace services;
 
 namespace {
 

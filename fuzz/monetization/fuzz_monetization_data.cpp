@@ -16,11 +16,9 @@
 #include "monetization/CurrencyRecords.h"
 #include "ui/PopupRecords.h"
 
-using namespace monetization;
-
-using namespace ui;
-
 using namespace core;
+using namespace monetization;
+using namespace ui;
 
 namespace {
 

@@ -10,9 +10,8 @@
 #include "core/Log.h"
 #include "core/Utilities.h"
 
-using namespace puzzle;
-
 using namespace core;
+using namespace puzzle;
 
 namespace {
 

@@ -9,9 +9,8 @@
 #include "core/JsonNode.h"
 #include "puzzle/PuzzleData.h"
 
-using namespace puzzle;
-
 using namespace core;
+using namespace puzzle;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

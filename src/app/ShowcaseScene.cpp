@@ -23,11 +23,9 @@
 #include "services/ThemeRecords.h"
 #include "services/UIAnimation.h"
 
-using namespace scene;
-
-using namespace services;
-
 using namespace core;
+using namespace scene;
+using namespace services;
 
 namespace app {
 

@@ -6,9 +6,8 @@
 
 namespace board {
 
-using namespace services;
-
 using namespace core;
+using namespace services;
 
 engine::Button* ClickableListItem::UIButton()
 {

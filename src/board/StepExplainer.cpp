@@ -7,7 +7,6 @@
 namespace board {
 
 using namespace monetization;
-
 using namespace puzzle;
 
 void StepExplainer::SetBoard(PuzzleBoard* value)

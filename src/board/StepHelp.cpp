@@ -11,7 +11,6 @@
 namespace board {
 
 using namespace creator;
-
 using namespace puzzle;
 
 namespace {

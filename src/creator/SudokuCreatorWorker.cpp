@@ -142,7 +142,7 @@ bool SudokuCreatorWorker::KeepsRating()
     }
     rating = DifficultyRater::Rate(boxRows, boxCols, workingBoard->UnSolvedState().value());
     for (const int count : rating->counts) {
-        stepsSpent += count;
+        stepsSpent += static_cast<long long>(count) * workingBoard->CellCount();
     }
     return keptRatings.Keeps(*rating);
 }
@@ -261,7 +261,7 @@ bool SudokuCreatorWorker::GiveCluesBackToTier(int minTier, int maxTier)
         const int number = solution[workingBoard->RowOf(cell)][workingBoard->ColOf(cell)];
         CandidateGrid trial = stuck;
         trial.Place(cell, number);
-        ++stepsSpent;
+        stepsSpent += cellCount;
         if (!LogicSolver::SolvesWithin(trial, maxTier)) {
             workingBoard->SetNumberAt(cell, number);
             stuck = trial;
@@ -276,7 +276,8 @@ bool SudokuCreatorWorker::GiveCluesBackToTier(int minTier, int maxTier)
     return false;
 }
 
-// The board's puzzle as it stands, solved on the scratch position. One budget step per test.
+// The board's puzzle as it stands, solved on the scratch position. A test costs as many budget
+// steps as the board has cells.
 bool SudokuCreatorWorker::SolvesByLogic(int maxTier)
 {
     std::array<int8_t, WorkingBoard::MaxCells> numbers{};
@@ -286,7 +287,7 @@ bool SudokuCreatorWorker::SolvesByLogic(int maxTier)
         candidates[cell] = workingBoard->Candidates(cell);
     }
     logicGrid->Assign(numbers, candidates);
-    ++stepsSpent;
+    stepsSpent += workingBoard->CellCount();
     return LogicSolver::SolvesWithin(*logicGrid, maxTier);
 }
 

@@ -70,9 +70,9 @@ public:
     const RatingRange& KeptRatings() const { return keptRatings; }
     void SetKeptRatings(const RatingRange& value) { keptRatings = value; }
     // Search steps the whole run may take, over all its attempts; 0 or less: no limit. A step
-    // is one level of the solver's search; every attempt also costs one step per cell and
-    // every rating one per rater step, so that a request whose attempts all fail early runs
-    // out too. Steps, not seconds: a seed gives the same result on every machine. Once spent,
+    // is one level of the solver's search; every attempt, every test of solving by logic and
+    // every step of a rating also costs one step per cell, so that a request whose attempts
+    // all fail early runs out too. Steps, not seconds: a seed gives the same result on every machine. Once spent,
     // the run ends without a puzzle and BudgetSpent() is true.
     long long StepBudget() const { return stepBudget; }
     void SetStepBudget(long long value) { stepBudget = value; }

@@ -1,5 +1,8 @@
 #include "game/GameManager.h"
 
+#include "creator/CandidateGrid.h"
+#include "creator/DifficultyRater.h"
+
 #include <any>
 #include <utility>
 
@@ -14,17 +17,12 @@
 
 namespace game {
 
-using namespace monetization;
-
-using namespace ui;
-
 using namespace board;
-
-using namespace services;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace monetization;
+using namespace puzzle;
+using namespace services;
+using namespace ui;
 
 namespace {
 
@@ -93,6 +91,7 @@ bool GameManager::LoadSave()
         Result<PuzzleData> restored = PuzzleData::FromSave(section["activePuzzle"]);
         if (restored) {
             activePuzzleData = std::make_shared<PuzzleData>(std::move(restored).Value());
+            RateActivePuzzle();
         } else if (SaveManager* saves = SaveManager::Instance()) {
             saves->KeepCopyAside("the puzzle in progress cannot be restored");
         }
@@ -198,6 +197,7 @@ void GameManager::PlayGame(std::shared_ptr<PuzzleData> puzzleData)
     AdController::showIIAd();
     // A puzzle that was active before is dropped unfinished, without any statistic.
     activePuzzleData = std::move(puzzleData);
+    RateActivePuzzle();
     if (PuzzleBoard* board = puzzleBoard.Get()) {
         board->Setup(activePuzzleData);
     }
@@ -237,6 +237,7 @@ void GameManager::ActivePuzzleCompleted()
     AdController::showIIAd();
     PuzzleGroupData* group = GetPuzzleGroup(activePuzzleData->groupId());
     const float time = activePuzzleData->elapsedTime();
+    const std::string hardest = ActivePuzzleHardestTechnique();
     // The finished puzzle is neither saved nor offered for continuing (the board may still
     // hold it until its next Setup).
     activePuzzleData.reset();
@@ -264,7 +265,8 @@ void GameManager::ActivePuzzleCompleted()
     if (popups == nullptr) {
         return;
     }
-    const std::vector<std::any> inData{std::any(displayName), std::any(time), std::any(bestTime), std::any(newBest)};
+    const std::vector<std::any> inData{std::any(displayName), std::any(time), std::any(bestTime), std::any(newBest),
+                                       std::any(hardest)};
     engine::Ref<GameManager> self(this);
     popups->Show(std::string(PuzzleCompletePopupId), &inData,
                  [self, group](bool cancelled, const std::vector<std::any>* outData) {
@@ -291,6 +293,47 @@ std::string GameManager::ActivePuzzleDifficultyStr() const
     }
     const PuzzleGroupData* group = GetPuzzleGroup(activePuzzleData->groupId());
     return group != nullptr ? group->displayName() : std::string();
+}
+
+void GameManager::SetActivePuzzleData(std::shared_ptr<PuzzleData> puzzle)
+{
+    activePuzzleData = std::move(puzzle);
+    RateActivePuzzle();
+}
+
+void GameManager::RateActivePuzzle()
+{
+    activeRating.reset();
+    if (activePuzzleData && activePuzzleData->boardSize() <= creator::CandidateGrid::MaxSize) {
+        activeRating = creator::DifficultyRater::Rate(activePuzzleData->boxRows(), activePuzzleData->boxCols(),
+                                                      activePuzzleData->defaultState());
+    }
+}
+
+std::string GameManager::ActivePuzzleScoreStr() const
+{
+    return activePuzzleData && activeRating ? std::to_string(activeRating->score) : std::string();
+}
+
+std::string GameManager::ActivePuzzleHeading() const
+{
+    const std::string name = ActivePuzzleDifficultyStr();
+    const std::string score = ActivePuzzleScoreStr();
+    if (name.empty() || score.empty()) {
+        return name + score;
+    }
+    return name + " \u00b7 " + score;
+}
+
+std::string GameManager::ActivePuzzleHardestTechnique() const
+{
+    if (!activePuzzleData || !activeRating) {
+        return {};
+    }
+    if (!activeRating->solvedByLogic) {
+        return "beyond the known techniques";
+    }
+    return activeRating->hardest ? std::string(creator::TechniqueName(*activeRating->hardest)) : std::string();
 }
 
 std::string GameManager::ActivePuzzleTimeStr() const

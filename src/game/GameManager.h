@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/SaveValue.h"
+#include "creator/DifficultyRating.h"
 #include "engine/Ref.h"
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleGroupData.h"
@@ -68,13 +70,22 @@ public:
     std::string ActivePuzzleDifficultyStr() const;
     // "00:00" without an active puzzle.
     std::string ActivePuzzleTimeStr() const;
+    // The difficulty rater's score of the active puzzle, e.g. "412"; "" without an active
+    // puzzle or for a board too large to rate.
+    std::string ActivePuzzleScoreStr() const;
+    // What the game screen heads the board with: the group's name and the score joined by
+    // " · ", e.g. "Hard · 412" (either part alone when the other is missing).
+    std::string ActivePuzzleHeading() const;
+    // The name of the hardest technique the active puzzle needs, e.g. "X-Wing"; "beyond the
+    // known techniques" when they cannot solve it; "" without a rating.
+    std::string ActivePuzzleHardestTechnique() const;
 
     // --- read-write properties
     bool IsPaused() const { return isPaused; }
     void SetIsPaused(bool value) { isPaused = value; }
     // nullptr when no puzzle is active.
     puzzle::PuzzleData* ActivePuzzleData() const { return activePuzzleData.get(); }
-    void SetActivePuzzleData(std::shared_ptr<puzzle::PuzzleData> puzzle) { activePuzzleData = std::move(puzzle); }
+    void SetActivePuzzleData(std::shared_ptr<puzzle::PuzzleData> puzzle);
     int NumLevelsTillAdd() const { return numLevelsTillAdd; }
     void SetNumLevelsTillAdd(int value) { numLevelsTillAdd = value; }
 
@@ -101,6 +112,9 @@ private:
     bool LoadSave();
     void AdvanceNumLevelsTillAdd();
     void OnPuzzleCompletePopupClosed(puzzle::PuzzleGroupData* group, bool cancelled);
+    // Rated whenever a puzzle becomes active (new, continued or restored from the save), so
+    // puzzle texts and saves carry no rating of their own.
+    void RateActivePuzzle();
 
     std::vector<puzzle::PuzzleGroupData> puzzleGroups;
     int hintsPerCompletedPuzzle = 1;
@@ -111,6 +125,7 @@ private:
     engine::Ref<board::PuzzleBoard> puzzleBoard;
     bool isPaused = false;
     std::shared_ptr<puzzle::PuzzleData> activePuzzleData;
+    std::optional<creator::DifficultyRating> activeRating;
     int numLevelsTillAdd = 0;
 };
 

@@ -14,11 +14,9 @@
 
 namespace monetization {
 
-using namespace ui;
-
-using namespace services;
-
 using namespace core;
+using namespace services;
+using namespace ui;
 
 namespace {
 

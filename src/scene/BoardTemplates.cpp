@@ -21,10 +21,8 @@
 
 namespace scene {
 
-using namespace monetization;
-
 using namespace board;
-
+using namespace monetization;
 using namespace services;
 
 namespace BoardTemplates {
@@ -244,11 +242,14 @@ StepExplainer* AddStepBanner(SceneObject& root, float top)
     UiKit::Paint(*banner, "surface", ControlRadius);
     auto* button = banner->AddComponent<engine::Button>();
     SceneObject* edge = banner->CreateChild("edge");
-    edge->Transform().SetFixed({0.0f, 0.5f}, {10.0f, BannerHeight - 40.0f}, {18.0f, 0.0f});
+    edge->Transform().SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    edge->Transform().SetPivot({0.0f, 0.5f});
+    edge->Transform().SetSizeDelta({10.0f, -40.0f});
+    edge->Transform().SetAnchoredPosition({18.0f, 0.0f});
     UiKit::Paint(*edge, "step_target", 5.0f)->SetRaycastTarget(false);
     SceneObject* text = banner->CreateChild("text");
     text->Transform().SetFill(48.0f, 12.0f, 90.0f, 12.0f);
-    engine::Text* label = UiKit::Write(*text, "", 32.0f, "text_primary", false, Alignment::MiddleLeft);
+    engine::Text* label = UiKit::Write(*text, "", 30.0f, "text_primary", false, Alignment::MiddleLeft);
     label->SetWrap(true);
     SceneObject* close = banner->CreateChild("close");
     close->Transform().SetFixed({1.0f, 0.5f}, {70.0f, 70.0f}, {-14.0f, 0.0f});

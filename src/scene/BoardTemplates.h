@@ -55,7 +55,8 @@ struct BoardView {
 // Builds the view as a child "board" of `parent` filling it: the square grid at the top
 // (as wide as the parent allows, less GridMargin on each side), the command row (notes with
 // its ON/OFF badge, erase, undo, hint with the hint count, explain), the number row, and
-// under it the banner of an explained step (hidden until then; a tap closes it). The
+// under it the banner of an explained step (hidden until then; a tap closes it; a host may
+// move it elsewhere, as the game screen does). The
 // commands are wired to the board. The board still needs Initialize (the game manager
 // calls it) once the view is in the scene.
 BoardView BuildBoardView(engine::SceneObject& parent);

@@ -20,9 +20,8 @@
 
 namespace scene {
 
-using namespace ui;
-
 using namespace services;
+using namespace ui;
 
 namespace DialogTemplates {
 
@@ -222,7 +221,7 @@ SceneObject* BuildFrame(SceneObject& object, Popup& popup, Vec2 panelSize, float
 PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::string& id, const Timing& timing)
 {
     auto* popup = AddPopup<PuzzleCompletePopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1200.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1280.0f}, timing.popupSeconds);
 
     SceneObject* badge = UiKit::Place(panel, "badge", Top, {168.0f, 168.0f}, {0.0f, -64.0f});
     UiKit::Paint(*badge, "accent", 84.0f)->SetRaycastTarget(false);
@@ -244,6 +243,9 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
     popup->awardedHintsText =
         UiKit::Write(*UiKit::Place(*hints, "value", {1.0f, 0.5f}, {200.0f, 80.0f}, {-40.0f, 0.0f}), "+1", 60.0f,
                      "accent", true, Alignment::MiddleRight);
+    popup->hardestTechniqueText =
+        UiKit::Write(*UiKit::Place(panel, "hardest_technique", Top, {RowWidth, 56.0f}, {0.0f, -846.0f}), "", 38.0f,
+                     "text_secondary");
 
     AddWideButton(panel, "next_button", "Next puzzle", "accent", "on_accent", 190.0f, *popup, false);
     AddWideButton(panel, "back_button", "Back", "surface_alt", "text_primary", 50.0f, *popup, true);

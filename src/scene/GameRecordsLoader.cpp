@@ -11,9 +11,8 @@
 #include "engine/Files.h"
 #include "puzzle/PuzzleText.h"
 
-using namespace puzzle;
-
 using namespace core;
+using namespace puzzle;
 
 namespace scene {
 

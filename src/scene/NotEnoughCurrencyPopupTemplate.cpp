@@ -11,7 +11,6 @@
 namespace scene {
 
 using namespace monetization;
-
 using namespace ui;
 
 namespace {

@@ -10,13 +10,10 @@
 #include "scene/GameRecordsLoader.h"
 #include "services/ThemeRecords.h"
 
-using namespace monetization;
-
-using namespace ui;
-
-using namespace services;
-
 using namespace core;
+using namespace monetization;
+using namespace services;
+using namespace ui;
 
 namespace scene {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "board/StepExplainer.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Ref.h"
@@ -20,11 +21,9 @@
 
 namespace scene {
 
-using namespace monetization;
-
-using namespace ui;
-
 using namespace game;
+using namespace monetization;
+using namespace ui;
 
 namespace ScreenTemplates {
 
@@ -44,6 +43,9 @@ constexpr float GroupListHeight = 800.0f;
 // The board area's insets in the game page: the header above it, a margin below.
 constexpr float BoardAreaTop = 240.0f;
 constexpr float BoardAreaBottom = 40.0f;
+// An explanation's banner in the header: from the back button's right edge to the page's.
+constexpr float StepBannerMargin = 20.0f;
+constexpr float StepBannerWidth = 1080.0f - 180.0f - StepBannerMargin;
 
 // A page filling its parent; transparent, so the canvas background shows through.
 template <typename S>
@@ -183,6 +185,19 @@ void AddPauseControls(SceneObject& page, GameScreen& screen)
     screen.pausePanel = panel;
 }
 
+// On the game page an explanation takes the header's place, right of the back button and over
+// the time and the page's buttons until it is closed: the bottom of the page is the ad
+// banner's.
+void MoveStepBannerToHeader(SceneObject& page, const BoardTemplates::BoardView& board)
+{
+    if (board.explainer == nullptr || board.explainer->banner.Get() == nullptr)
+        return;
+    SceneObject* banner = board.explainer->banner.Get();
+    banner->SetParent(&page, false);
+    banner->Transform().SetFixed(Top, {StepBannerWidth, BoardAreaTop - 2.0f * StepBannerMargin},
+                                 {(1080.0f - StepBannerWidth) / 2.0f - StepBannerMargin, -StepBannerMargin});
+}
+
 // One statistics row: the group's name on the left, three figures with captions.
 std::unique_ptr<SceneObject> BuildStatsRow()
 {
@@ -258,6 +273,7 @@ GameView BuildGameScreen(SceneObject& screens, const std::string& gameSettingsPo
         view.board.hintCountText->Owner().AddComponent<CurrencyText>()->currencyId = "hints";
     }
     AddPauseControls(page, *view.screen);
+    MoveStepBannerToHeader(page, view.board);
     return view;
 }
 

@@ -8,9 +8,8 @@
 
 namespace scene {
 
-using namespace ui;
-
 using namespace services;
+using namespace ui;
 
 namespace UiKit {
 

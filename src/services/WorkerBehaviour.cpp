@@ -8,9 +8,8 @@
 
 namespace services {
 
-using namespace creator;
-
 using namespace core;
+using namespace creator;
 
 WorkerBehaviour* WorkerBehaviour::StartWorker(std::shared_ptr<Worker> worker, FinishedCallback finishedCallback)
 {

@@ -7,7 +7,6 @@
 namespace ui {
 
 using namespace game;
-
 using namespace services;
 
 void GameScreen::Show(bool back, bool immediate)
@@ -17,7 +16,7 @@ void GameScreen::Show(bool back, bool immediate)
     if (game == nullptr || game->ActivePuzzleData() == nullptr)
         return;
     if (engine::Text* text = difficultyText.Get())
-        text->SetText(game->ActivePuzzleDifficultyStr());
+        text->SetText(game->ActivePuzzleHeading());
 }
 
 void GameScreen::Hide(bool back, bool immediate)

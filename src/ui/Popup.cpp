@@ -6,9 +6,8 @@
 
 namespace ui {
 
-using namespace services;
-
 using namespace core;
+using namespace services;
 
 void Popup::Initialize()
 {

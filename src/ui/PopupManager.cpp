@@ -7,9 +7,8 @@
 
 namespace ui {
 
-using namespace services;
-
 using namespace core;
+using namespace services;
 
 void PopupManager::Awake()
 {

@@ -7,9 +7,8 @@
 
 namespace ui {
 
-using namespace game;
-
 using namespace core;
+using namespace game;
 
 namespace {
 
@@ -43,6 +42,8 @@ void PuzzleCompletePopup::OnShowing(const std::vector<std::any>* inData)
     const GameManager* game = GameManager::Instance();
     const int awarded = game != nullptr ? game->HintsPerCompletedPuzzle() : 0;
     SetLabel(awardedHintsText, "+" + std::to_string(awarded));
+    const std::string hardest = ElementOr<std::string>(inData, 4, "");
+    SetLabel(hardestTechniqueText, hardest.empty() ? std::string() : "Hardest step: " + hardest);
 }
 
 }  // namespace ui

@@ -12,8 +12,9 @@ namespace ui {
 // callback belongs to the game manager: closed normally it starts the next puzzle of the
 // group, cancelled it goes back.
 //
-// Input (four elements): group display name (std::string), time taken (float seconds),
-// best time after this completion (float seconds), new best (bool).
+// Input (four elements, a fifth optional): group display name (std::string), time taken
+// (float seconds), best time after this completion (float seconds), new best (bool), the
+// hardest technique the puzzle needed (std::string; the line stays empty without it).
 class PuzzleCompletePopup : public Popup {
 public:
     // --- scene values
@@ -22,6 +23,8 @@ public:
     engine::Ref<engine::Text> bestTimeText;
     engine::Ref<engine::SceneObject> newBestIndicator;
     engine::Ref<engine::Text> awardedHintsText;
+    // "Hardest step: X-Wing".
+    engine::Ref<engine::Text> hardestTechniqueText;
 
 protected:
     void OnShowing(const std::vector<std::any>* inData) override;

@@ -6,6 +6,8 @@
 #include "engine/SceneObject.h"
 #include "services/SaveManager.h"
 
+using namespace services;
+
 namespace ui {
 
 using services::SaveManager;

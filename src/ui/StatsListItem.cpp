@@ -7,9 +7,8 @@
 
 namespace ui {
 
-using namespace puzzle;
-
 using namespace core;
+using namespace puzzle;
 
 namespace {
 

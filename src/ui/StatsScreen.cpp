@@ -6,10 +6,8 @@
 namespace ui {
 
 using namespace game;
-
-using namespace services;
-
 using namespace puzzle;
+using namespace services;
 
 void StatsScreen::Initialize()
 {

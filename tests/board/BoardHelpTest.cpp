@@ -15,7 +15,6 @@
 #include "game/GameManager.h"
 
 using namespace board;
-
 using namespace puzzle;
 
 // The help the board gives beside its fixed behaviour: the selection ring, emphasised notes,

@@ -24,15 +24,11 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
-using namespace ui;
-
 using namespace board;
-
-using namespace services;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace puzzle;
+using namespace services;
+using namespace ui;
 
 namespace {
 

@@ -16,9 +16,7 @@
 #include "game/GameManager.h"
 
 using namespace board;
-
 using namespace creator;
-
 using namespace puzzle;
 
 // "Explain the next step" through the board's real components: the explain button, the

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -17,11 +18,11 @@
 #include <vector>
 
 #include "BruteForceSolver.h"
+#include "creator/DifficultyRater.h"
 #include "puzzle/PuzzleText.h"
 
-using namespace puzzle;
-
 using namespace core;
+using namespace puzzle;
 
 extern char** environ;
 
@@ -59,7 +60,8 @@ protected:
     // Starts sudoku-maker with stdout and stderr going to files; returns its pid.
     pid_t Start(const std::vector<std::string>& arguments, const fs::path& standardOutput = {})
     {
-        std::vector<std::string> all = {SUDOKU_MAKER_PATH};
+        std::vector<std::string> all = launcher;
+        all.push_back(SUDOKU_MAKER_PATH);
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& argument : all) {
@@ -103,6 +105,8 @@ protected:
     Outcome Run(const std::vector<std::string>& arguments) { return Finish(Start(arguments)); }
 
     fs::path folder;
+    // Commands (full paths) that run the maker, e.g. under a process limit.
+    std::vector<std::string> launcher;
 };
 
 std::vector<std::string> Lines(const std::string& text)
@@ -261,6 +265,107 @@ TEST_F(MakerEndToEnd, AFullDiskLeavesNoTemporaryFileBehind)
     EXPECT_NE(full.exitCode, 0) << full.err;
     EXPECT_LT(names.size(), 12u);
     EXPECT_NE(full.err.find("cannot write"), std::string::npos) << full.err;
+}
+
+// Requests no puzzle can meet end with a clear error instead of running forever: the search
+// budget runs out (a small one, so that each case takes a fraction of a second).
+TEST_F(MakerEndToEnd, RequestsThatCannotBeMetEndWithExitOne)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--box", "3x3", "--clues", "10", "--force-clues"},
+        {"--box", "2x3", "--clues", "4", "--force-clues"},
+        {"--box", "2x2", "--clues", "4", "--require", "hidden-quad"},
+        {"--box", "3x3", "--clues", "81", "--force-clues", "--require", "random"},
+        {"--box", "3x3", "--clues", "30", "--timeout", "1e-9"},
+        {"--box", "3x3", "--clues", "0", "--tier", "4", "--max-score", "10"},
+    };
+    for (std::vector<std::string> arguments : cases) {
+        const std::string name = arguments[1] + " " + arguments[3] + " " + arguments[4];
+        arguments.insert(arguments.end(), {"--budget", "300000", "--count", "2", "--jobs", "1"});
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.exitCode, 1) << name << "\n" << outcome.err;
+        EXPECT_TRUE(outcome.out.empty()) << name;
+        EXPECT_NE(outcome.err.find("sudoku-maker: puzzle 1 (seed 1) was not made within the search budget of 300000 "
+                                   "steps ("),
+                  std::string::npos)
+            << name << "\n"
+            << outcome.err;
+        EXPECT_NE(outcome.err.find("raise --budget"), std::string::npos) << name;
+    }
+}
+
+TEST_F(MakerEndToEnd, TierAndScoreKeepOnlyPuzzlesTheRaterPutsThere)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        int boxRows;
+        int boxCols;
+        int minTier;
+        int maxTier;
+        int minScore;
+        int maxScore;
+    };
+    const std::vector<Case> cases = {
+        {{"--box", "3x3", "--clues", "0", "--tier", "2", "--count", "3"}, 3, 3, 2, 2, INT_MIN, INT_MAX},
+        {{"--box", "3x3", "--clues", "0", "--tier", "4", "--min-score", "400", "--count", "2"},
+         3,
+         3,
+         4,
+         4,
+         400,
+         INT_MAX},
+        {{"--box", "3x3", "--clues", "30", "--tier", "1", "--count", "2"}, 3, 3, 1, 1, INT_MIN, INT_MAX},
+        {{"--box", "2x3", "--clues", "0", "--tier", "1-2", "--max-score", "26", "--count", "4"},
+         2,
+         3,
+         1,
+         2,
+         INT_MIN,
+         26},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::string> arguments = test.arguments;
+        arguments.push_back("--report");
+        const Outcome outcome = Run(arguments);
+        const std::string name = test.arguments[1] + " --tier " + test.arguments[5];
+        ASSERT_EQ(outcome.exitCode, 0) << name << "\n" << outcome.err;
+        const std::vector<std::string> lines = Lines(outcome.out);
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(std::stoi(test.arguments.back())));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            ExpectPlayablePuzzle(lines[i], 1 + static_cast<int>(i), test.boxRows, test.boxCols);
+            const Result<PuzzleText> parsed = PuzzleText::Parse(lines[i]);
+            ASSERT_TRUE(parsed);
+            const creator::DifficultyRating rating =
+                creator::DifficultyRater::Rate(test.boxRows, test.boxCols, parsed->defaultState);
+            EXPECT_GE(rating.tier, test.minTier) << name << " " << lines[i];
+            EXPECT_LE(rating.tier, test.maxTier) << name << " " << lines[i];
+            EXPECT_GE(rating.score, test.minScore) << name << " " << lines[i];
+            EXPECT_LE(rating.score, test.maxScore) << name << " " << lines[i];
+            EXPECT_NE(outcome.err.find("rating: " + rating.ToString()), std::string::npos) << name << "\n"
+                                                                                           << outcome.err;
+        }
+    }
+}
+
+// As another user with room for two tasks, the maker's main thread and one worker: the
+// second worker thread is refused, and the run says so instead of aborting.
+TEST_F(MakerEndToEnd, ARefusedWorkerThreadEndsTheRunWithOne)
+{
+    if (geteuid() != 0 || !fs::exists("/usr/bin/prlimit") || !fs::exists("/usr/bin/setpriv")) {
+        GTEST_SKIP() << "needs root, prlimit and setpriv to run under a process limit";
+    }
+    if (std::thread::hardware_concurrency() < 2) {
+        GTEST_SKIP() << "--jobs 2 is capped to one core here";
+    }
+    launcher = {"/usr/bin/prlimit", "--nproc=2",     "/usr/bin/setpriv",
+                "--reuid=65534",    "--regid=65534", "--clear-groups"};
+    const Outcome refused = Run({"--box", "3x3", "--clues", "0", "--count", "1000000", "--jobs", "2"});
+    EXPECT_EQ(refused.exitCode, 1) << refused.err;
+    EXPECT_NE(refused.err.find("sudoku-maker: could not start 2 worker threads (the system refused thread 2"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("try a lower --jobs"), std::string::npos) << refused.err;
+    EXPECT_TRUE(refused.out.empty());
 }
 
 }  // namespace

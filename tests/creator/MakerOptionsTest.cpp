@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ TEST(MakerOptions, ReadsEveryOptionAndFillsDefaults)
     EXPECT_EQ(defaults.options->count, 1);
     EXPECT_EQ(defaults.options->jobs, 6);
     EXPECT_EQ(defaults.options->required, std::vector<bool>(StrategyCount, false));
+    EXPECT_TRUE(defaults.options->kept.KeepsEverything());
+    EXPECT_EQ(defaults.options->budget, MakerOptions::DefaultBudget);
+    EXPECT_TRUE(defaults.err.empty());
 
     const ParsedMakerOptions parsed = ParseMakerOptions(
         {"--box",    "2x3",       "--clues", "12",    "--force-clues", "--require", "naked-pair, pointing,box-line",
@@ -57,6 +61,43 @@ TEST(MakerOptions, ReadsEveryOptionAndFillsDefaults)
     EXPECT_TRUE(options.report);
 }
 
+TEST(MakerOptions, RatingRangeAndBudget)
+{
+    struct Case {
+        Arguments more;
+        int minTier;
+        int maxTier;
+        int minScore;
+        int maxScore;
+        long long budget;
+    };
+    const std::vector<Case> cases = {
+        {{"--tier", "3"}, 3, 3, INT_MIN, INT_MAX, MakerOptions::DefaultBudget},
+        {{"--tier", "1-2", "--budget", "0"}, 1, 2, INT_MIN, INT_MAX, 0},
+        {{"--min-score", "120", "--max-score", "400", "--budget", "1000"}, 1, 5, 120, 400, 1000},
+        {{"--tier", "4", "--min-score", "300"}, 4, 4, 300, INT_MAX, MakerOptions::DefaultBudget},
+    };
+    for (const Case& test : cases) {
+        const ParsedMakerOptions parsed = ParseMakerOptions(With(Minimal, test.more), 2);
+        ASSERT_TRUE(parsed.options.has_value()) << test.more[0] << ": " << parsed.err;
+        const creator::RatingRange& kept = parsed.options->kept;
+        EXPECT_EQ(kept.minTier, test.minTier) << test.more[0];
+        EXPECT_EQ(kept.maxTier, test.maxTier) << test.more[0];
+        EXPECT_EQ(kept.minScore, test.minScore) << test.more[0];
+        EXPECT_EQ(kept.maxScore, test.maxScore) << test.more[0];
+        EXPECT_EQ(parsed.options->budget, test.budget) << test.more[0];
+    }
+}
+
+TEST(MakerOptions, JobsAboveTheCoresAreCappedWithANote)
+{
+    const ParsedMakerOptions parsed = ParseMakerOptions(With(Minimal, {"--jobs", "64"}), 4);
+    ASSERT_TRUE(parsed.options.has_value()) << parsed.err;
+    EXPECT_EQ(parsed.options->jobs, 4);
+    EXPECT_EQ(parsed.err, "sudoku-maker: --jobs 64 is more than the 4 cores here; using 4\n");
+    EXPECT_EQ(parsed.exitCode, 0);
+}
+
 TEST(MakerOptions, BadInputIsRefusedWithExitCodeTwoAndAMessage)
 {
     struct Case {
@@ -82,6 +123,14 @@ TEST(MakerOptions, BadInputIsRefusedWithExitCodeTwoAndAMessage)
         {{"--box", "3x3"}, "--clues is required"},
         {{"--box", "3x3", "--clues", "many"}, "many"},
         {With(Minimal, {"--fast"}), "--fast"},
+        {With(Minimal, {"--tier", "6"}), "--tier: \"6\" is not a tier 1 ... 5"},
+        {With(Minimal, {"--tier", "0"}), "--tier: \"0\""},
+        {With(Minimal, {"--tier", "3-2"}), "--tier: \"3-2\""},
+        {With(Minimal, {"--tier", "2-"}), "--tier: \"2-\""},
+        {With(Minimal, {"--tier", "hard"}), "--tier: \"hard\""},
+        {With(Minimal, {"--min-score", "500", "--max-score", "100"}), "--min-score 500 is above --max-score 100"},
+        {With(Minimal, {"--budget", "-5"}), "--budget: -5 is below 0"},
+        {With(Minimal, {"--min-score", "lots"}), "lots"},
     };
     for (const Case& test : cases) {
         const ParsedMakerOptions parsed = ParseMakerOptions(test.arguments, 2);
@@ -101,8 +150,9 @@ TEST(MakerOptions, HelpListsEveryOption)
     const ParsedMakerOptions parsed = ParseMakerOptions({"--help"}, 2);
     EXPECT_FALSE(parsed.options.has_value());
     EXPECT_EQ(parsed.exitCode, 0);
-    for (const char* option : {"--box", "--clues", "--force-clues", "--require", "--reject", "--seed", "--count",
-                               "--jobs", "--timeout", "--out", "--report", "hidden-single", "box-line"}) {
+    for (const char* option :
+         {"--box", "--clues", "--force-clues", "--require", "--reject", "--seed", "--count", "--jobs", "--timeout",
+          "--out", "--report", "--tier", "--min-score", "--max-score", "--budget", "hidden-single", "box-line"}) {
         EXPECT_NE(parsed.out.find(option), std::string::npos) << option;
     }
 }

@@ -17,11 +17,9 @@
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleText.h"
 
-using namespace creator;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace creator;
+using namespace puzzle;
 
 // The puzzle sets the game ships (data/puzzles/<group>, made by scripts/make-puzzles.sh).
 namespace {
@@ -34,6 +32,9 @@ struct ShippedSet {
     int boxCols;
     std::vector<Strategy> rejected;
     std::vector<Strategy> required;
+    // The difficulty rater's tiers the set's puzzles lie in.
+    int minTier;
+    int maxTier;
 };
 
 using S = Strategy;
@@ -41,13 +42,14 @@ const std::vector<Strategy> BeyondSingles = {S::NakedPair,    S::NakedTriple,   
                                              S::HiddenTriple, S::NakedQuad,        S::HiddenQuad,
                                              S::PointingPair, S::BoxLineReduction, S::RandomPlacement};
 
-// What each set promises the player, in the grader's terms (the script's settings).
+// What each set promises the player, in the grader's and the difficulty rater's terms (the
+// script's settings): Easy singles only; Medium needs pointing, box-line or a pair; Hard a
+// triple or a quad; Expert a fish, a wing or a chain, and is solvable by logic (never tier
+// 5); 6 x 6 at most pointing, box-line or a pair.
 const std::vector<ShippedSet> Sets = {
-    {"easy", 3, 3, BeyondSingles, {}},
-    {"medium", 3, 3, {S::RandomPlacement}, {S::NakedPair, S::PointingPair, S::BoxLineReduction}},
-    {"hard", 3, 3, {S::RandomPlacement}, {S::NakedTriple, S::NakedQuad, S::HiddenPair, S::HiddenTriple, S::HiddenQuad}},
-    {"expert", 3, 3, {}, {S::RandomPlacement}},
-    {"6x6", 2, 3, {S::RandomPlacement}, {}},
+    {"easy", 3, 3, BeyondSingles, {}, 1, 1},        {"medium", 3, 3, {S::RandomPlacement}, {}, 2, 2},
+    {"hard", 3, 3, {S::RandomPlacement}, {}, 3, 3}, {"expert", 3, 3, {}, {S::RandomPlacement}, 4, 4},
+    {"6x6", 2, 3, {S::RandomPlacement}, {}, 1, 2},
 };
 
 std::string ReadFile(const fs::path& path)
@@ -162,9 +164,11 @@ TEST_P(ShippedPuzzles, EveryPuzzleLoadsHasOneSolutionAndKeepsItsSetsPromise)
         ASSERT_TRUE(BruteForce::IsValidSolution(puzzle->solvedState, set.boxRows, set.boxCols)) << file;
         ASSERT_EQ(BruteForce::CountSolutions(puzzle->defaultState, set.boxRows, set.boxCols), 1) << file;
         EXPECT_EQ(GradeAgain(puzzle.Value(), set), GradeResult::Accepted) << file;
-        EXPECT_EQ(DifficultyRater::Rate(set.boxRows, set.boxCols, puzzle->defaultState),
-                  DifficultyRater::Rate(set.boxRows, set.boxCols, puzzle->defaultState))
+        const DifficultyRating rating = DifficultyRater::Rate(set.boxRows, set.boxCols, puzzle->defaultState);
+        EXPECT_EQ(rating, DifficultyRater::Rate(set.boxRows, set.boxCols, puzzle->defaultState))
             << file << ": rated twice, rated differently";
+        EXPECT_GE(rating.tier, set.minTier) << file << ": " << rating.ToString();
+        EXPECT_LE(rating.tier, set.maxTier) << file << ": " << rating.ToString();
     }
 }
 
@@ -173,6 +177,32 @@ INSTANTIATE_TEST_SUITE_P(Sets, ShippedPuzzles, testing::ValuesIn(Sets),
                              return info.param.group == std::string("6x6") ? std::string("six_by_six")
                                                                            : std::string(info.param.group);
                          });
+
+std::vector<int> SortedScores(const std::string& group)
+{
+    std::vector<int> scores;
+    for (const fs::path& file : PuzzleFiles(group)) {
+        const Result<PuzzleText> puzzle = PuzzleText::Parse(ReadFile(file));
+        if (puzzle) {
+            scores.push_back(DifficultyRater::Rate(puzzle->boxRows, puzzle->boxCols, puzzle->defaultState).score);
+        }
+    }
+    std::sort(scores.begin(), scores.end());
+    return scores;
+}
+
+// A player moving up a level meets no puzzle easier than the middle of the level below.
+TEST(ShippedPuzzles, EachNineByNineSetsLowestScoreLiesAboveTheMedianOfTheOneBefore)
+{
+    const std::vector<std::string> ladder = {"easy", "medium", "hard", "expert"};
+    for (std::size_t i = 1; i < ladder.size(); ++i) {
+        const std::vector<int> below = SortedScores(ladder[i - 1]);
+        const std::vector<int> above = SortedScores(ladder[i]);
+        ASSERT_FALSE(below.empty());
+        ASSERT_FALSE(above.empty());
+        EXPECT_GT(above.front(), below[below.size() / 2]) << ladder[i] << " against " << ladder[i - 1];
+    }
+}
 
 TEST(ShippedPuzzles, NineByNineSetsGetHarderClueByClue)
 {

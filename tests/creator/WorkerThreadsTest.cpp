@@ -9,9 +9,8 @@
 #include "creator/SudokuCreatorWorker.h"
 #include "creator/Worker.h"
 
-using namespace creator;
-
 using namespace core;
+using namespace creator;
 
 namespace {
 

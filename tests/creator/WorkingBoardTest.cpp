@@ -10,9 +10,8 @@
 #include "creator/DiagnosticLog.h"
 #include "creator/WorkingBoard.h"
 
-using namespace creator;
-
 using namespace core;
+using namespace creator;
 
 namespace {
 

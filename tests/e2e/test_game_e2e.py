@@ -98,6 +98,29 @@ class GameEndToEnd(unittest.TestCase):
                          "exit %d\nstdout:\n%s\nstderr:\n%s"
                          % (result.returncode, result.stdout, result.stderr))
 
+    def test_a_save_from_the_earlier_puzzle_sets_continues_where_it_was(self):
+        # Written before the shipped sets were made again: an Expert puzzle (seed 4077 of the
+        # earlier set) with one number placed. The puzzle in progress is stored whole in the
+        # save, so it continues with its own givens and number, rated like any other.
+        fixture = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures",
+                               "save-earlier-puzzle-sets.json")
+        shutil.copy(fixture, self.file("save.json"))
+        saved = load_json(fixture)["game_manager"]["activePuzzle"]
+        result = run_game(self.workdir, ["wait 0.2", "tap " + MAIN + "continue", "wait 0.6",
+                                         "dump " + self.file("board.json")])
+        self.assert_ran(result)
+        board = objects(self.file("board.json"))
+        self.assertRegex(board["Canvas/screens/game/difficulty"][0]["text"], r"^Expert · [0-9]+$")
+        size, shift = 9, saved["shiftAmount"]
+        for index, cell in enumerate(saved["savedCells"]):
+            shown = board[BOARD + "cells/cell_%d_%d/number" % divmod(index, size)][0]["text"]
+            if cell["defaultState"] >= 0:
+                expected = str((cell["defaultState"] + shift) % size + 1)
+            else:
+                expected = str(cell["placedNumber"]) if cell["placedNumber"] > 0 else ""
+            self.assertEqual(shown, expected, "cell %d" % index)
+        self.assertEqual(load_json(self.file("save.json"))["game_manager"]["activePuzzle"]["seed"], 4077)
+
     def test_a_shipped_puzzle_is_played_to_completion_across_a_restart(self):
         # First start: the dark theme, then a 6×6 puzzle; quitting saves it in progress.
         first = run_game(self.workdir, [
@@ -149,6 +172,9 @@ class GameEndToEnd(unittest.TestCase):
         self.assertEqual(summary[SUMMARY + "difficulty"][0]["text"], "6×6")
         self.assertEqual(summary[SUMMARY + "hints/value"][0]["text"], "+1")
         self.assertEqual(summary[SUMMARY + "new_best"][0]["activeInHierarchy"], True)
+        # A shipped 6×6 puzzle needs singles, or pointing, box-line or a pair at most.
+        self.assertRegex(summary[SUMMARY + "hardest_technique"][0]["text"],
+                         r"^Hardest step: (Naked single|Hidden single|Pointing|Box-line|Naked pair|Hidden pair)$")
         self.assertAlmostEqual(summary["Canvas/popups/puzzle_complete"][0]["alpha"], 1.0)
         width, height, rows = read_png(self.file("summary.png"))
         self.assertEqual((width, height), SIZE)
@@ -156,7 +182,8 @@ class GameEndToEnd(unittest.TestCase):
 
         after = objects(self.file("next.json"))
         self.assertAlmostEqual(after["Canvas/popups/puzzle_complete"][0]["alpha"], 0.0)
-        self.assertEqual(after["Canvas/screens/game/difficulty"][0]["text"], "6×6")
+        # The group's name and the next puzzle's score.
+        self.assertRegex(after["Canvas/screens/game/difficulty"][0]["text"], r"^6×6 · [0-9]+$")
 
         save = load_json(self.file("save.json"))
         manager = save["game_manager"]

@@ -1,7 +1,8 @@
 """End-to-end checks of the help the game gives the player, through the real `sudoku` binary,
 headless, in both themes: the selection ring, a wrong number's mark and the cells it clashes
 with, the counts under the number buttons, emphasised notes, the board states told apart on
-screen, "explain the next step", the question before a new game and the pause.
+screen, the continue card, "explain the next step", the question before a new game and the
+pause.
 
     python3 test_help_e2e.py PATH/TO/sudoku PATH/TO/data [unittest arguments]
 
@@ -222,8 +223,8 @@ class HelpEndToEnd(unittest.TestCase):
         # Explain: the wrong number comes first, for one hint; once it is erased, a step.
         first = game_e2e.objects(explained)
         self.assertEqual(board.dump[BOARD + "controls/hint_button/hint_badge/label"][0]["text"], str(hints))
-        self.assertTrue(first[BOARD + "step_banner"][0]["activeInHierarchy"])
-        self.assertEqual(first[BOARD + "step_banner/text"][0]["text"],
+        self.assertTrue(first[GAME + "step_banner"][0]["activeInHierarchy"])
+        self.assertEqual(first[GAME + "step_banner/text"][0]["text"],
                          "Wrong number: the %d in row %d, column %d does not belong there."
                          % (wrong, wrong_cell[0] + 1, wrong_cell[1] + 1))
         self.assertEqual(Board(first).cells_with("step_target"), [wrong_cell])
@@ -231,11 +232,11 @@ class HelpEndToEnd(unittest.TestCase):
         second = game_e2e.objects(fixed)
         if hints < 2:
             self.assertAlmostEqual(second["Canvas/popups/not_enough_hints"][0]["alpha"], 1.0, places=1)
-            self.assertFalse(second[BOARD + "step_banner"][0]["activeInHierarchy"])
+            self.assertFalse(second[GAME + "step_banner"][0]["activeInHierarchy"])
             self.assertFalse(Board(second).cells_with("step_target"))
             second = game_e2e.objects(rewarded)
             hints += 1
-        sentence = second[BOARD + "step_banner/text"][0]["text"]
+        sentence = second[GAME + "step_banner/text"][0]["text"]
         self.assertRegex(sentence, r"^[A-Z][A-Za-z -]+: .+\.$")
         self.assertNotIn("Wrong number", sentence)
         self.assertTrue(Board(second).cells_with("step_target"))
@@ -251,7 +252,7 @@ class HelpEndToEnd(unittest.TestCase):
 
     def check_pause_and_question(self, theme):
         d = {name: self.file("%s_%s.json" % (theme, name))
-             for name in ("paused", "still", "resumed", "background", "asked", "kept", "started")}
+             for name in ("paused", "still", "resumed", "background", "main", "asked", "kept", "started")}
         self.run_game(["wait 0.2"] + theme_lines(theme) + [
             "tap " + MAIN + "group_easy", "wait 1.2",
             "tap " + GAME + "pause_button", "wait 0.2", "dump " + d["paused"],
@@ -260,7 +261,7 @@ class HelpEndToEnd(unittest.TestCase):
             "tap " + GAME + "pause_panel", "wait 1.5", "dump " + d["resumed"],
             "pause", "wait 0.1", "resume", "wait 1", "dump " + d["background"],
             "tap " + GAME + "pause_panel", "wait 0.2",
-            "key Escape", "wait 0.6",
+            "key Escape", "wait 0.6", "dump " + d["main"], "screenshot " + self.file(theme + "_main.png"),
             "tap " + MAIN + "group_medium", "wait 0.6", "dump " + d["asked"],
             "screenshot " + self.file(theme + "_asked.png"),
             "tap " + ASK + "cancel_button", "wait 0.5",
@@ -288,16 +289,25 @@ class HelpEndToEnd(unittest.TestCase):
         cell = paused[CELLS + "cell_8_8"][0]["rect"]
         self.assertEqual(pixel(rows, cell, 0.5, 0.5), theme_colours(theme)["background"])
 
+        # The continue card: the accent in the light theme, a calm panel on the dark screen.
+        colours = theme_colours(theme)
+        card = game_e2e.objects(d["main"])[MAIN + "continue"][0]["rect"]
+        _, _, rows = read_png(self.file(theme + "_main.png"))
+        card_colour = rows[int(card["y"] + card["height"] / 2)][int(card["x"] + 12)]
+        self.assertEqual(card_colour, colours["continue_card"])
+        if theme == "Dark":
+            self.assertLess(contrast(card_colour, rows[4][4]), 2.0)
+
         asked = game_e2e.objects(d["asked"])
         self.assertAlmostEqual(asked["Canvas/popups/new_game"][0]["alpha"], 1.0)
         self.assertEqual(asked[ASK + "message"][0]["text"], "Start a new game? Your puzzle in progress will be lost.")
         self.assertEqual(asked[ASK + "cancel_button/label"][0]["text"], "Cancel")
         self.assertEqual(asked[ASK + "new_game_button/label"][0]["text"], "New game")
         kept = game_e2e.objects(d["kept"])
-        self.assertEqual(kept[GAME + "difficulty"][0]["text"], "Easy")
+        self.assertRegex(kept[GAME + "difficulty"][0]["text"], r"^Easy · [0-9]+$")
         self.assertAlmostEqual(kept["Canvas/popups/new_game"][0]["alpha"], 0.0)
         started = game_e2e.objects(d["started"])
-        self.assertEqual(started[GAME + "difficulty"][0]["text"], "Medium")
+        self.assertRegex(started[GAME + "difficulty"][0]["text"], r"^Medium · [0-9]+$")
         save = game_e2e.load_json(self.file("save.json"))
         self.assertEqual(save["game_manager"]["activePuzzle"]["groupId"], "medium")
 

@@ -4,6 +4,7 @@
 #include "engine/AudioPlayer.h"
 
 using namespace engine;
+
 using enginetest::World;
 
 namespace {

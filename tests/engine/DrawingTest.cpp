@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 
 using namespace engine;
+
 using enginetest::World;
 using Kind = NullBackend::DrawCall::Kind;
 

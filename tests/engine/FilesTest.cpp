@@ -9,8 +9,8 @@
 #include "engine/Files.h"
 
 using namespace core;
-
 using namespace engine;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/Key.h"
 
 using namespace engine;
+
 using enginetest::World;
 
 TEST(Keys, NamesRoundTripCaseInsensitively)

@@ -7,6 +7,7 @@
 #include "engine/HorizontalLayoutGroup.h"
 
 using namespace engine;
+
 using enginetest::World;
 using Grid = GridLayoutGroup;
 

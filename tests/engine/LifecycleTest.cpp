@@ -8,8 +8,8 @@
 #include "engine/Ref.h"
 
 using namespace core;
-
 using namespace engine;
+
 using enginetest::World;
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 
 using namespace engine;
+
 using enginetest::World;
 
 namespace {

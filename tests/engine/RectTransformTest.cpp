@@ -3,6 +3,7 @@
 #include "EngineTestSupport.h"
 
 using namespace engine;
+
 using enginetest::World;
 
 namespace {

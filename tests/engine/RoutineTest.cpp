@@ -7,8 +7,8 @@
 #include "core/CapturingLogSink.h"
 
 using namespace core;
-
 using namespace engine;
+
 using enginetest::World;
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/Template.h"
 
 using namespace core;
-
 using namespace engine;
+
 using enginetest::World;
 
 TEST(Time, StopwatchCountsOnlyWhileRunning)

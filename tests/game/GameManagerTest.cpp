@@ -17,12 +17,9 @@
 #include "ui/ScreenManager.h"
 
 using namespace board;
-
-using namespace game;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace game;
+using namespace puzzle;
 
 namespace {
 
@@ -255,8 +252,9 @@ TEST(GameCompletion, StatisticsBestTimeHintsAndThePopupInput)
         EXPECT_EQ(scene.currencies->GetAmount("hints"), 2 * completed);
         ASSERT_EQ(scene.completePopup->openings, openings + 1);
         const std::vector<std::any>& in = scene.completePopup->lastInData;
-        ASSERT_EQ(in.size(), 4u);
+        ASSERT_EQ(in.size(), 5u);
         EXPECT_EQ(std::any_cast<std::string>(in[0]), "Easy");
+        EXPECT_FALSE(std::any_cast<std::string>(in[4]).empty()) << "the hardest technique it needed";
         EXPECT_FLOAT_EQ(std::any_cast<float>(in[1]), c.time);
         EXPECT_FLOAT_EQ(std::any_cast<float>(in[2]), c.best);
         EXPECT_EQ(std::any_cast<bool>(in[3]), c.newBest);

@@ -14,9 +14,8 @@
 #include "support/GameWorld.h"
 #include "support/TempFolder.h"
 
-using namespace monetization;
-
 using namespace core;
+using namespace monetization;
 
 namespace {
 

@@ -18,13 +18,10 @@
 #include "support/GameWorld.h"
 #include "ui/PopupManager.h"
 
-using namespace monetization;
-
-using namespace ui;
-
-using namespace services;
-
 using namespace core;
+using namespace monetization;
+using namespace services;
+using namespace ui;
 
 namespace {
 

@@ -12,9 +12,8 @@
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 
-using namespace ui;
-
 using namespace core;
+using namespace ui;
 
 namespace {
 

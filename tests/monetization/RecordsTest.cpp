@@ -11,13 +11,10 @@
 #include "ui/PopupAnimCurve.h"
 #include "ui/PopupRecords.h"
 
-using namespace monetization;
-
-using namespace ui;
-
-using namespace services;
-
 using namespace core;
+using namespace monetization;
+using namespace services;
+using namespace ui;
 
 namespace {
 

@@ -17,13 +17,10 @@
 #include "ui/PopupManager.h"
 #include "ui/PopupRecords.h"
 
-using namespace scene;
-
 using namespace monetization;
-
-using namespace ui;
-
+using namespace scene;
 using namespace services;
+using namespace ui;
 
 namespace {
 

@@ -11,9 +11,8 @@
 #include "core/Utilities.h"
 #include "puzzle/PuzzleData.h"
 
-using namespace puzzle;
-
 using namespace core;
+using namespace puzzle;
 
 namespace {
 

@@ -6,9 +6,8 @@
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleText.h"
 
-using namespace puzzle;
-
 using namespace core;
+using namespace puzzle;
 
 namespace {
 

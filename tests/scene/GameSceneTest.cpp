@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,11 @@
 #include "ui/SettingsPopup.h"
 #include "ui/ToggleSlider.h"
 
-using namespace monetization;
-
-using namespace ui;
-
-using namespace services;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace monetization;
+using namespace puzzle;
+using namespace services;
+using namespace ui;
 
 namespace {
 
@@ -75,7 +72,8 @@ TEST_F(WholeGame, TheClockRunsOnTheGameScreenAndTheMainScreenOffersToContinue)
     GameSession game(folder.Path());
     game.Tap(kMain + "group_medium");
     EXPECT_EQ(game.Screens().CurrentScreenId(), "game");
-    EXPECT_EQ(game.TextAt(kGame + "difficulty"), "Medium");
+    EXPECT_TRUE(std::regex_match(game.TextAt(kGame + "difficulty"), std::regex("Medium · [0-9]+")))
+        << game.TextAt(kGame + "difficulty");
     EXPECT_EQ(game.At("Canvas/top_bar/back_button").GetComponent<engine::CanvasGroup>()->Alpha(), 1.0f);
     game.RunFor(2.5f);
     EXPECT_EQ(game.TextAt(kGame + "time"), "00:03");
@@ -206,6 +204,27 @@ TEST_F(WholeGame, TheBackKeyClosesThePopupFirstAndQuitsOnlyOnTheMainScreen)
     EXPECT_FALSE(game.Scene().QuitRequested());
     game.Press(engine::Key::Escape);
     EXPECT_TRUE(game.Scene().QuitRequested());
+}
+
+TEST_F(WholeGame, DigitKeysWaitWhileAPopupIsOpenOverTheBoard)
+{
+    GameSession game(folder.Path());
+    game.Tap(kMain + "group_easy");
+    PuzzleData& puzzle = *game.Game().ActivePuzzleData();
+    const auto [row, col] = FirstBlank(puzzle);
+    game.Tap(game.Board().Cell(row, col)->Owner());
+    const int number = puzzle.GetCorrectNumber(row, col);
+    const auto key = static_cast<engine::Key>(static_cast<int>(engine::Key::Digit0) + number);
+
+    game.Tap(kGame + "settings_button");
+    ASSERT_EQ(game.TopPopupId(), "game_settings");
+    game.Press(key);
+    EXPECT_EQ(puzzle.GetCellType(row, col), CellType::Blank) << "the popup owns the keys";
+
+    game.Press(engine::Key::Escape);
+    ASSERT_EQ(game.TopPopupId(), "");
+    game.Press(key);
+    EXPECT_EQ(puzzle.GetCellType(row, col), CellType::Placed);
 }
 
 TEST_F(WholeGame, SoundSettingsAndTheThemeAreKeptAfterARestart)

@@ -12,15 +12,11 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
-using namespace ui;
-
 using namespace board;
-
-using namespace game;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace game;
+using namespace puzzle;
+using namespace ui;
 
 namespace scenetest {
 

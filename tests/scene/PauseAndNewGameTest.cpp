@@ -11,9 +11,8 @@
 #include "support/TempFolder.h"
 #include "ui/ScreenManager.h"
 
-using namespace puzzle;
-
 using namespace core;
+using namespace puzzle;
 
 // Two guards of the player's puzzle in the whole game: the question before a new game throws
 // the puzzle in progress away, and the pause that covers the board and stops the clock.

@@ -9,6 +9,10 @@
 #include "support/TempFolder.h"
 #include "ui/SaveProblemNotice.h"
 
+using namespace ui;
+
+using namespace services;
+
 // The player hears about save problems in the game, not only in the log: a short notice per
 // kind of problem, that goes away by itself.
 namespace {

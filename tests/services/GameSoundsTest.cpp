@@ -12,9 +12,8 @@
 #include "services/SoundIds.h"
 #include "services/SoundRecords.h"
 
-using namespace services;
-
 using namespace core;
+using namespace services;
 
 namespace {
 

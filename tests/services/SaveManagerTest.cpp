@@ -10,9 +10,8 @@
 #include "services/SaveManager.h"
 #include "support/GameWorld.h"
 
-using namespace services;
-
 using namespace core;
+using namespace services;
 
 namespace {
 

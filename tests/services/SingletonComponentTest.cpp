@@ -4,9 +4,8 @@
 #include "services/SingletonComponent.h"
 #include "support/GameWorld.h"
 
-using namespace services;
-
 using namespace core;
+using namespace services;
 
 namespace {
 

@@ -12,9 +12,8 @@
 #include "services/SoundSynth.h"
 #include "support/GameWorld.h"
 
-using namespace services;
-
 using namespace core;
+using namespace services;
 
 namespace {
 

@@ -10,9 +10,8 @@
 #include "services/ThemeItemIds.h"
 #include "services/ThemeRecords.h"
 
-using namespace services;
-
 using namespace core;
+using namespace services;
 
 namespace {
 

@@ -15,11 +15,9 @@
 #include "services/WorkerBehaviour.h"
 #include "support/GameWorld.h"
 
-using namespace services;
-
-using namespace creator;
-
 using namespace core;
+using namespace creator;
+using namespace services;
 
 namespace {
 

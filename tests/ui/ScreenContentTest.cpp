@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,17 +27,12 @@
 #include "ui/StatsScreen.h"
 #include "ui/ToggleSlider.h"
 
-using namespace scene;
-
-using namespace ui;
-
-using namespace game;
-
-using namespace services;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace game;
+using namespace puzzle;
+using namespace scene;
+using namespace services;
+using namespace ui;
 
 namespace {
 
@@ -126,7 +122,8 @@ TEST_F(ScreenContent, TheContinueButtonShowsOnlyWithAPuzzleInProgress)
     StartPuzzle("Medium", 83.4f);
     screens->Show("game");
     world.Step();
-    EXPECT_EQ(gameScreen->difficultyText->GetText(), "Medium");
+    EXPECT_TRUE(std::regex_match(gameScreen->difficultyText->GetText(), std::regex("Medium · [0-9]+")))
+        << gameScreen->difficultyText->GetText();
     EXPECT_EQ(gameScreen->timeText->GetText(), "01:23");
     screens->Back();
     world.Step();

@@ -16,11 +16,9 @@
 #include "ui/ScreenManager.h"
 #include "ui/TopBar.h"
 
-using namespace ui;
-
-using namespace services;
-
 using namespace core;
+using namespace services;
+using namespace ui;
 
 namespace {
 

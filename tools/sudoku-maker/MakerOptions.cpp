@@ -11,7 +11,6 @@
 #include "puzzle/BoardLimits.h"
 
 using namespace creator;
-
 using namespace puzzle;
 
 namespace {

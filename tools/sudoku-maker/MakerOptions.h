@@ -26,9 +26,10 @@ struct MakerOptions {
     // Search steps each puzzle may take (SudokuCreatorWorker::StepBudget); 0: no limit.
     long long budget = DefaultBudget;
 
-    // Enough for every shipped recipe many times over (the slowest takes a few million steps
-    // on its hardest puzzle), a few seconds of searching for a request that cannot be met.
-    static constexpr long long DefaultBudget = 50'000'000;
+    // Ten times what the slowest shipped recipe (tier 3, about one attempt in a hundred
+    // rated there) took for its hardest puzzle of a hundred; a request that cannot be met
+    // spends it in seconds.
+    static constexpr long long DefaultBudget = 20'000'000;
 
     int BoardSize() const { return boxRows * boxCols; }
 };

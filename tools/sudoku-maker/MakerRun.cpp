@@ -9,11 +9,9 @@
 #include "creator/DifficultyRater.h"
 #include "puzzle/PuzzleText.h"
 
-using namespace creator;
-
-using namespace puzzle;
-
 using namespace core;
+using namespace creator;
+using namespace puzzle;
 
 namespace {
 
@@ -105,6 +103,7 @@ MakerRun::Finished MakerRun::MakePuzzle(int index, SudokuCreatorWorker& worker,
     Finished puzzle;
     puzzle.index = index;
     puzzle.stats = worker.Stats();
+    puzzle.steps = worker.StepsSpent();
     const int seed = options.seed + index;
     if (worker.Error() || !worker.ThreadError().empty()) {
         const std::string message = worker.Error() ? *worker.Error() : worker.ThreadError();
@@ -185,6 +184,8 @@ void MakerRun::TakeFinished()
     }
     for (Finished& puzzle : finished) {
         stats.Add(puzzle.stats);
+        totalSteps += puzzle.steps;
+        mostSteps = std::max(mostSteps, puzzle.steps);
         if (!puzzle.failure.empty()) {
             if (failure.empty()) {
                 failure = puzzle.failure;
@@ -334,6 +335,9 @@ void MakerRun::PrintSummary(bool interruptedRun)
     }
     err << "\n";
     if (written > 0) {
+        std::snprintf(line, sizeof line, "  search steps: %lld, at most %lld for one puzzle (--budget %lld)\n",
+                      totalSteps, mostSteps, options.budget);
+        err << line;
         std::snprintf(line, sizeof line, "  clues: %d to %d, mean %.2f\n", minClues, maxClues,
                       static_cast<double>(clueSum) / written);
         err << line;

@@ -49,6 +49,7 @@ private:
         creator::CreationStats stats;
         creator::GradeReport totals;
         std::optional<creator::DifficultyRating> rating;
+        long long steps = 0;
     };
 
     void MakePuzzles();
@@ -92,6 +93,8 @@ private:
     int minClues = 0;
     int maxClues = 0;
     long long clueSum = 0;
+    long long totalSteps = 0;
+    long long mostSteps = 0;
     std::vector<int> scores;
     std::array<int, 6> tiers{};
 };

@@ -1,26 +1,23 @@
 #include "engine/sdl/PixelMix.h"
 
-#include <bit>
+#include <cstddef>
 #include <cstring>
 
 namespace engine::sdl::pixel_mix {
 
 namespace {
 
-void MixEach(std::uint32_t* pixels, int count, Rgba src, std::uint32_t alpha)
-{
-    for (int i = 0; i < count; ++i) pixels[i] = Mix(pixels[i], src, alpha);
-}
-
 #if defined(__GNUC__)
 // GCC's and Clang's vector extensions: SSE2 on x86-64, NEON on ARM, SIMD128 in a wasm build
-// that enables it, plain scalar code elsewhere.
+// that enables it, plain scalar code elsewhere. The vectors stay inside one function: wider
+// than 16 bytes, they would change the calling convention without AVX.
 using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
 using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
 using Words4 = std::uint32_t __attribute__((vector_size(16)));
 
-// Four pixels at a time: each byte times the inverse alpha in a 16-bit lane, rounded as
-// MulDiv255 does, plus the source's share (the same for every pixel).
+// Four pixels a step, all by one alpha: each byte times the inverse alpha in a 16-bit lane,
+// rounded as MulDiv255 does, plus the source's share (the same for every pixel). Returns the
+// pixels done.
 int MixFours(std::uint32_t* pixels, int count, Rgba src, std::uint32_t alpha)
 {
     const auto inverse = static_cast<std::uint16_t>(255U - alpha);
@@ -34,8 +31,10 @@ int MixFours(std::uint32_t* pixels, int count, Rgba src, std::uint32_t alpha)
         std::memcpy(&bytes, pixels + i, sizeof bytes);
         Lanes16 t = __builtin_convertvector(bytes, Lanes16) * inverse + 128;
         t = (t + (t >> 8)) >> 8;
-        const Words4 mixed = std::bit_cast<Words4>(__builtin_convertvector(t, Bytes16)) + shares;
-        const Words4 out = mixed | opaque;
+        const Bytes16 narrowed = __builtin_convertvector(t, Bytes16);
+        Words4 out;
+        std::memcpy(&out, &narrowed, sizeof out);
+        out = (out + shares) | opaque;
         std::memcpy(pixels + i, &out, sizeof out);
     }
     return i;
@@ -52,7 +51,7 @@ int MixFours(std::uint32_t*, int, Rgba, std::uint32_t)
 void MixSpan(std::uint32_t* pixels, int count, Rgba src, std::uint32_t alpha)
 {
     const int done = MixFours(pixels, count, src, alpha);
-    MixEach(pixels + done, count - done, src, alpha);
+    for (int i = done; i < count; ++i) pixels[i] = Mix(pixels[i], src, alpha);
 }
 
 void MixCoverage(std::uint32_t* pixels, const std::uint8_t* coverage, int step, int count, Rgba src)
