@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite through ctest:
 # once with g++, then once more under address + undefined-behaviour sanitizers (clang), the
-# creator's worker tests under the thread sanitizer, then every fuzz target for a short time.
-#   --quick      only the g++ build and its tests (skip sanitizers and fuzzing)
+# creator's worker tests under the thread sanitizer, then every fuzz target for a short time,
+# then the browser build played in headless Chromium as a phone (tests/web).
+#   --quick      only the g++ build and its tests (skip sanitizers, fuzzing and the browser)
 #   --fuzz-time  seconds per fuzz target (default 20)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -68,4 +69,7 @@ for target in build-asan/bin/fuzz_*; do
   rm -f "$work.log"
   rm -rf "$work"
 done
+
+step "browser build, played as a phone (headless Chromium)"
+tests/web/run.sh
 step "all green"

@@ -46,7 +46,6 @@ TIER = ["monetization", "board", "game", "ui"]
 SIDEWAYS = {
     ("board", "game/GameManager.h"): "the board reads the game settings, hears their changes and reports a "
                                      "complete board to GameManager.ActivePuzzleCompleted",
-    ("board", "ui/PopupManager.h"): "keys belong to an open popup, not to the board under it",
     ("game", "ui/PopupManager.h"): "completion shows the popup \"puzzle_complete\"",
     ("game", "ui/ScreenManager.h"): "a new or continued game shows the screen \"game\"",
     ("monetization", "ui/Popup.h"): "the not-enough-currency popup is a popup",

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/GameDataFolder.h"
+#include "core/NumberText.h"
 
 namespace app {
 
@@ -63,10 +64,7 @@ ParsedOptions ParseAppOptions(int argc, char** argv)
     auto* dtOption = cli.add_option("--dt", dt, "Fixed time step in seconds instead of the clock")
                          ->check(CLI::Validator(
                              [](const std::string& text) {
-                                 double value = 0.0;
-                                 const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-                                 const bool parsed = ec == std::errc() && end == text.data() + text.size();
-                                 return parsed && std::isfinite(value) ? std::string() : "not a number of seconds";
+                                 return core::Utilities::TextToDouble(text) ? std::string() : "not a number of seconds";
                              },
                              "SECONDS", "finite"))
                          ->check(CLI::Range(1e-6, 1.0));

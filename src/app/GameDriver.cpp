@@ -20,6 +20,7 @@
 #include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/Scene.h"
+#include "engine/sdl/FrameRunner.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlEventInjector.h"
 #include "engine/sdl/TextPainter.h"
@@ -92,16 +93,42 @@ engine::sdl::FontFiles FontsFrom(const AppOptions& options)
     return fonts;
 }
 
+// Everything a running game owns, on the heap: in a browser the frames run after RunGame has
+// returned. Members go in reverse order: the scene before the backend it draws on.
+struct GameRun {
+    AppOptions options;
+    std::optional<ScriptRunner> script;
+    std::unique_ptr<engine::FakeClock> steppedClock;
+    std::unique_ptr<engine::sdl::SdlBackend> backend;
+    std::unique_ptr<engine::BackendLogSink> logSink;
+    std::unique_ptr<engine::Scene> scene;
+    std::unique_ptr<DriverHooks> hooks;
+    std::unique_ptr<engine::FrameLoop> loop;
+    int exitCode = 0;
+};
+
+int ExitCodeOf(const GameRun& run, int sceneExitCode)
+{
+    if (run.script && run.script->GetState() == ScriptRunner::State::Failed) {
+        std::fprintf(stderr, "%s\n", run.script->Failure().c_str());
+        return kBadScript;
+    }
+    if (!run.hooks->ExitFilesWritten())
+        return kStartFailed;
+    return sceneExitCode;
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options)
 {
     const auto startedAt = std::chrono::steady_clock::now();
-    std::optional<ScriptRunner> script;
+    auto run = std::make_shared<GameRun>();
+    run->options = options;
     if (!options.scriptPath.empty()) {
         std::string problem;
-        script = LoadScript(options.scriptPath, problem);
-        if (!script) {
+        run->script = LoadScript(options.scriptPath, problem);
+        if (!run->script) {
             std::fprintf(stderr, "%s\n", problem.c_str());
             return kBadScript;
         }
@@ -121,10 +148,9 @@ int RunGame(const AppOptions& options)
 
     // With a fixed step, time (and voices without a device) follows the frames, not the
     // wall clock, so a scripted run behaves the same on a slow machine.
-    std::unique_ptr<engine::FakeClock> steppedClock;
     if (options.dt) {
-        steppedClock = std::make_unique<engine::FakeClock>();
-        steppedClock->SetWallNow(std::chrono::system_clock::now());
+        run->steppedClock = std::make_unique<engine::FakeClock>();
+        run->steppedClock->SetWallNow(std::chrono::system_clock::now());
     }
     engine::sdl::SdlBackendSettings settings;
     settings.headless = options.headless;
@@ -132,34 +158,25 @@ int RunGame(const AppOptions& options)
     settings.height = options.height;
     settings.fonts = FontsFrom(options);
     settings.dataDir = options.dataDir;
-    settings.clock = steppedClock.get();
-    engine::sdl::SdlBackend backend(settings);
-    if (!backend.Ok()) {
-        std::fprintf(stderr, "sudoku: %s\n", backend.Error().c_str());
+    settings.clock = run->steppedClock.get();
+    run->backend = std::make_unique<engine::sdl::SdlBackend>(settings);
+    if (!run->backend->Ok()) {
+        std::fprintf(stderr, "sudoku: %s\n", run->backend->Error().c_str());
         return kStartFailed;
     }
-    engine::BackendLogSink logSink(backend);
+    run->logSink = std::make_unique<engine::BackendLogSink>(*run->backend);
 
-    int exitCode = 0;
-    {
-        engine::Scene scene(backend);
-        if (!BuildScene(scene, options, plan.Value()))
-            return kStartFailed;
-        DriverHooks hooks(options, backend, scene, script, startedAt);
-        engine::FrameLoop loop(backend, scene, LoopOptions(options, steppedClock.get(), hooks));
-        // Ends with the exit files, then the orderly quit: OnApplicationQuit (the exit save)
-        // and the tree's teardown.
-        const int sceneExitCode = loop.Run();
-        if (!hooks.ExitFilesWritten())
-            exitCode = kStartFailed;
-        if (script && script->GetState() == ScriptRunner::State::Failed) {
-            std::fprintf(stderr, "%s\n", script->Failure().c_str());
-            return kBadScript;
-        }
-        if (exitCode == 0)
-            exitCode = sceneExitCode;
-    }
-    return exitCode;
+    run->scene = std::make_unique<engine::Scene>(*run->backend);
+    if (!BuildScene(*run->scene, run->options, plan.Value()))
+        return kStartFailed;
+    run->hooks = std::make_unique<DriverHooks>(run->options, *run->backend, *run->scene, run->script, startedAt);
+    run->loop = std::make_unique<engine::FrameLoop>(*run->backend, *run->scene,
+                                                    LoopOptions(run->options, run->steppedClock.get(), *run->hooks));
+    // Ends with the exit files, then the orderly quit: OnApplicationQuit (the exit save) and
+    // the tree's teardown. On the desktop this returns after that; in a browser at once.
+    engine::sdl::RunFrames(*run->backend, *run->scene, *run->loop,
+                           [run](int sceneExitCode) { run->exitCode = ExitCodeOf(*run, sceneExitCode); });
+    return run->exitCode;
 }
 
 }  // namespace app

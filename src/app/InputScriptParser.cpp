@@ -1,12 +1,11 @@
 #include "app/InputScriptParser.h"
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <string>
 
 #include "core/Format.h"
+#include "core/NumberText.h"
 
 using namespace core;
 
@@ -46,12 +45,7 @@ std::string_view TakeWord(std::string_view& rest)
 
 std::optional<double> ParseNumber(std::string_view word)
 {
-    double value = 0.0;
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return Utilities::TextToDouble(word);
 }
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix)

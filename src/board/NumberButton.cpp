@@ -27,7 +27,7 @@ void NumberButton::SetVisible(bool isVisible)
 void NumberButton::SetRemaining(int count)
 {
     if (remainingText != nullptr) {
-        remainingText->SetText(std::to_string(count));
+        remainingText->SetText(std::to_string(count) + " left");
     }
 }
 

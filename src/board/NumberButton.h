@@ -25,7 +25,9 @@ public:
     void Setup(int number);
     void SetVisible(bool isVisible);
     bool IsVisible() const;
-    // How many of the button's number are still to place on the board.
+    // How many of the button's number are still to place on the board, shown as "4 left": a
+    // bare digit under the button's own would read, to the player and to anything that finds
+    // the button by its digit, as a second number button.
     void SetRemaining(int count);
 
 private:

@@ -20,7 +20,6 @@
 #include "services/ObjectPool.h"
 #include "services/SoundManager.h"
 #include "services/ThemeManager.h"
-#include "ui/PopupManager.h"
 
 namespace board {
 
@@ -29,7 +28,6 @@ using namespace game;
 using namespace monetization;
 using namespace puzzle;
 using namespace services;
-using namespace ui;
 
 namespace {
 
@@ -58,12 +56,6 @@ void PlaySound(std::string_view soundId)
     if (SoundManager* sounds = SoundManager::Instance()) {
         sounds->Play(soundId);
     }
-}
-
-// Keys belong to an open popup, not to the board under it.
-bool IsPopupOpen()
-{
-    return PopupManager::Exists() && !PopupManager::Instance()->ActivePopups().empty();
 }
 
 bool IsLocked(CellType type)
@@ -681,7 +673,7 @@ void PuzzleBoard::OnThemeChanged()
 bool PuzzleBoard::AcceptsKeys() const
 {
     return activePuzzleData && engine::CanvasGroup::IsInteractable(Owner()) &&
-           engine::CanvasGroup::EffectiveAlpha(Owner()) > 0.0f && !IsPopupOpen();
+           engine::CanvasGroup::EffectiveAlpha(Owner()) > 0.0f && !(keysBlocked && keysBlocked());
 }
 
 void PuzzleBoard::Update(float deltaSeconds)

@@ -63,6 +63,9 @@ public:
     std::vector<std::function<void()>> OnBoardChanged;
 
     // --- scene values
+    // True while something over the board owns the keys (an open popup); unset: nothing
+    // does. The scene wires it, so the board needs no knowledge of the popups.
+    std::function<bool()> keysBlocked;
     engine::Template puzzleBoardCellTemplate;
     engine::Template noteTextTemplate;
     engine::Template numberButtonTemplate;

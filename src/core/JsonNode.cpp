@@ -1,12 +1,13 @@
 #include "core/JsonNode.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "core/NumberText.h"
 
 namespace core {
 
@@ -15,14 +16,7 @@ namespace {
 // A text such as "12" or "-3.5" read as a number; 0 when it is none.
 double NumberFromText(const std::string& text)
 {
-    double value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    const auto result = std::from_chars(first, last, value);
-    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) {
-        return 0;
-    }
-    return value;
+    return Utilities::TextToDouble(text).value_or(0.0);
 }
 
 template <typename Int>

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -14,6 +16,11 @@ std::string FloatToText(float value);
 
 // The same for doubles with at most 15 significant digits (log messages).
 std::string DoubleToText(double value);
+
+// The finite decimal number the whole text spells ("12", "-3.5", "1e3"), read with a point
+// whatever the locale, as std::from_chars reads it: no leading space or '+', no hex, no
+// "inf"/"nan". None for anything else.
+std::optional<double> TextToDouble(std::string_view text);
 
 }  // namespace Utilities
 

@@ -237,7 +237,9 @@ void WorkingBoard::BeginUndo()
 {
     if (undoDepth == undoCapacity) {
         const int capacity = undoCapacity == 0 ? cellCount + 1 : 2 * undoCapacity;
-        auto grown = std::make_unique_for_overwrite<State[]>(static_cast<std::size_t>(capacity));
+        // Left uninitialised, as make_unique_for_overwrite would (which LLVM's library lacks before
+        // version 15): every entry is written before it is read.
+        std::unique_ptr<State[]> grown(new State[static_cast<std::size_t>(capacity)]);
         for (int k = 0; k < undoDepth; ++k) {
             CopyState(undoStates[k], grown[k]);
         }

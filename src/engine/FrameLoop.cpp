@@ -46,6 +46,11 @@ bool FrameLoop::Step()
 int FrameLoop::Run()
 {
     while (Step()) {}
+    return Finish();
+}
+
+int FrameLoop::Finish()
+{
     if (options.hooks)
         options.hooks->BeforeShutdown();
     scene.Shutdown();

@@ -49,9 +49,12 @@ public:
     // One frame. False once the scene asked to quit, the frame limit is reached or the hooks
     // are finished; a call after that runs no frame.
     bool Step();
-    // Steps until Step returns false, then the hooks' BeforeShutdown and Scene::Shutdown
-    // (the orderly quit path). Returns the scene's exit code.
+    // Steps until Step returns false, then Finish. Returns the scene's exit code.
     int Run();
+    // After the last Step: the hooks' BeforeShutdown and Scene::Shutdown (the orderly quit
+    // path). Returns the scene's exit code. For callers that drive Step themselves (a
+    // browser's animation frames).
+    int Finish();
     std::uint64_t FramesRun() const { return frames; }
     // Changes the fixed step from the next frame on (tests vary it between frames).
     void SetFixedStep(double seconds) { options.fixedStep = seconds; }

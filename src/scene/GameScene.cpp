@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "board/PuzzleBoard.h"
 #include "engine/Canvas.h"
+#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "game/GameManager.h"
@@ -185,6 +187,11 @@ void AddPopupManager(SceneObject& managers, const CanvasParts& parts)
     auto object = SceneObject::Create("PopupManager");
     auto* popups = object->AddComponent<PopupManager>();
     for (const auto& [id, popup] : parts.popups) popups->popupInfos.push_back({id, popup});
+    // Keys belong to an open popup, not to the board under it.
+    parts.board->keysBlocked = [manager = engine::Ref<PopupManager>(popups)] {
+        const PopupManager* alive = manager.Get();
+        return alive != nullptr && !alive->ActivePopups().empty();
+    };
     managers.AddChild(std::move(object));
 }
 

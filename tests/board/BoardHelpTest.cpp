@@ -169,25 +169,25 @@ TEST(BoardHelp, NumberButtonsCountWhatIsStillToPlaceWrongNumbersIncluded)
     boardtest::SceneOptions keepButtons;
     keepButtons.numbers = false;
     Game g({PuzzleText(3, 3, {{0, 4}, {1, 1}, {0, 8}})}, keepButtons);
-    std::vector<std::string> expected(9, "0");
-    expected[4] = "2";
-    expected[8] = "1";
+    std::vector<std::string> expected(9, "0 left");
+    expected[4] = "2 left";
+    expected[8] = "1 left";
     EXPECT_EQ(RemainingCounts(g), expected);
 
     g.scene.Select(0, 4);
     g.board().SetNumber(5);
-    expected[4] = "1";
+    expected[4] = "1 left";
     EXPECT_EQ(RemainingCounts(g), expected);
     // A wrong 9 counts for 9, as the hide rule counts it.
     g.scene.Select(1, 1);
     g.board().SetNumber(9);
-    expected[8] = "0";
+    expected[8] = "0 left";
     EXPECT_EQ(RemainingCounts(g), expected);
     g.board().Erase();
-    expected[8] = "1";
+    expected[8] = "1 left";
     EXPECT_EQ(RemainingCounts(g), expected);
     g.board().Undo();
-    expected[8] = "0";
+    expected[8] = "0 left";
     EXPECT_EQ(RemainingCounts(g), expected);
     // The count sits under the number inside the button.
     const engine::Rect button = g.board().NumberButtons()[4]->Transform().WindowRect();

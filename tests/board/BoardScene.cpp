@@ -157,6 +157,10 @@ BoardScene::BoardScene(SceneOptions options, std::filesystem::path dataFolder) :
     popups = popupObject->AddComponent<PopupManager>();
     popups->popupInfos.push_back({"puzzle_complete", completePopup});
     popups->popupInfos.push_back({"not_enough", notEnoughPopup});
+    board->keysBlocked = [manager = engine::Ref<PopupManager>(popups)] {
+        const PopupManager* alive = manager.Get();
+        return alive != nullptr && !alive->ActivePopups().empty();
+    };
     world.Managers().AddChild(std::move(popupObject));
 
     screens = world.AddManager<ScreenManager>("ScreenManager");

@@ -191,7 +191,7 @@ class HelpEndToEnd(unittest.TestCase):
         shown = [n for n in board.numbers.values() if n is not None]
         counts = [e["text"] for e in board.dump[BOARD + "number_buttons/number_button/remaining"]
                   if e["activeInHierarchy"]]
-        self.assertEqual(counts, [str(9 - shown.count(n)) for n in range(1, 10)])
+        self.assertEqual(counts, ["%d left" % (9 - shown.count(n)) for n in range(1, 10)])
         # The selected number stands out among the notes.
         notes = board.dump[CELLS + "cell_%d_%d/notes/text_obj/note" % noted]
         note_colours = {e["text"]: dump_colour(e["color"]) for e in notes if e["activeInHierarchy"]}

@@ -206,6 +206,27 @@ TEST_F(WholeGame, TheBackKeyClosesThePopupFirstAndQuitsOnlyOnTheMainScreen)
     EXPECT_TRUE(game.Scene().QuitRequested());
 }
 
+TEST_F(WholeGame, DigitKeysWaitWhileAPopupIsOpenOverTheBoard)
+{
+    GameSession game(folder.Path());
+    game.Tap(kMain + "group_easy");
+    PuzzleData& puzzle = *game.Game().ActivePuzzleData();
+    const auto [row, col] = FirstBlank(puzzle);
+    game.Tap(game.Board().Cell(row, col)->Owner());
+    const int number = puzzle.GetCorrectNumber(row, col);
+    const auto key = static_cast<engine::Key>(static_cast<int>(engine::Key::Digit0) + number);
+
+    game.Tap(kGame + "settings_button");
+    ASSERT_EQ(game.TopPopupId(), "game_settings");
+    game.Press(key);
+    EXPECT_EQ(puzzle.GetCellType(row, col), CellType::Blank) << "the popup owns the keys";
+
+    game.Press(engine::Key::Escape);
+    ASSERT_EQ(game.TopPopupId(), "");
+    game.Press(key);
+    EXPECT_EQ(puzzle.GetCellType(row, col), CellType::Placed);
+}
+
 TEST_F(WholeGame, SoundSettingsAndTheThemeAreKeptAfterARestart)
 {
     {

@@ -1,7 +1,9 @@
 #include "engine/sdl/Screenshot.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 
 #include "core/Log.h"
 
@@ -23,9 +25,15 @@ bool SaveScreenshot(const PixelCanvas& canvas, const std::string& path)
         Log::Error("[Screenshot] {0} : {1}", path, SDL_GetError());
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser build has no PNG writer; a page takes its screenshots itself.
+    const bool saved = false;
+    Log::Error("[Screenshot] {0} : PNG screenshots are not built into the browser build", path);
+#else
     const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
     if (!saved)
         Log::Error("[Screenshot] {0} : cannot write PNG: {1}", path, IMG_GetError());
+#endif
     SDL_FreeSurface(surface);
     return saved;
 }

@@ -9,6 +9,9 @@
 #include "engine/Alignment.h"
 #include "engine/Scene.h"
 #include "engine/sdl/Screenshot.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/sdl/WebPersistentFolder.h"
+#endif
 
 using namespace core;
 
@@ -29,6 +32,9 @@ double ClockwiseAngle(float rotation)
 
 std::filesystem::path PreferencePath()
 {
+#ifdef __EMSCRIPTEN__
+    return kWebPersistentFolder;
+#endif
     char* path = SDL_GetPrefPath("", "sudoku");
     if (path == nullptr) {
         Log::Warning("[SdlBackend] No per-user data folder ({0}); using the working folder", SDL_GetError());
@@ -123,6 +129,12 @@ void SdlBackend::WaitEvents(std::vector<Event>& out, double timeoutSeconds)
     if (const std::optional<double> deadline = audio->NextDeadline()) {
         wait = std::clamp(*deadline - clock->MonotonicSeconds(), 0.0, wait);
     }
+#ifdef __EMSCRIPTEN__
+    // A page must not block: the wait becomes animation frames without a step (StepDue).
+    idleUntil = clock->MonotonicSeconds() + wait;
+    TranslateQueued(out);
+    return;
+#endif
     SDL_Event event;
     const int milliseconds = static_cast<int>(std::ceil(wait * 1000.0));
     if (offscreen) {
@@ -150,6 +162,17 @@ void SdlBackend::WaitOffscreen(double seconds)
         wakeSignal.wait_until(lock, std::min(deadline, now + kOffscreenStep));
     }
     woken = false;
+}
+
+bool SdlBackend::StepDue() const
+{
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ||
+           clock->MonotonicSeconds() >= idleUntil;
+}
+
+Rect SdlBackend::SafeArea() const
+{
+    return window->SafeArea();
 }
 
 void SdlBackend::Wake()

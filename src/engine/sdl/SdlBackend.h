@@ -79,9 +79,13 @@ public:
     const PixelBox& LastRepainted() const { return lastRepainted; }
     // The next frame is painted whole.
     void RepaintAll() { repaintAll = true; }
+    // Whether a loop that must not block (a browser's) should step now: events are waiting,
+    // or the idle wait the last WaitEvents asked for has run out.
+    bool StepDue() const;
 
     // Backend
     Vec2 WindowSize() const override;
+    Rect SafeArea() const override;
     void PollEvents(std::vector<Event>& out) override;
     void WaitEvents(std::vector<Event>& out, double timeoutSeconds) override;
     void Wake() override;
@@ -130,6 +134,8 @@ private:
     std::mutex wakeMutex;
     std::condition_variable wakeSignal;
     bool woken = false;
+    // Monotonic seconds until which the loop asked to wait (see StepDue).
+    double idleUntil = 0.0;
     // The window's canvas while a frame is painted; non-owning.
     PixelCanvas* canvas = nullptr;
     std::vector<PixelBox> clips;

@@ -19,6 +19,21 @@ Vec2 SdlEventTranslator::PixelsOf(int x, int y) const
     return Vec2{static_cast<float>(x) * scale, static_cast<float>(y) * scale};
 }
 
+// A browser follows every tap with the mouse events it derives from it (mousedown, mouseup,
+// click at the same point), which SDL reports as a real mouse: the finger has acted already,
+// so mouse events that close after a finger event are dropped there. Elsewhere SDL marks
+// such copies itself (SDL_TOUCH_MOUSEID).
+bool SdlEventTranslator::EchoOfTouch(Uint32 timestamp) const
+{
+#ifdef __EMSCRIPTEN__
+    constexpr Uint32 kEchoMilliseconds = 1000;
+    return fingerSeen && (fingerDown || timestamp - lastFingerTicks < kEchoMilliseconds);
+#else
+    (void)timestamp;
+    return false;
+#endif
+}
+
 void SdlEventTranslator::SetPaused(bool value, std::vector<Event>& out)
 {
     if (paused == value)
@@ -48,17 +63,19 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<Event>& o
         out.push_back(Event::Of(Event::Type::WindowChanged));
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
+            !EchoOfTouch(event.button.timestamp)) {
             out.push_back(Event::PointerDown(PixelsOf(event.button.x, event.button.y)));
         }
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
+            !EchoOfTouch(event.button.timestamp)) {
             out.push_back(Event::PointerUp(PixelsOf(event.button.x, event.button.y)));
         }
         break;
     case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+        if (event.motion.which != SDL_TOUCH_MOUSEID && !EchoOfTouch(event.motion.timestamp)) {
             out.push_back(Event::PointerMove(PixelsOf(event.motion.x, event.motion.y)));
         }
         break;
@@ -115,6 +132,8 @@ void SdlEventTranslator::TranslateKey(const SDL_KeyboardEvent& event, std::vecto
 
 void SdlEventTranslator::TranslateFinger(const SDL_TouchFingerEvent& event, std::vector<Event>& out)
 {
+    fingerSeen = true;
+    lastFingerTicks = event.timestamp;
     // One pointer: the first finger down until it lifts; other fingers are ignored.
     if (event.type == SDL_FINGERDOWN && fingerDown)
         return;

@@ -34,6 +34,7 @@ private:
     void TranslateFinger(const SDL_TouchFingerEvent& event, std::vector<Event>& out);
     void SetPaused(bool value, std::vector<Event>& out);
     Vec2 PixelsOf(int x, int y) const;
+    bool EchoOfTouch(Uint32 timestamp) const;
 
     const SdlWindow& window;
     bool paused = false;
@@ -41,6 +42,9 @@ private:
     // The finger acting as the pointer, while one is down.
     SDL_FingerID pointerFinger = 0;
     bool fingerDown = false;
+    // When the last finger event arrived (SDL ticks), once one has.
+    bool fingerSeen = false;
+    Uint32 lastFingerTicks = 0;
 };
 
 }  // namespace engine::sdl

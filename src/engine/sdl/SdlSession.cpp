@@ -1,7 +1,9 @@
 #include "engine/sdl/SdlSession.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -50,19 +52,23 @@ SdlSession::SdlSession(const SdlSessionSettings& settings) : headless(settings.h
         return;
     }
     ttfStarted = true;
+#ifndef __EMSCRIPTEN__
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         // Only screenshots need it; they then fail with a message.
         Log::Warning("[SdlSession] IMG_Init(PNG): {0}", IMG_GetError());
     } else {
         imageStarted = true;
     }
+#endif
     ok = true;
 }
 
 SdlSession::~SdlSession()
 {
+#ifndef __EMSCRIPTEN__
     if (imageStarted)
         IMG_Quit();
+#endif
     if (ttfStarted)
         TTF_Quit();
     SDL_Quit();

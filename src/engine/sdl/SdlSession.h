@@ -33,7 +33,9 @@ private:
     bool headless = false;
     bool audioWanted = false;
     bool ttfStarted = false;
-    bool imageStarted = false;
+#ifndef __EMSCRIPTEN__
+    bool imageStarted = false;  // SDL2_image is not built for the browser
+#endif
     std::string error;
 };
 

@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "core/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/sdl/WebCanvas.h"
+#endif
 
 using namespace core;
 
@@ -21,6 +24,12 @@ SdlWindow::SdlWindow(const SdlWindowSettings& settings)
         error = std::string("SDL_CreateWindow: ") + SDL_GetError();
         return;
     }
+#ifdef __EMSCRIPTEN__
+    page = std::make_unique<WebCanvas>(window);
+    presenterName = "page canvas";
+    vsync = true;  // the browser's animation frames pace the loop
+    return;
+#endif
     if (!settings.headless) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer == nullptr) {
@@ -46,6 +55,9 @@ SdlWindow::SdlWindow(const SdlWindowSettings& settings)
 
 SdlWindow::~SdlWindow()
 {
+#ifdef __EMSCRIPTEN__
+    page.reset();
+#endif
     if (texture != nullptr)
         SDL_DestroyTexture(texture);
     if (renderer != nullptr)
@@ -58,6 +70,9 @@ int SdlWindow::PixelWidth() const
 {
     int w = 0;
     int h = 0;
+#ifdef __EMSCRIPTEN__
+    return page->PixelWidth();
+#endif
     if (renderer != nullptr) {
         SDL_GetRendererOutputSize(renderer, &w, &h);
     } else if (SDL_Surface* surface = SDL_GetWindowSurface(window)) {
@@ -70,6 +85,9 @@ int SdlWindow::PixelHeight() const
 {
     int w = 0;
     int h = 0;
+#ifdef __EMSCRIPTEN__
+    return page->PixelHeight();
+#endif
     if (renderer != nullptr) {
         SDL_GetRendererOutputSize(renderer, &w, &h);
     } else if (SDL_Surface* surface = SDL_GetWindowSurface(window)) {
@@ -86,6 +104,15 @@ float SdlWindow::PixelsPerPoint() const
     if (points <= 0)
         return 1.0F;
     return static_cast<float>(PixelWidth()) / static_cast<float>(points);
+}
+
+Rect SdlWindow::SafeArea() const
+{
+#ifdef __EMSCRIPTEN__
+    return page->SafeArea();
+#else
+    return Rect{0, 0, static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight())};
+#endif
 }
 
 unsigned SdlWindow::WindowId() const
@@ -120,6 +147,10 @@ bool SdlWindow::EnsureTexture(int width, int height)
 
 PixelCanvas& SdlWindow::BeginFrame()
 {
+#ifdef __EMSCRIPTEN__
+    canvas.Resize(PixelWidth(), PixelHeight());
+    return canvas;
+#endif
     if (renderer != nullptr) {
         canvas.Resize(PixelWidth(), PixelHeight());
         return canvas;
@@ -139,6 +170,10 @@ void SdlWindow::Present(const PixelBox& changed)
 {
     if (canvas.Width() <= 0 || canvas.Height() <= 0)
         return;
+#ifdef __EMSCRIPTEN__
+    page->Present(canvas, changed);
+    return;
+#endif
     const PixelBox whole{0, 0, canvas.Width(), canvas.Height()};
     PixelBox box = changed.Intersect(whole);
     if (box.Empty())

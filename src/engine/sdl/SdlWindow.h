@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/Rect.h"
 #include "engine/sdl/PixelCanvas.h"
 
 struct SDL_Window;
@@ -9,6 +11,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine::sdl {
+
+class WebCanvas;
 
 struct SdlWindowSettings {
     std::string title = "Sudoku";
@@ -23,7 +27,8 @@ struct SdlWindowSettings {
 // handed over (the part that changed, or whole): through a streaming texture and a GPU renderer (with vsync) when one
 // exists, else straight into the window's surface. Everything the engine draws is in
 // drawable pixels (PixelWidth/PixelHeight); pointer positions arrive in window coordinates
-// and are converted with PixelsPerPoint.
+// and are converted with PixelsPerPoint. In a browser the window is the page's canvas, sized
+// by the page, and frames go to it through WebCanvas.
 class SdlWindow {
 public:
     explicit SdlWindow(const SdlWindowSettings& settings);
@@ -43,6 +48,9 @@ public:
     int PixelHeight() const;
     // Drawable pixels per window coordinate (2 on a typical HiDPI screen, else 1).
     float PixelsPerPoint() const;
+    // The part of the drawable clear of notches and system bars, in drawable pixels: the whole
+    // window on the desktop, the page's safe-area insets taken off in a browser.
+    Rect SafeArea() const;
     // Window id that SDL events carry; used to build injected events.
     unsigned WindowId() const;
 
@@ -62,6 +70,9 @@ private:
 
     PixelCanvas canvas;
     SDL_Window* window = nullptr;
+#ifdef __EMSCRIPTEN__
+    std::unique_ptr<WebCanvas> page;
+#endif
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureWidth = 0;

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Builds the browser version of the game into build-web/site/ (a folder of static files).
+#
+# Everything comes from Debian: the emscripten package, and SDL2, FreeType, SDL2_ttf and
+# SDL2_mixer compiled to WebAssembly from Debian's own source packages, fetched with
+# `apt-get source` through a private apt configuration under build-web/apt (the machine's
+# apt sources are only read). The libraries and emscripten's cache stay in build-web/, so a
+# second run rebuilds only the game.
+#
+# Usage: scripts/build-web.sh [--clean-libs]
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$root/build-web
+prefix=$out/prefix
+jobs=$(nproc)
+
+if [ "${1:-}" = "--clean-libs" ]; then
+  rm -rf "$out/prefix" "$out/lib-build" "$out/src" "$out/apt"
+  shift
+fi
+
+step() { echo "== $*" >&2; }
+
+"$root/scripts/install-deps.sh" emscripten dpkg-dev
+
+export EM_CACHE=$out/em-cache
+# Debian's emscripten finds its node modules (acorn) where Debian's node keeps them; a node
+# from elsewhere must be told.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+if [ ! -e "$EM_CACHE/sysroot_install.stamp" ]; then
+  # Debian ships emscripten's system libraries prebuilt in its own cache; a private copy
+  # keeps every later write (ports of nothing, rebuilt variants) inside build-web/.
+  step "emscripten cache"
+  rm -rf "$EM_CACHE"
+  mkdir -p "$out"
+  cp -a /usr/share/emscripten/cache "$EM_CACHE"
+fi
+
+# Debian's source packages through a private apt configuration (deb-src entries that mirror
+# the machine's bookworm entries).
+apt_dir=$out/apt
+apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
+  -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o Debug::NoLocking=1
+  -o "APT::Sandbox::User=$(id -un)")
+fetch_sources() {
+  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$out/src"
+  : >"$apt_dir/sources.list"
+  python3 "$root/scripts/web-sources.py" >"$apt_dir/sources.list.d/debian-src.sources"
+  step "apt-get update (deb-src, private configuration in $apt_dir)"
+  apt-get "${apt_opts[@]}" update -qq
+  step "apt-get source $*"
+  (cd "$out/src" && apt-get "${apt_opts[@]}" source -qq "$@" 2>&1 | grep -v -e '^gpgv:' -e '^dpkg-source: warning: ' >&2 || true)
+}
+
+# Source folder of a Debian source package once fetched (name-version+dfsg).
+source_dir() { find "$out/src" -maxdepth 1 -type d -name "$1-[0-9]*" | sort | tail -n 1; }
+
+common=(-G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_INSTALL_PREFIX=$prefix" "-DCMAKE_PREFIX_PATH=$prefix"
+  "-DCMAKE_FIND_ROOT_PATH=$prefix" -DBUILD_SHARED_LIBS=OFF)
+# build_lib NAME STAMP-FILE CMAKE-OPTIONS...: configure, build and install one library once.
+build_lib() {
+  local name=$1 stamp=$prefix/$2
+  shift 2
+  [ -e "$stamp" ] && return 0
+  local src log=$out/lib-build/$name.log
+  src=$(source_dir "$name")
+  step "$name ($(basename "$src")), log in $log"
+  mkdir -p "$out/lib-build"
+  if ! { emcmake cmake -S "$src" -B "$out/lib-build/$name" "${common[@]}" "$@" &&
+    cmake --build "$out/lib-build/$name" -j "$jobs" && cmake --install "$out/lib-build/$name"; } >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    echo "build-web: building $name failed (whole log: $log)" >&2
+    exit 1
+  fi
+}
+
+if [ ! -e "$prefix/lib/libSDL2_mixer.a" ]; then
+  [ -n "$(source_dir libsdl2-mixer)" ] || fetch_sources libsdl2 freetype libsdl2-ttf libsdl2-mixer
+fi
+build_lib libsdl2 lib/libSDL2.a -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+build_lib freetype lib/libfreetype.a -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+build_lib libsdl2-ttf lib/libSDL2_ttf.a -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+# The game mixes raw PCM only: every decoder is left out.
+build_lib libsdl2-mixer lib/libSDL2_mixer.a -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=OFF
+
+# Header-only libraries, copied so that no host include folder reaches the compiler.
+for header_dir in nlohmann CLI; do
+  if [ ! -d "$prefix/include/$header_dir" ]; then
+    mkdir -p "$prefix/include"
+    cp -r "/usr/include/$header_dir" "$prefix/include/"
+  fi
+done
+
+step "game"
+# The "web" preset of CMakePresets.json: build-web/game, emscripten's toolchain, the libraries
+# above.
+if ! cmake --preset web >"$out/game-configure.log" 2>&1; then
+  cat "$out/game-configure.log" >&2
+  exit 1
+fi
+if ! cmake --build --preset web -j "$jobs" >"$out/game-build.log" 2>&1; then
+  grep -v '^\[' "$out/game-build.log" | tail -n 40 >&2
+  echo "build-web: building the game failed (whole log: $out/game-build.log)" >&2
+  exit 1
+fi
+
+# The site: static files only, every URL relative.
+step "site in $out/site"
+site=$out/site
+web=$root/src/engine/sdl/web
+mkdir -p "$site"
+for f in sudoku.js sudoku.wasm sudoku.data; do cp "$out/game/bin/$f" "$site/$f"; done
+cp "$web/index.html" "$web/manifest.webmanifest" "$site/"
+for size in 192 512; do
+  icon=$site/icon-$size.png
+  if [ ! -e "$icon" ] || [ "$root/scripts/make-icons.py" -nt "$icon" ]; then
+    python3 "$root/scripts/make-icons.py" --size "$size" --out "$icon"
+  fi
+done
+files=(index.html sudoku.js sudoku.wasm sudoku.data manifest.webmanifest icon-192.png icon-512.png)
+version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
+list=$(printf '"./",'; printf '"%s",' "${files[@]}")
+sed -e "s/@VERSION@/$version/" -e "s|@FILES@|[${list%,}]|" "$web/sw.js" >"$site/sw.js"
+echo "build-web: site ready in $site (version $version)" >&2

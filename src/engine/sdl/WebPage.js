@@ -1,0 +1,245 @@
+// The page side of the browser build (see WebPage.h), run before the game starts. Keeps its
+// state in Module.sudokuPage.
+var autoResumeAudioContext;
+(function () {
+  'use strict';
+  var folder = '/persistent';
+  var saveFile = folder + '/save.json';
+  var storageMessage =
+    'This browser does not let the game keep your progress (private browsing, or no free storage). ' +
+    'You can go on playing, but the puzzle, statistics and settings will be gone when the page closes.';
+
+  var page = {
+    storageRefused: false,
+    // The flush running now (a Promise), and whether another must follow it.
+    flushing: null,
+    flushAgain: false,
+    quit: false,
+  };
+  Module['sudokuPage'] = page;
+
+  // One message, once, over the game; play goes on under it.
+  function showStorageNotice() {
+    if (page.storageNoticeShown || typeof document === 'undefined') return;
+    page.storageNoticeShown = true;
+    var notice = document.createElement('div');
+    notice.id = 'storage-notice';
+    notice.setAttribute('role', 'alert');
+    notice.textContent = storageMessage;
+    var ok = document.createElement('button');
+    ok.textContent = 'OK';
+    ok.addEventListener('click', function () { notice.remove(); });
+    notice.appendChild(ok);
+    document.body.appendChild(notice);
+  }
+
+  function storageRefused(error) {
+    page.storageRefused = true;
+    err('[WebPage] persistent storage refused: ' + error);
+    showStorageNotice();
+  }
+
+  // Writes the folder to IndexedDB. It starts in a microtask, so a write in progress (the
+  // save's temporary file, written, closed and renamed over save.json within one frame) is
+  // whole before the folder is read; that is still before the event handler's task ends. A
+  // flush asked for while one runs follows it, so the last write always reaches storage.
+  // Resolves when storage holds everything written before the call.
+  var flushRetries = 0;
+  page.flush = function () {
+    if (page.flushing) {
+      page.flushAgain = true;
+      return page.flushing;
+    }
+    page.flushing = new Promise(function (resolve) {
+      function once() {
+        page.flushAgain = false;
+        FS.syncfs(false, function (error) {
+          if (error && error.errno !== undefined && flushRetries < 3) {
+            // The folder changed under the copy (a file went away): copy it again.
+            ++flushRetries;
+            page.flushAgain = true;
+          } else if (error) {
+            storageRefused(error);
+          } else {
+            flushRetries = 0;
+          }
+          if (page.flushAgain) {
+            once();
+          } else {
+            page.flushing = null;
+            resolve();
+          }
+        });
+      }
+      Promise.resolve().then(once);
+    });
+    return page.flushing;
+  };
+
+  // Every write into the folder is flushed at once, from the same task: the save's
+  // temporary file is renamed over save.json, the damaged copy set aside, a file removed.
+  function watchWrites() {
+    function inFolder(path) { return typeof path === 'string' && path.indexOf(folder + '/') === 0; }
+    var rename = FS.rename;
+    FS.rename = function (from, to) {
+      var result = rename.apply(FS, arguments);
+      if (inFolder(to) || inFolder(from)) page.flush();
+      return result;
+    };
+    var unlink = FS.unlink;
+    FS.unlink = function (path) {
+      var result = unlink.apply(FS, arguments);
+      if (inFolder(path)) page.flush();
+      return result;
+    };
+    var close = FS.close;
+    FS.close = function (stream) {
+      var written = stream && inFolder(stream.path) && (stream.flags & 3) !== 0;
+      var result = close.apply(FS, arguments);
+      if (written) page.flush();
+      return result;
+    };
+  }
+
+  // save.json as IndexedDB holds it once every flush so far has finished; '' when none.
+  page.readSave = function () {
+    return Promise.resolve(page.flushing).then(function () {
+      return new Promise(function (resolve) {
+        if (page.storageRefused) return resolve('');
+        IDBFS.getDB(folder, function (error, db) {
+          if (error) return resolve('');
+          var request = db.transaction([IDBFS.DB_STORE_NAME], 'readonly').objectStore(IDBFS.DB_STORE_NAME).get(saveFile);
+          request.onsuccess = function () {
+            var entry = request.result;
+            resolve(entry && entry.contents ? new TextDecoder().decode(entry.contents) : '');
+          };
+          request.onerror = function () { resolve(''); };
+        });
+      });
+    });
+  };
+
+  // Audio may only start after the player's first touch (the browser's autoplay rule): SDL's
+  // audio asks the toolchain for this helper, which this emscripten predates. The context
+  // resumes on the first gesture that counts as one (touchend, click, key).
+  autoResumeAudioContext = function (context) {
+    var gestures = ['touchend', 'pointerup', 'mouseup', 'click', 'keydown'];
+    function resume() {
+      if (context.state === 'running') {
+        gestures.forEach(function (type) { document.removeEventListener(type, resume, true); });
+        return;
+      }
+      context.resume();
+    }
+    if (typeof document !== 'undefined')
+      gestures.forEach(function (type) { document.addEventListener(type, resume, true); });
+  };
+
+  // The persistent folder is loaded from IndexedDB before main reads save.json.
+  Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+    FS.mkdir(folder);
+    FS.mount(IDBFS, {}, folder);
+    addRunDependency('sudoku-persistent');
+    try {
+      FS.syncfs(true, function (error) {
+        if (error) storageRefused(error);
+        removeRunDependency('sudoku-persistent');
+      });
+    } catch (error) {
+      storageRefused(error);
+      removeRunDependency('sudoku-persistent');
+    }
+    watchWrites();
+  });
+
+  // CSS env(safe-area-inset-*) in CSS pixels, read from a probe element; side 0 top, 1
+  // right, 2 bottom, 3 left.
+  page.safeInset = function (side) {
+    if (typeof document === 'undefined') return 0;
+    if (!page.insetProbe) {
+      var probe = document.createElement('div');
+      probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+      document.body.appendChild(probe);
+      page.insetProbe = probe;
+    }
+    var style = getComputedStyle(page.insetProbe);
+    var value = [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft][side];
+    return parseFloat(value) || 0;
+  };
+
+  // The back button: one history entry of our own above the page's; stepping back from it
+  // is the game's back key, and the entry is put back while the game goes on.
+  page.armBack = function () {
+    if (page.quit) return;
+    history.pushState({sudoku: 'back'}, '');
+  };
+  if (typeof window !== 'undefined') {
+    window.addEventListener('popstate', function () {
+      if (!page.quit && Module['_sudoku_back_pressed']) Module['_sudoku_back_pressed']();
+    });
+    // A hidden page gets no animation frames: pause and save from the handler itself.
+    function hidden() {
+      if (Module['_sudoku_page_hidden']) Module['_sudoku_page_hidden']();
+    }
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') hidden();
+    });
+    window.addEventListener('pagehide', hidden);
+    // No long-press menu, selection or gestures of the page over the game.
+    document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  }
+
+  // The game quit (back on the main screen): once the exit save is stored, leave as the app
+  // would close. With nowhere to go back to, say so and offer to start again.
+  page.gameQuit = function () {
+    page.quit = true;
+    page.flush().then(function () {
+      history.back();
+      setTimeout(function () {
+        var closed = document.getElementById('closed-notice');
+        if (closed) closed.hidden = false;
+      }, 700);
+    });
+  };
+
+  // A box of the frame (RGBA bytes in the module's memory) into the canvas, through one
+  // ImageData kept over that memory (made again when memory grows or the size changes).
+  page.putPixels = function (pixels, width, height, x, y, w, h) {
+    var canvas = Module['canvas'];
+    if (page.target !== canvas) {
+      page.target = canvas;
+      page.context = canvas.getContext('2d', {alpha: false});
+      page.image = null;
+    }
+    var image = page.image;
+    if (!image || page.pixels !== pixels || image.width !== width || image.height !== height ||
+        image.data.buffer !== HEAPU8.buffer) {
+      image = page.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+      page.pixels = pixels;
+    }
+    page.context.putImageData(image, 0, 0, x, y, w, h);
+  };
+
+  page.firstFrameDrawn = function () {
+    var canvas = Module['canvas'];
+    page.armBack();
+    // Pixels of the game's window (the canvas's backing store) to CSS pixels of the canvas.
+    function toCss(dump) {
+      var box = canvas.getBoundingClientRect();
+      var sx = box.width / canvas.width;
+      var sy = box.height / canvas.height;
+      dump.window = {width: box.width, height: box.height};
+      dump.objects.forEach(function (object) {
+        var r = object.rect;
+        object.rect = {x: r.x * sx, y: r.y * sy, width: r.width * sx, height: r.height * sy};
+      });
+      return dump;
+    }
+    window['sudoku'] = {
+      canvas: canvas,
+      dumpScene: function () { return toCss(JSON.parse(UTF8ToString(Module['_sudoku_dump_scene']()))); },
+      readSave: page.readSave,
+    };
+  };
+})();
