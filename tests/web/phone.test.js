@@ -376,6 +376,23 @@ async function main() {
       assert.deepStrictEqual(problems, []);
     });
 
+    await step('safe-area insets (CSS env) keep the screens clear of a notch and the gesture bar', async () => {
+      const screenRect = (d) => d.objects.find((o) => o.path === 'Canvas/screens/main').rect;
+      const plain = screenRect(await dumpScene(page));
+      const notched = await browser.newPage();
+      await notched.emulate({viewport: PHONE, userAgent: USER_AGENT});
+      await notched.setOfflineMode(true);
+      const cdp = await notched.createCDPSession();
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 48, bottom: 24}});
+      await notched.goto(site.url);
+      await waitForGame(notched);
+      const inset = screenRect(await waitForScene(notched, 'the main screen', mainShown));
+      assert.ok(Math.abs(inset.y - plain.y - 48) < 1, `top ${plain.y} -> ${inset.y}`);
+      assert.ok(Math.abs(inset.y + inset.height - (plain.y + plain.height) + 24) < 1,
+        `bottom ${plain.y + plain.height} -> ${inset.y + inset.height}`);
+      await notched.close();
+    });
+
     await step('the back button on the main screen leaves the page, as the app would quit', async () => {
       const fresh = await browser.newPage();
       await fresh.emulate({viewport: PHONE, userAgent: USER_AGENT});
