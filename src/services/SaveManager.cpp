@@ -138,14 +138,16 @@ bool SaveManager::KeepCopyAside(std::string_view reason)
 
 // Copies a save that is partly damaged; when that fails, nothing may replace the file
 // until a later attempt succeeds (the next save tries again).
-bool SaveManager::CopyAside(const std::filesystem::path& path, std::string_view reason)
+bool SaveManager::CopyAside(const std::filesystem::path& path, std::string_view reasonGiven)
 {
+    // Owned here: a retry passes copyAsideReason itself, which is reassigned below.
+    const std::string reason(reasonGiven);
     std::filesystem::path aside = path;
     aside += std::string(KeptAsideSuffix);
     const Result<std::string> text = engine::Files::ReadText(path, MaxFileBytes);
     if (!text || !engine::Files::WriteTextAtomic(aside, text.Value())) {
         copyAsidePending = true;
-        copyAsideReason = std::string(reason);
+        copyAsideReason = reason;
         Log::Error(
             "[SaveManager] Part of the save file \"{0}\" is damaged ({1}) and a copy could not be kept aside; "
             "saving is off until it can be",
