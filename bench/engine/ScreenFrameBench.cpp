@@ -14,21 +14,17 @@
 // median.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "RepaintTiming.h"
-#include "core/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/sdl/SdlBackend.h"
-#include "scene/GameScene.h"
-#include "scene/SceneFile.h"
+#include "support/GameSession.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -37,7 +33,6 @@ using namespace ui;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // Longer than any of the game's screen or popup animations at 60 frames a second.
 constexpr int kMaxAnimationFrames = 60;
 constexpr int kAnimationIterations = 9;
@@ -45,50 +40,10 @@ constexpr int kAnimationIterations = 9;
 int width = 1080;
 int height = 1920;
 
-class NullSink final : public core::ILogSink {
-public:
-    void Write(core::LogLevel, std::string_view) override {}
-};
+// One backend and game for every benchmark.
+struct Fixture : bench::GameSession {
+    Fixture() : GameSession(width, height, "sudoku-bench-screens") {}
 
-// One backend and game for every benchmark (SDL allows one video session per process).
-struct Fixture {
-    Fixture()
-    {
-        core::Log::SetSink(&quiet);
-        dataFolder = std::filesystem::temp_directory_path() / "sudoku-bench-screens";
-        std::filesystem::remove_all(dataFolder);
-        std::filesystem::create_directories(dataFolder);
-        engine::sdl::SdlBackendSettings settings;
-        settings.headless = true;
-        settings.width = width;
-        settings.height = height;
-        settings.dataDir = dataFolder;
-        backend = std::make_unique<engine::sdl::SdlBackend>(settings);
-        if (!backend->Ok())
-            throw std::runtime_error(backend->Error());
-        scene = std::make_unique<engine::Scene>(*backend);
-        core::Result<scene::SceneFileData> data = scene::LoadSceneFile(SUDOKU_DATA_DIR);
-        if (!data)
-            throw std::runtime_error(data.Error());
-        scene::BuildGameScene(*scene, data.Value());
-        Settle();
-    }
-
-    void Frame()
-    {
-        scene->Tick(kFrame);
-        scene->Draw();
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 60; ++i) Frame();
-    }
-    void Tap(const std::string& path)
-    {
-        const engine::Vec2 centre = scene->Find(path)->Transform().WindowRect().Center();
-        scene->PushEvent(engine::Event::PointerDown(centre));
-        scene->PushEvent(engine::Event::PointerUp(centre));
-    }
     // The main screen's way to the game screen: Continue once a puzzle is in progress (a new
     // game would first ask whether to give that one up).
     void TapToGameScreen()
@@ -112,11 +67,6 @@ struct Fixture {
     }
     long long PixelsPainted() const { return engine::sdl::Area(backend->LastRepainted()); }
     long long WholeWindow() const { return static_cast<long long>(width) * height; }
-
-    NullSink quiet;
-    std::filesystem::path dataFolder;
-    std::unique_ptr<engine::sdl::SdlBackend> backend;
-    std::unique_ptr<engine::Scene> scene;
 };
 
 Fixture& Shared()

@@ -9,18 +9,13 @@
 // Counters: "redraws" is frames drawn per iteration.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
-#include "core/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/GameManager.h"
-#include "scene/GameScene.h"
-#include "scene/SceneFile.h"
+#include "support/GameSession.h"
 #include "ui/ScreenManager.h"
 
 using namespace core;
@@ -28,55 +23,9 @@ using namespace ui;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class NullSink final : public ILogSink {
-public:
-    void Write(LogLevel, std::string_view) override {}
-};
-
-// One backend and game for every benchmark (SDL allows one video session per process).
-struct Fixture {
-    Fixture()
-    {
-        Log::SetSink(&quiet);
-        dataFolder = std::filesystem::temp_directory_path() / "sudoku-bench-game";
-        std::filesystem::remove_all(dataFolder);
-        std::filesystem::create_directories(dataFolder);
-        engine::sdl::SdlBackendSettings settings;
-        settings.headless = true;
-        settings.width = 1080;
-        settings.height = 1920;
-        settings.dataDir = dataFolder;
-        backend = std::make_unique<engine::sdl::SdlBackend>(settings);
-        scene = std::make_unique<engine::Scene>(*backend);
-        Result<scene::SceneFileData> data = scene::LoadSceneFile(SUDOKU_DATA_DIR);
-        if (!data)
-            throw std::runtime_error(data.Error());
-        scene::BuildGameScene(*scene, data.Value());
-        Settle();
-    }
-
-    void Frame(float dt = kFrame)
-    {
-        scene->Tick(dt);
-        scene->Draw();
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 60; ++i) Frame();
-    }
-    void Tap(const std::string& path)
-    {
-        const engine::Vec2 centre = scene->Find(path)->Transform().WindowRect().Center();
-        scene->PushEvent(engine::Event::PointerDown(centre));
-        scene->PushEvent(engine::Event::PointerUp(centre));
-    }
-
-    NullSink quiet;
-    std::filesystem::path dataFolder;
-    std::unique_ptr<engine::sdl::SdlBackend> backend;
-    std::unique_ptr<engine::Scene> scene;
+// One backend and game for every benchmark.
+struct Fixture : bench::GameSession {
+    Fixture() : GameSession(1080, 1920, "sudoku-bench-game") {}
 };
 
 Fixture& Shared()
