@@ -116,6 +116,12 @@ std::optional<StepHelp> FindStepHelp(const PuzzleData& puzzle)
     if (IsComplete(puzzle)) {
         return std::nullopt;
     }
+    // The rater's candidate masks hold at most 16 digits; a save may hold a larger board.
+    if (puzzle.boardSize() > CandidateGrid::MaxSize) {
+        StepHelp none;
+        none.sentence = "Steps are not explained on boards this large; a hint can fill the selected cell.";
+        return none;
+    }
     const CandidateGrid grid = PositionOf(puzzle);
     if (const std::optional<LogicStep> step = StepFinder::FindNextStep(grid)) {
         return HelpFor(*step, grid);
