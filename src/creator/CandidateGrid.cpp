@@ -49,11 +49,6 @@ int CandidateGrid::HouseOf(HouseKind kind, int cell) const
     return 2 * size + BoxOf(cell);
 }
 
-bool CandidateGrid::Sees(int a, int b) const
-{
-    return a != b && (RowOf(a) == RowOf(b) || ColOf(a) == ColOf(b) || BoxOf(a) == BoxOf(b));
-}
-
 House CandidateGrid::SharedHouse(int a, int b) const
 {
     if (RowOf(a) == RowOf(b)) {
@@ -93,12 +88,13 @@ bool CandidateGrid::HasDeadCell() const
     return false;
 }
 
-CandidateGrid::Mask CandidateGrid::PositionsOf(int house, int digit) const
+std::array<CandidateGrid::Mask, CandidateGrid::MaxSize> CandidateGrid::DigitPositions(int house) const
 {
-    Mask positions = 0;
+    std::array<Mask, MaxSize> positions{};
+    const std::array<uint8_t, MaxSize>& cells = geometry->houses[house];
     for (int k = 0; k < size; ++k) {
-        if (HasCandidate(geometry->houses[house][k], digit)) {
-            positions |= CandidateMask::Bit(k);
+        for (Mask digits = candidates[cells[k]]; digits != 0; digits = CandidateMask::WithoutLowest(digits)) {
+            positions[CandidateMask::Lowest(digits)] |= CandidateMask::Bit(k);
         }
     }
     return positions;

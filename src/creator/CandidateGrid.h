@@ -45,8 +45,8 @@ public:
     int HouseCount() const { return 3 * size; }
     Mask AllDigits() const { return static_cast<Mask>((1u << size) - 1u); }
 
-    int RowOf(int cell) const { return cell / size; }
-    int ColOf(int cell) const { return cell % size; }
+    int RowOf(int cell) const { return geometry->rowOf[cell]; }
+    int ColOf(int cell) const { return geometry->colOf[cell]; }
     int BoxOf(int cell) const { return geometry->boxOf[cell]; }
     int HouseOf(HouseKind kind, int cell) const;
     static House HouseAt(int house, int size) { return {static_cast<HouseKind>(house / size), house % size}; }
@@ -56,7 +56,10 @@ public:
     {
         return {geometry->houses[house].data(), static_cast<size_t>(size)};
     }
-    bool Sees(int a, int b) const;
+    bool Sees(int a, int b) const
+    {
+        return a != b && (RowOf(a) == RowOf(b) || ColOf(a) == ColOf(b) || BoxOf(a) == BoxOf(b));
+    }
     std::span<const uint8_t> Peers(int cell) const { return geometry->Peers(cell); }
     // The first house, rows before columns before boxes, that holds both cells (they see
     // each other).
@@ -72,7 +75,18 @@ public:
     // True when an empty cell has no candidate left: no solution follows from here.
     bool HasDeadCell() const;
     // Bit k: position k of the house is an empty cell with the digit as a candidate.
-    Mask PositionsOf(int house, int digit) const;
+    Mask PositionsOf(int house, int digit) const
+    {
+        const std::array<uint8_t, MaxSize>& cells = geometry->houses[house];
+        unsigned positions = 0;
+        for (int k = 0; k < size; ++k) {
+            positions |= (static_cast<unsigned>(candidates[cells[k]]) >> digit & 1u) << k;
+        }
+        return static_cast<Mask>(positions);
+    }
+    // PositionsOf(house, digit) for every digit at once: one pass over the house's cells,
+    // cheaper than one pass per digit where a finder looks at all of them.
+    std::array<Mask, MaxSize> DigitPositions(int house) const;
 
     // The digit's candidates in the cells, outside `cells`, that see every one of `cells`.
     std::vector<CellDigit> EliminationsSeenByAll(int digit, std::span<const int> cells) const;

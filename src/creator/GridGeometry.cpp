@@ -18,6 +18,8 @@ GridGeometry::GridGeometry(int boxRows, int boxCols) : size(boxRows * boxCols), 
     for (int cell = 0; cell < size * size; ++cell) {
         const int row = cell / size;
         const int col = cell % size;
+        rowOf[cell] = static_cast<uint8_t>(row);
+        colOf[cell] = static_cast<uint8_t>(col);
         int count = 0;
         for (int k = 0; k < size; ++k) {
             if (k != col) {

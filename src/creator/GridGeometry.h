@@ -28,6 +28,8 @@ struct GridGeometry {
     std::array<std::array<uint8_t, MaxPeers>, MaxCells> peers{};
     std::array<uint8_t, MaxCells> peerCount{};
     std::array<uint8_t, MaxCells> boxOf{};
+    std::array<uint8_t, MaxCells> rowOf{};
+    std::array<uint8_t, MaxCells> colOf{};
 
     std::span<const uint8_t> Peers(int cell) const { return {peers[cell].data(), peerCount[cell]}; }
 };

@@ -46,8 +46,9 @@ std::vector<CellDigit> EliminationsOutside(const CandidateGrid& grid, int target
 std::optional<LogicStep> FindConfined(const CandidateGrid& grid, Technique technique, int house,
                                       std::initializer_list<HouseKind> targetKinds)
 {
+    const std::array<CandidateGrid::Mask, CandidateGrid::MaxSize> digitPositions = grid.DigitPositions(house);
     for (int digit = 0; digit < grid.Size(); ++digit) {
-        const CandidateGrid::Mask positions = grid.PositionsOf(house, digit);
+        const CandidateGrid::Mask positions = digitPositions[digit];
         if (CandidateMask::Count(positions) < 2) {
             continue;
         }

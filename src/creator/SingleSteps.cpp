@@ -30,8 +30,9 @@ std::optional<LogicStep> FindHiddenSingle(const CandidateGrid& grid)
     for (const HouseKind kind : {HouseKind::Box, HouseKind::Row, HouseKind::Column}) {
         for (int index = 0; index < grid.Size(); ++index) {
             const int house = grid.HouseIndex({kind, index});
+            const std::array<CandidateGrid::Mask, CandidateGrid::MaxSize> digitPositions = grid.DigitPositions(house);
             for (int digit = 0; digit < grid.Size(); ++digit) {
-                const CandidateGrid::Mask positions = grid.PositionsOf(house, digit);
+                const CandidateGrid::Mask positions = digitPositions[digit];
                 if (CandidateMask::IsSingle(positions)) {
                     const int cell = grid.HouseCells(house)[CandidateMask::Lowest(positions)];
                     LogicStep step;

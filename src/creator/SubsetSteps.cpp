@@ -81,8 +81,9 @@ std::optional<LogicStep> FindHiddenIn(const CandidateGrid& grid, int house, int 
     std::array<int, CandidateGrid::MaxSize> digits{};
     std::array<Mask, CandidateGrid::MaxSize> masks{};
     int count = 0;
+    const std::array<Mask, CandidateGrid::MaxSize> digitPositions = grid.DigitPositions(house);
     for (int digit = 0; digit < grid.Size(); ++digit) {
-        const Mask positions = grid.PositionsOf(house, digit);
+        const Mask positions = digitPositions[digit];
         if (positions != 0 && CandidateMask::Count(positions) <= k) {
             digits[count] = digit;
             masks[count++] = positions;
