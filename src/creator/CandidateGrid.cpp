@@ -36,19 +36,6 @@ void CandidateGrid::Assign(std::span<const int8_t> cellNumbers, std::span<const 
     }
 }
 
-int CandidateGrid::HouseOf(HouseKind kind, int cell) const
-{
-    switch (kind) {
-    case HouseKind::Row:
-        return RowOf(cell);
-    case HouseKind::Column:
-        return size + ColOf(cell);
-    case HouseKind::Box:
-        break;
-    }
-    return 2 * size + BoxOf(cell);
-}
-
 House CandidateGrid::SharedHouse(int a, int b) const
 {
     if (RowOf(a) == RowOf(b)) {

@@ -48,7 +48,18 @@ public:
     int RowOf(int cell) const { return geometry->rowOf[cell]; }
     int ColOf(int cell) const { return geometry->colOf[cell]; }
     int BoxOf(int cell) const { return geometry->boxOf[cell]; }
-    int HouseOf(HouseKind kind, int cell) const;
+    int HouseOf(HouseKind kind, int cell) const
+    {
+        switch (kind) {
+        case HouseKind::Row:
+            return RowOf(cell);
+        case HouseKind::Column:
+            return size + ColOf(cell);
+        case HouseKind::Box:
+            break;
+        }
+        return 2 * size + BoxOf(cell);
+    }
     static House HouseAt(int house, int size) { return {static_cast<HouseKind>(house / size), house % size}; }
     House HouseAt(int house) const { return HouseAt(house, size); }
     int HouseIndex(House house) const { return static_cast<int>(house.kind) * size + house.index; }

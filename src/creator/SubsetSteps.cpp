@@ -38,13 +38,19 @@ std::optional<LogicStep> FindNakedIn(const CandidateGrid& grid, int house, int k
     std::array<int, CandidateGrid::MaxSize> positions{};
     std::array<Mask, CandidateGrid::MaxSize> masks{};
     int count = 0;
+    int emptyCells = 0;
     const std::span<const uint8_t> cells = grid.HouseCells(house);
     for (int position = 0; position < grid.Size(); ++position) {
         const int candidates = CandidateMask::Count(grid.Candidates(cells[position]));
+        emptyCells += grid.IsEmpty(cells[position]) ? 1 : 0;
         if (grid.IsEmpty(cells[position]) && candidates >= 2 && candidates <= k) {
             positions[count] = position;
             masks[count++] = grid.Candidates(cells[position]);
         }
+    }
+    // k cells that are all the house's empty cells leave no other cell to clear.
+    if (count < k || emptyCells <= k) {
+        return std::nullopt;
     }
     std::optional<LogicStep> result;
     LockedSets::Find(std::span<const Mask>(masks.data(), count), k, [&](std::span<const int> chosen, Mask digits) {
