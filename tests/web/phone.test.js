@@ -86,16 +86,19 @@ async function tap(page, object) {
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 30))));
 }
 
-// Taps the visible object at `pattern` once it stands still (a popup zooming in moves it).
-async function tapPath(page, pattern) {
+// The visible object at `pattern` once it stands still (a popup zooming in moves it).
+function stillObject(page, pattern) {
   let last = null;
-  const object = await waitForScene(page, `a visible, still ${pattern}`, (d) => {
+  return waitForScene(page, `a visible, still ${pattern}`, (d) => {
     const o = byPath(d, pattern);
     const same = o && last && JSON.stringify(o.rect) === JSON.stringify(last.rect);
     last = o;
     return same ? o : null;
   });
-  await tap(page, object);
+}
+
+async function tapPath(page, pattern) {
+  await tap(page, await stillObject(page, pattern));
 }
 
 async function waitForGame(page) {
