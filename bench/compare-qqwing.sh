@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
-# Compares sudoku-maker with Debian's qqwing on minimal unique 9 x 9 puzzles, single-threaded:
-#   qqwing --generate N --one-line   against   sudoku-maker --box 3x3 --clues 0 --count N --jobs 1
-# Prints the best of three wall-clock times of each and their ratio, then the instructions per
-# puzzle of both under callgrind (the difference of two runs of different lengths, so start-up
-# cancels out; repeatable on a noisy machine), then how sudoku-maker scales with --jobs.
-#   --count N   puzzles per timed run (default 2000)
-#   --build DIR build folder (default build-bench, Release)
+# Compares sudoku-maker with Debian's qqwing, single-threaded, side by side in one run:
+#  1. minimal unique 9 x 9 puzzles:
+#     qqwing --generate N --one-line   against   sudoku-maker --box 3x3 --clues 0 --count N --jobs 1
+#     the best of three wall-clock times of each and their ratio, then the instructions per
+#     puzzle of both under callgrind (the difference of two runs of different lengths, so
+#     start-up cancels out; repeatable on a noisy machine);
+#  2. each shipped set's recipe (scripts/make-puzzles.sh --recipes) against qqwing's nearest
+#     difficulty: easy (singles) and 6x6 against qqwing easy, medium and hard against qqwing
+#     intermediate (its hardest level without guessing), expert against qqwing expert;
+#  3. how sudoku-maker scales with --jobs.
+#   --count N         puzzles per timed minimal run (default 2000)
+#   --recipe-count N  puzzles per timed recipe run (default 100)
+#   --build DIR       build folder (default build-bench, Release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 count=2000
+recipe_count=100
 build=build-bench
 while [ $# -gt 0 ]; do
   case "$1" in
     --count) count="$2"; shift ;;
+    --recipe-count) recipe_count="$2"; shift ;;
     --build) build="$2"; shift ;;
-    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "compare-qqwing.sh: unknown option $1 (try --help)" >&2; exit 2 ;;
   esac
   shift
@@ -67,6 +75,23 @@ awk -v q1="$q1" -v q2="$q2" -v m1="$m1" -v m2="$m2" 'BEGIN {
   printf "qqwing        %12.0f instructions/puzzle\n", q
   printf "sudoku-maker  %12.0f instructions/puzzle\n", m
   printf "ratio         %12.1f x\n", q / m }'
+
+echo "== shipped recipes against qqwing's nearest difficulty, one thread, $recipe_count puzzles each"
+nearest() {
+  case "$1" in
+    easy | 6x6) echo easy ;;
+    medium | hard) echo intermediate ;;
+    *) echo expert ;;
+  esac
+}
+while read -r group recipe; do
+  difficulty=$(nearest "$group")
+  # shellcheck disable=SC2086 # the recipe is a list of options
+  m=$(best_time "$maker" $recipe --count "$recipe_count" --jobs 1)
+  q=$(best_time "$qqwing" --generate "$recipe_count" --difficulty "$difficulty" --one-line)
+  awk -v g="$group" -v d="$difficulty" -v q="$q" -v m="$m" -v n="$recipe_count" 'BEGIN {
+    printf "%-7s %9.1f puzzles/s   qqwing %-12s %8.1f puzzles/s   ratio %6.1f x\n", g, n / m, d, n / q, q / m }'
+done < <(scripts/make-puzzles.sh --recipes)
 
 echo "== sudoku-maker --jobs scaling ($((count * 4)) puzzles, $(nproc) cores)"
 one=$(best_time "$maker" --box 3x3 --clues 0 --count $((count * 4)) --jobs 1)

@@ -50,7 +50,7 @@ fetch_sources() {
   step "apt-get update (deb-src, private configuration in $apt_dir)"
   apt-get "${apt_opts[@]}" update -qq
   step "apt-get source $*"
-  (cd "$out/src" && apt-get "${apt_opts[@]}" source -qq "$@" 2>&1 | grep -v -e '^gpgv:' -e '^dpkg-source: warning: ' >&2 || true)
+  (cd "$out/src" && apt-get "${apt_opts[@]}" source -qq "$@" 2>&1 | grep -v -e '^gpgv:' -e '^dpkg-source: warning: ' -e '^dpkg-source: info: ' >&2 || true)
 }
 
 # Source folder of a Debian source package once fetched (name-version+dfsg).

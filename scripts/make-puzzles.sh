@@ -5,23 +5,26 @@
 # files byte for byte.
 #   --count N   puzzles per set (default 100)
 #   --build DIR build folder for sudoku-maker (default build-puzzles)
+#   --recipes   print each set's name and sudoku-maker options, one set a line, and make nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 count=100
 build=build-puzzles
+recipes_only=false
 while [ $# -gt 0 ]; do
   case "$1" in
     --count) count="$2"; shift ;;
     --build) build="$2"; shift ;;
-    -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --recipes) recipes_only=true ;;
+    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "make-puzzles.sh: unknown option $1 (try --help)" >&2; exit 2 ;;
   esac
   shift
 done
 
 # Only sudoku-maker and the libraries under it are built; their output shows only on failure.
-if ! log=$(cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUDOKU_BENCH=OFF 2>&1 &&
+if ! $recipes_only && ! log=$(cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUDOKU_BENCH=OFF 2>&1 &&
            cmake --build "$build" --target sudoku-maker 2>&1); then
   echo "$log" >&2
   exit 1
@@ -32,6 +35,10 @@ maker="$build/bin/sudoku-maker"
 make_set() {
   local group="$1"
   shift
+  if $recipes_only; then
+    echo "$group $*"
+    return
+  fi
   local fresh="data/puzzles/.$group.new"
   rm -rf "$fresh"
   echo "== $group" >&2

@@ -1,6 +1,7 @@
 // The whole game on the SDL backend, offscreen at 1080 x 1920, as the binary builds it:
 //
-//   NewPuzzleToGameScreen   a tap on a difficulty button until the first frame that shows
+//   NewPuzzleToGameScreen   a tap that starts a new puzzle (the new-game question's button,
+//                           a puzzle being in progress) until the first frame that shows
 //                           the game screen: the tap's frame (new puzzle, board set up,
 //                           screen switch) and its drawing
 //   IdleGameScreenFrame     a frame of the game screen with nothing happening (the clock
@@ -34,18 +35,33 @@ Fixture& Shared()
     return fixture;
 }
 
+// Every timed tap then meets the same question, whatever ran before.
+void EnsurePuzzleInProgress(Fixture& f)
+{
+    if (ScreenManager::Instance()->CurrentScreenId() == "main" &&
+        game::GameManager::Instance()->ActivePuzzleData() == nullptr) {
+        f.Tap("Canvas/screens/main/group_easy");
+        f.Settle();
+    }
+}
+
 void NewPuzzleToGameScreen(benchmark::State& state)
 {
     Fixture& f = Shared();
     const char* ids[] = {"easy", "medium", "hard", "expert", "6x6"};
     const std::string path = "Canvas/screens/main/group_" + std::string(ids[state.range(0)]);
+    EnsurePuzzleInProgress(f);
     for (auto _ : state) {
         state.PauseTiming();
         if (ScreenManager::Instance()->CurrentScreenId() != "main") {
             ScreenManager::Instance()->Back();
             f.Settle();
         }
+        // With a puzzle in progress a difficulty asks first; the timed tap is the question's
+        // "New game", which starts the puzzle as the difficulty itself would.
         f.Tap(path);
+        f.Settle();
+        f.Tap("Canvas/popups/new_game/panel/new_game_button");
         state.ResumeTiming();
         f.Frame();
         state.PauseTiming();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace creator {
@@ -11,15 +12,28 @@ namespace {
 
 using Mask = CandidateGrid::Mask;
 
-// One digit's strong links: the pair of cells of every house where it has two places.
+// One digit's strong links: the pair of cells of every house where it has two places. A cell
+// has at most three (its row, column and box; a pair that shares a line and a box is one link).
 struct Links {
-    std::vector<std::vector<int>> neighbours;  // by cell
-    std::vector<std::vector<int>> houses;      // by cell: the house of each neighbour's link
+    std::array<std::array<uint8_t, 3>, CandidateGrid::MaxCells> neighbours;
+    std::array<std::array<uint8_t, 3>, CandidateGrid::MaxCells> houses;  // the house of each link
+    std::array<uint8_t, CandidateGrid::MaxCells> count{};
+
+    bool Linked(int a, int b) const
+    {
+        return std::find(neighbours[a].begin(), neighbours[a].begin() + count[a], b) !=
+               neighbours[a].begin() + count[a];
+    }
+    void Add(int a, int b, int house)
+    {
+        neighbours[a][count[a]] = static_cast<uint8_t>(b);
+        houses[a][count[a]++] = static_cast<uint8_t>(house);
+    }
 };
 
-Links StrongLinks(const CandidateGrid& grid, int digit)
+void FindStrongLinks(const CandidateGrid& grid, int digit, Links& links)
 {
-    Links links{std::vector<std::vector<int>>(grid.CellCount()), std::vector<std::vector<int>>(grid.CellCount())};
+    links.count.fill(0);
     for (int house = 0; house < grid.HouseCount(); ++house) {
         const Mask positions = grid.PositionsOf(house, digit);
         if (CandidateMask::Count(positions) != 2) {
@@ -27,58 +41,56 @@ Links StrongLinks(const CandidateGrid& grid, int digit)
         }
         const int a = grid.HouseCells(house)[CandidateMask::Lowest(positions)];
         const int b = grid.HouseCells(house)[CandidateMask::Lowest(CandidateMask::WithoutLowest(positions))];
-        if (std::find(links.neighbours[a].begin(), links.neighbours[a].end(), b) != links.neighbours[a].end()) {
+        if (links.Linked(a, b)) {
             continue;  // already linked through a row or column they share with this box
         }
-        links.neighbours[a].push_back(b);
-        links.houses[a].push_back(house);
-        links.neighbours[b].push_back(a);
-        links.houses[b].push_back(house);
+        links.Add(a, b, house);
+        links.Add(b, a, house);
     }
-    return links;
 }
+
+using Colours = std::array<int8_t, CandidateGrid::MaxCells>;  // by cell: -1 outside, 0 or 1
 
 struct Colouring {
     std::vector<int> cells;       // breadth-first from the first cell
-    std::vector<int> colourOf;    // by cell: -1 outside, 0 or 1
     std::vector<int> linkHouses;  // each link's house once
 };
 
-Colouring ColourFrom(const Links& links, int start, std::vector<int>& colourOf)
+// Colours the chain through start; colourOf marks its cells (and keeps earlier chains' marks).
+Colouring ColourFrom(const Links& links, int start, Colours& colourOf)
 {
     Colouring chain;
     colourOf[start] = 0;
     chain.cells.push_back(start);
     for (std::size_t next = 0; next < chain.cells.size(); ++next) {
         const int cell = chain.cells[next];
-        for (std::size_t k = 0; k < links.neighbours[cell].size(); ++k) {
+        for (int k = 0; k < links.count[cell]; ++k) {
             const int other = links.neighbours[cell][k];
             if (colourOf[other] < 0) {
-                colourOf[other] = 1 - colourOf[cell];
+                colourOf[other] = static_cast<int8_t>(1 - colourOf[cell]);
                 chain.cells.push_back(other);
                 chain.linkHouses.push_back(links.houses[cell][k]);
             }
         }
     }
-    chain.colourOf = colourOf;
     return chain;
 }
 
-std::vector<CellDigit> ColourEliminations(const CandidateGrid& grid, const Colouring& chain, int digit)
+std::vector<CellDigit> ColourEliminations(const CandidateGrid& grid, const Colouring& chain, const Colours& colourOf,
+                                          int digit)
 {
     // A colour with two cells that see each other cannot be the truth.
     for (const int colour : {0, 1}) {
         bool clash = false;
         for (const int a : chain.cells) {
             for (const int b : chain.cells) {
-                clash =
-                    clash || (a < b && chain.colourOf[a] == colour && chain.colourOf[b] == colour && grid.Sees(a, b));
+                clash = clash || (a < b && colourOf[a] == colour && colourOf[b] == colour && grid.Sees(a, b));
             }
         }
         if (clash) {
             std::vector<CellDigit> eliminations;
             for (const int cell : chain.cells) {
-                if (chain.colourOf[cell] == colour) {
+                if (colourOf[cell] == colour) {
                     eliminations.push_back({cell, digit});
                 }
             }
@@ -87,12 +99,12 @@ std::vector<CellDigit> ColourEliminations(const CandidateGrid& grid, const Colou
     }
     std::vector<CellDigit> eliminations;
     for (int cell = 0; cell < grid.CellCount(); ++cell) {
-        if (!grid.HasCandidate(cell, digit) || chain.colourOf[cell] >= 0) {
+        if (!grid.HasCandidate(cell, digit) || colourOf[cell] >= 0) {
             continue;
         }
         std::array<bool, 2> sees{false, false};
         for (const int member : chain.cells) {
-            sees[chain.colourOf[member]] = sees[chain.colourOf[member]] || grid.Sees(cell, member);
+            sees[colourOf[member]] = sees[colourOf[member]] || grid.Sees(cell, member);
         }
         if (sees[0] && sees[1]) {
             eliminations.push_back({cell, digit});
@@ -104,42 +116,44 @@ std::vector<CellDigit> ColourEliminations(const CandidateGrid& grid, const Colou
 // Depth-first search for XY-chains of exactly `length` cells that start at chain[0].
 struct XYChainSearch {
     const CandidateGrid& grid;
-    const std::vector<int>& bivalue;
+    std::span<const int> bivalue;
     int length;
     int z;
-    std::vector<int> chain;
-    std::vector<int> linkDigits;
+    std::array<int, MaxXYChainCells> chain{};
+    std::array<int, MaxXYChainCells> linkDigits{};
+    int cells = 0;
     std::vector<CellDigit> eliminations;
+
+    bool InChain(int cell) const
+    {
+        return std::find(chain.begin(), chain.begin() + cells, cell) != chain.begin() + cells;
+    }
 
     // link: the digit the next cell must share with the last one.
     bool Extend(int link)
     {
-        const int last = chain.back();
-        if (static_cast<int>(chain.size()) == length) {
+        const int last = chain[cells - 1];
+        if (cells == length) {
             if (link != z) {
                 return false;
             }
-            const std::array<int, 2> ends = {chain.front(), last};
+            const std::array<int, 2> ends = {chain[0], last};
             eliminations = grid.EliminationsSeenByAll(z, ends);
-            std::erase_if(eliminations, [this](const CellDigit& e) {
-                return std::find(chain.begin(), chain.end(), e.cell) != chain.end();
-            });
+            std::erase_if(eliminations, [this](const CellDigit& e) { return InChain(e.cell); });
             return !eliminations.empty();
         }
         for (const int next : bivalue) {
-            if (!grid.HasCandidate(next, link) || !grid.Sees(last, next) ||
-                std::find(chain.begin(), chain.end(), next) != chain.end()) {
+            if (!grid.HasCandidate(next, link) || !grid.Sees(last, next) || InChain(next)) {
                 continue;
             }
             const int outDigit =
                 CandidateMask::Lowest(static_cast<Mask>(grid.Candidates(next) & ~CandidateMask::Bit(link)));
-            chain.push_back(next);
-            linkDigits.push_back(link);
+            linkDigits[cells - 1] = link;
+            chain[cells++] = next;
             if (Extend(outDigit)) {
                 return true;
             }
-            chain.pop_back();
-            linkDigits.pop_back();
+            --cells;
         }
         return false;
     }
@@ -149,19 +163,17 @@ struct XYChainSearch {
 
 std::optional<LogicStep> FindSimpleColouring(const CandidateGrid& grid)
 {
+    Links links;
     for (int digit = 0; digit < grid.Size(); ++digit) {
-        const Links links = StrongLinks(grid, digit);
-        std::vector<int> colourOf(grid.CellCount(), -1);
+        FindStrongLinks(grid, digit, links);
+        Colours colourOf;
+        colourOf.fill(-1);
         for (int start = 0; start < grid.CellCount(); ++start) {
-            if (colourOf[start] >= 0 || links.neighbours[start].empty()) {
+            if (colourOf[start] >= 0 || links.count[start] == 0) {
                 continue;
             }
-            std::vector<int> componentColours(grid.CellCount(), -1);
-            const Colouring chain = ColourFrom(links, start, componentColours);
-            for (const int cell : chain.cells) {
-                colourOf[cell] = chain.colourOf[cell];
-            }
-            std::vector<CellDigit> eliminations = ColourEliminations(grid, chain, digit);
+            const Colouring chain = ColourFrom(links, start, colourOf);
+            std::vector<CellDigit> eliminations = ColourEliminations(grid, chain, colourOf, digit);
             if (eliminations.empty()) {
                 continue;
             }
@@ -177,27 +189,33 @@ std::optional<LogicStep> FindSimpleColouring(const CandidateGrid& grid)
 
 std::optional<LogicStep> FindXYChain(const CandidateGrid& grid)
 {
-    std::vector<int> bivalue;
+    std::array<int, CandidateGrid::MaxCells> bivalueCells{};
+    int bivalueCount = 0;
     for (int cell = 0; cell < grid.CellCount(); ++cell) {
         if (CandidateMask::Count(grid.Candidates(cell)) == 2) {
-            bivalue.push_back(cell);
+            bivalueCells[bivalueCount++] = cell;
         }
     }
+    const std::span<const int> bivalue(bivalueCells.data(), static_cast<std::size_t>(bivalueCount));
     for (int length = 3; length <= MaxXYChainCells; ++length) {
         for (const int start : bivalue) {
             for (Mask ends = grid.Candidates(start); ends != 0; ends = CandidateMask::WithoutLowest(ends)) {
                 const int z = CandidateMask::Lowest(ends);
-                XYChainSearch search{grid, bivalue, length, z, {start}, {}, {}};
+                XYChainSearch search{grid, bivalue, length, z, {}, {}, 0, {}};
+                search.chain[0] = start;
+                search.cells = 1;
                 const int out =
                     CandidateMask::Lowest(static_cast<Mask>(grid.Candidates(start) & ~CandidateMask::Bit(z)));
                 if (!search.Extend(out)) {
                     continue;
                 }
-                LogicStep step{Technique::XYChain, {}, std::move(search.eliminations), search.chain, {}, {z}};
-                for (std::size_t i = 1; i < search.chain.size(); ++i) {
+                LogicStep step{Technique::XYChain, {}, std::move(search.eliminations), {}, {}, {z}};
+                step.pattern.assign(search.chain.begin(), search.chain.begin() + search.cells);
+                for (int i = 1; i < search.cells; ++i) {
                     step.houses.push_back(grid.SharedHouse(search.chain[i - 1], search.chain[i]));
                 }
-                step.digits.insert(step.digits.end(), search.linkDigits.begin(), search.linkDigits.end());
+                step.digits.insert(step.digits.end(), search.linkDigits.begin(),
+                                   search.linkDigits.begin() + search.cells - 1);
                 return step;
             }
         }

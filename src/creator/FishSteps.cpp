@@ -1,5 +1,7 @@
 #include "creator/FishSteps.h"
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "creator/LockedSets.h"
@@ -20,18 +22,19 @@ Technique FishTechnique(int n)
 std::optional<LogicStep> FindWithBase(const CandidateGrid& grid, int n, int digit, HouseKind baseKind)
 {
     const HouseKind coverKind = baseKind == HouseKind::Row ? HouseKind::Column : HouseKind::Row;
-    std::vector<int> lines;
-    std::vector<Mask> masks;
+    std::array<int, CandidateGrid::MaxSize> lines{};
+    std::array<Mask, CandidateGrid::MaxSize> masks{};
+    int lineCount = 0;
     for (int line = 0; line < grid.Size(); ++line) {
         const Mask positions = grid.PositionsOf(grid.HouseIndex({baseKind, line}), digit);
         const int count = CandidateMask::Count(positions);
         if (count >= 2 && count <= n) {
-            lines.push_back(line);
-            masks.push_back(positions);
+            lines[lineCount] = line;
+            masks[lineCount++] = positions;
         }
     }
     std::optional<LogicStep> result;
-    LockedSets::Find(masks, n, [&](std::span<const int> chosen, Mask covers) {
+    LockedSets::Find(std::span<const Mask>(masks.data(), lineCount), n, [&](std::span<const int> chosen, Mask covers) {
         Mask bases = 0;
         for (const int i : chosen) {
             bases |= CandidateMask::Bit(lines[i]);

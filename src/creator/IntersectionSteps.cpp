@@ -16,16 +16,17 @@ std::vector<int> CellsAt(const CandidateGrid& grid, int house, CandidateGrid::Ma
     return cells;
 }
 
-// The house of the given kind that holds every cell, or -1.
-int CommonHouse(const CandidateGrid& grid, HouseKind kind, const std::vector<int>& cells)
+// The house of the given kind that holds every listed position of `house`, or -1.
+int CommonHouse(const CandidateGrid& grid, HouseKind kind, int house, CandidateGrid::Mask positions)
 {
-    const int house = grid.HouseOf(kind, cells.front());
-    for (const int cell : cells) {
-        if (grid.HouseOf(kind, cell) != house) {
+    const std::span<const uint8_t> cells = grid.HouseCells(house);
+    const int common = grid.HouseOf(kind, cells[CandidateMask::Lowest(positions)]);
+    for (; positions != 0; positions = CandidateMask::WithoutLowest(positions)) {
+        if (grid.HouseOf(kind, cells[CandidateMask::Lowest(positions)]) != common) {
             return -1;
         }
     }
-    return house;
+    return common;
 }
 
 // The digit's candidates in target that lie outside the pattern's house.
@@ -50,9 +51,8 @@ std::optional<LogicStep> FindConfined(const CandidateGrid& grid, Technique techn
         if (CandidateMask::Count(positions) < 2) {
             continue;
         }
-        const std::vector<int> cells = CellsAt(grid, house, positions);
         for (const HouseKind kind : targetKinds) {
-            const int target = CommonHouse(grid, kind, cells);
+            const int target = CommonHouse(grid, kind, house, positions);
             if (target < 0) {
                 continue;
             }
@@ -61,7 +61,7 @@ std::optional<LogicStep> FindConfined(const CandidateGrid& grid, Technique techn
                 LogicStep step;
                 step.technique = technique;
                 step.eliminations = std::move(eliminations);
-                step.pattern = cells;
+                step.pattern = CellsAt(grid, house, positions);
                 step.houses = {grid.HouseAt(house), grid.HouseAt(target)};
                 step.digits = {digit};
                 return step;

@@ -1,6 +1,7 @@
 #include "creator/SubsetSteps.h"
 
-#include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "creator/LockedSets.h"
@@ -33,32 +34,40 @@ std::vector<int> Digits(Mask digits)
 
 std::optional<LogicStep> FindNakedIn(const CandidateGrid& grid, int house, int k)
 {
-    std::vector<int> cells;
-    std::vector<Mask> masks;
-    for (const uint8_t cell : grid.HouseCells(house)) {
-        const int count = CandidateMask::Count(grid.Candidates(cell));
-        if (grid.IsEmpty(cell) && count >= 2 && count <= k) {
-            cells.push_back(cell);
-            masks.push_back(grid.Candidates(cell));
+    // Positions in the house of the cells that can take part, and their candidates.
+    std::array<int, CandidateGrid::MaxSize> positions{};
+    std::array<Mask, CandidateGrid::MaxSize> masks{};
+    int count = 0;
+    const std::span<const uint8_t> cells = grid.HouseCells(house);
+    for (int position = 0; position < grid.Size(); ++position) {
+        const int candidates = CandidateMask::Count(grid.Candidates(cells[position]));
+        if (grid.IsEmpty(cells[position]) && candidates >= 2 && candidates <= k) {
+            positions[count] = position;
+            masks[count++] = grid.Candidates(cells[position]);
         }
     }
     std::optional<LogicStep> result;
-    LockedSets::Find(masks, k, [&](std::span<const int> chosen, Mask digits) {
-        std::vector<int> pattern;
+    LockedSets::Find(std::span<const Mask>(masks.data(), count), k, [&](std::span<const int> chosen, Mask digits) {
+        Mask inPattern = 0;
         for (const int i : chosen) {
-            pattern.push_back(cells[i]);
+            inPattern |= CandidateMask::Bit(positions[i]);
         }
         std::vector<CellDigit> eliminations;
-        for (const uint8_t cell : grid.HouseCells(house)) {
-            if (std::find(pattern.begin(), pattern.end(), cell) != pattern.end()) {
+        for (int position = 0; position < grid.Size(); ++position) {
+            if ((inPattern >> position & 1u) != 0) {
                 continue;
             }
-            for (Mask hit = grid.Candidates(cell) & digits; hit != 0; hit = CandidateMask::WithoutLowest(hit)) {
-                eliminations.push_back({cell, CandidateMask::Lowest(hit)});
+            for (Mask hit = grid.Candidates(cells[position]) & digits; hit != 0;
+                 hit = CandidateMask::WithoutLowest(hit)) {
+                eliminations.push_back({cells[position], CandidateMask::Lowest(hit)});
             }
         }
         if (eliminations.empty()) {
             return false;
+        }
+        std::vector<int> pattern;
+        for (const int i : chosen) {
+            pattern.push_back(cells[positions[i]]);
         }
         result = LogicStep{NakedTechnique(k), {}, std::move(eliminations), std::move(pattern), {grid.HouseAt(house)},
                            Digits(digits)};
@@ -69,28 +78,25 @@ std::optional<LogicStep> FindNakedIn(const CandidateGrid& grid, int house, int k
 
 std::optional<LogicStep> FindHiddenIn(const CandidateGrid& grid, int house, int k)
 {
-    std::vector<int> digits;
-    std::vector<Mask> masks;
+    std::array<int, CandidateGrid::MaxSize> digits{};
+    std::array<Mask, CandidateGrid::MaxSize> masks{};
+    int count = 0;
     for (int digit = 0; digit < grid.Size(); ++digit) {
         const Mask positions = grid.PositionsOf(house, digit);
         if (positions != 0 && CandidateMask::Count(positions) <= k) {
-            digits.push_back(digit);
-            masks.push_back(positions);
+            digits[count] = digit;
+            masks[count++] = positions;
         }
     }
     std::optional<LogicStep> result;
-    LockedSets::Find(masks, k, [&](std::span<const int> chosen, Mask positions) {
+    LockedSets::Find(std::span<const Mask>(masks.data(), count), k, [&](std::span<const int> chosen, Mask positions) {
         Mask keep = 0;
-        std::vector<int> chosenDigits;
         for (const int i : chosen) {
             keep |= CandidateMask::Bit(digits[i]);
-            chosenDigits.push_back(digits[i]);
         }
-        std::vector<int> pattern;
         std::vector<CellDigit> eliminations;
-        for (; positions != 0; positions = CandidateMask::WithoutLowest(positions)) {
-            const int cell = grid.HouseCells(house)[CandidateMask::Lowest(positions)];
-            pattern.push_back(cell);
+        for (Mask p = positions; p != 0; p = CandidateMask::WithoutLowest(p)) {
+            const int cell = grid.HouseCells(house)[CandidateMask::Lowest(p)];
             for (Mask other = grid.Candidates(cell) & ~keep; other != 0; other = CandidateMask::WithoutLowest(other)) {
                 eliminations.push_back({cell, CandidateMask::Lowest(other)});
             }
@@ -98,9 +104,12 @@ std::optional<LogicStep> FindHiddenIn(const CandidateGrid& grid, int house, int 
         if (eliminations.empty()) {
             return false;
         }
-        result =
-            LogicStep{HiddenTechnique(k),     {}, std::move(eliminations), std::move(pattern), {grid.HouseAt(house)},
-                      std::move(chosenDigits)};
+        std::vector<int> pattern;
+        for (Mask p = positions; p != 0; p = CandidateMask::WithoutLowest(p)) {
+            pattern.push_back(grid.HouseCells(house)[CandidateMask::Lowest(p)]);
+        }
+        result = LogicStep{HiddenTechnique(k),    {},          std::move(eliminations), std::move(pattern),
+                           {grid.HouseAt(house)}, Digits(keep)};
         return true;
     });
     return result;

@@ -120,12 +120,7 @@ Result<std::string> Files::ReadText(const std::filesystem::path& path, std::uint
 
 bool Files::WriteTextAtomic(const std::filesystem::path& path, std::string_view text)
 {
-    const Result<std::filesystem::path> resolved = WriteTarget(path);
-    if (!resolved) {
-        Log::Error("[Files] WriteTextAtomic: cannot write \"{0}\": {1}", path.string(), resolved.Error());
-        return false;
-    }
-    const std::filesystem::path& target = resolved.Value();
+    const std::filesystem::path& target = path;
     std::filesystem::path temporary = target;
     temporary += ".tmp";
     const int fd = OpenFreshTemporary(temporary);

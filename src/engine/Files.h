@@ -29,11 +29,12 @@ public:
     // Replaces the file atomically: writes a temporary file (name + ".tmp") in the same
     // folder, flushes it to disk, then renames it over the target. A crash at any point
     // leaves either the old or the new content, never a mix. False when any step fails (the
-    // temporary is removed). The temporary never follows a link: an entry already at its name
-    // is replaced. When `path` itself is a link, the file it names is replaced (the temporary
-    // goes beside that file), so the link stays a link.
+    // temporary is removed). No link is ever followed: an entry already at the temporary's
+    // name is replaced, and a link at `path` is replaced by the file (write to WriteTarget(path)
+    // to replace the file a link names instead).
     static bool WriteTextAtomic(const std::filesystem::path& path, std::string_view text);
-    // The file a write to `path` replaces: `path`, or the end of the chain of links at it.
+    // The file a link at `path` names, following a chain of links; `path` itself when it is
+    // no link. An error for a loop.
     static core::Result<std::filesystem::path> WriteTarget(const std::filesystem::path& path);
     // Renames, replacing an existing `to`. False when it fails.
     static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -210,7 +210,14 @@ bool SaveManager::Save()
         }
         map.Add(id, saveable->Save());
     }
-    if (!engine::Files::WriteTextAtomic(path, Utilities::ConvertToJsonString(map, false))) {
+    // A save.json that is a link stays one: the file it names is replaced, in its own folder.
+    const Result<std::filesystem::path> target = engine::Files::WriteTarget(path);
+    if (!target) {
+        Log::Error("[SaveManager] Save: cannot follow the link \"{0}\": {1}", path.string(), target.Error());
+        Raise(SaveProblem::WriteFailed);
+        return false;
+    }
+    if (!engine::Files::WriteTextAtomic(target.Value(), Utilities::ConvertToJsonString(map, false))) {
         Raise(SaveProblem::WriteFailed);
         return false;
     }

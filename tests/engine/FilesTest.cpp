@@ -116,8 +116,9 @@ TEST(Files, AtomicWriteNeverFollowsALinkAtTheTemporaryName)
     }
 }
 
-// A save file that is a link stays a link: the file it names is replaced, in its own folder.
-TEST(Files, AtomicWriteThroughALinkReplacesTheLinkedFile)
+// A link at the written name itself is replaced too, never written through; WriteTarget
+// names the file a chain of links ends at, for a caller that wants to keep its link.
+TEST(Files, AtomicWriteReplacesALinkAtTheNameAndWriteTargetFollowsIt)
 {
     TempFolder temp;
     Files files(temp.path / "data");
@@ -126,10 +127,21 @@ TEST(Files, AtomicWriteThroughALinkReplacesTheLinkedFile)
     ASSERT_TRUE(Files::WriteTextAtomic(real, "old"));
     const fs::path link = files.InData("save.json");
     fs::create_symlink("../elsewhere/real.json", link);
+    const fs::path second = files.InData("second.json");
+    fs::create_symlink(link, second);
 
-    ASSERT_TRUE(Files::WriteTextAtomic(link, "new"));
-    EXPECT_TRUE(fs::is_symlink(link)) << "the link is kept";
+    const auto target = Files::WriteTarget(second);
+    ASSERT_TRUE(target) << target.Error();
+    EXPECT_EQ(fs::weakly_canonical(target.Value()), fs::weakly_canonical(real));
+    ASSERT_TRUE(Files::WriteTextAtomic(target.Value(), "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Files::ReadText(real).Value(), "new");
-    EXPECT_FALSE(fs::exists(temp.path / "data" / "save.json.tmp"));
     EXPECT_FALSE(fs::exists(temp.path / "elsewhere" / "real.json.tmp"));
+
+    ASSERT_TRUE(Files::WriteTextAtomic(second, "replaced"));
+    EXPECT_FALSE(fs::is_symlink(second));
+    EXPECT_EQ(Files::ReadText(real).Value(), "new") << "not written through";
+
+    fs::create_symlink("loop", files.InData("loop"));
+    EXPECT_FALSE(Files::WriteTarget(files.InData("loop")));
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
 #include <any>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -394,6 +397,31 @@ TEST(GameSave, ARefusedPuzzleRecordLeavesACopyOfTheFileAside)
     const Result<std::string> aside = engine::Files::ReadText(folder / "save.json.bad");
     ASSERT_TRUE(aside) << aside.Error();
     EXPECT_EQ(aside.Value(), damaged);
+}
+
+// The same on a disk with no room for the copy: the file with the player's puzzle stays as it
+// was, because nothing is saved over it (the fresh save, without the puzzle, would fit).
+TEST(GameSave, ARefusedPuzzleRecordWhoseCopyDoesNotFitIsNotSavedOver)
+{
+    testsupport::TempFolder outer;
+    const std::filesystem::path folder = outer / "data";
+    std::filesystem::create_directories(folder);
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=20k") != 0) {
+        GTEST_SKIP() << "cannot mount a 20 KB tmpfs here (needs root)";
+    }
+    const std::string damaged = R"({"game_manager":{"activePuzzle":{"boxRows":9,"boxCols":9,"junk":")" +
+                                std::string(12000, 'x') + R"("},"savedPuzzleGroups":[]}})";
+    testsupport::WriteFile(folder / "save.json", damaged);
+    CapturingLogSink log;
+    {
+        BoardScene scene(TwoGroups(), folder);
+        EXPECT_EQ(scene.game->ActivePuzzleData(), nullptr);
+        scene.world.Quit();
+    }
+    const bool kept = testsupport::ReadFile(folder / "save.json") == damaged;
+    ::umount2(folder.c_str(), MNT_DETACH);
+    EXPECT_TRUE(kept) << "the save holding the refused puzzle was replaced";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "saving is off")) << log.Text();
 }
 
 TEST(GameSave, APuzzleFromAGroupThatIsGoneCompletesWithoutStatistics)

@@ -438,6 +438,21 @@ TEST(SaveManager, ALinkedSaveFileStaysALink)
     EXPECT_EQ(ReadFile(real), R"({"c":{"value":3}})");
 }
 
+TEST(SaveManager, APlantedLinkAtTheKeptAsideNameIsReplacedNotWrittenThrough)
+{
+    GameWorld world;
+    const std::filesystem::path victim = world.DataFolder() / "victim.txt";
+    WriteFile(victim, "someone else's file");
+    std::filesystem::create_symlink(victim, world.DataFolder() / "save.json.bad");
+    std::filesystem::create_symlink(victim, world.DataFolder() / "save.json.bad.tmp");
+    world.WriteSaveText(R"({"refuser":{"bad":1}})");
+    world.AddManager<SaveManager>();
+    EXPECT_TRUE(world.AddManagerWith<Refuser>()->copyKept);
+    EXPECT_EQ(ReadFile(victim), "someone else's file");
+    EXPECT_FALSE(std::filesystem::is_symlink(world.DataFolder() / "save.json.bad"));
+    EXPECT_EQ(ReadFile(world.DataFolder() / "save.json.bad"), R"({"refuser":{"bad":1}})");
+}
+
 TEST(SaveManager, AHugeSaveFileIsKeptAsideUnread)
 {
     GameWorld world;

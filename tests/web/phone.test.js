@@ -86,9 +86,19 @@ async function tap(page, object) {
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 30))));
 }
 
+// The visible object at `pattern` once it stands still (a popup zooming in moves it).
+function stillObject(page, pattern) {
+  let last = null;
+  return waitForScene(page, `a visible, still ${pattern}`, (d) => {
+    const o = byPath(d, pattern);
+    const same = o && last && JSON.stringify(o.rect) === JSON.stringify(last.rect);
+    last = o;
+    return same ? o : null;
+  });
+}
+
 async function tapPath(page, pattern) {
-  const object = await waitForScene(page, `a visible ${pattern}`, (d) => byPath(d, pattern));
-  await tap(page, object);
+  await tap(page, await stillObject(page, pattern));
 }
 
 async function waitForGame(page) {
@@ -337,10 +347,13 @@ async function main() {
       await shot('settings-dark.png');
       await tapPath(page, /popups\/settings\/panel\/done_button$/);
       await waitForScene(page, 'the settings closed', (d) => !byPath(d, /popups\/settings\/panel$/));
-      await new Promise((r) => setTimeout(r, 400));
-      await shot('main-dark.png');
-      const pixels = await canvasPixels(page);
+      const until = Date.now() + 5000;
+      let pixels;
+      while ((pixels = await canvasPixels(page)).darkShare < 0.5 && Date.now() < until) {
+        await new Promise((r) => setTimeout(r, 100));
+      }
       assert.ok(pixels.darkShare > 0.5, `a dark page: ${JSON.stringify(pixels)}`);
+      await shot('main-dark.png');
       const card = await waitForScene(page, 'the continue card',
         (d) => d.objects.find((o) => visible(o) && typeof o.text === 'string' && o.text.startsWith('Difficulty: ')));
       await tap(page, card);
@@ -364,6 +377,69 @@ async function main() {
 
     await step('no script errors on the page', async () => {
       assert.deepStrictEqual(problems, []);
+    });
+
+    await step('safe-area insets (CSS env) keep the screens clear of a notch and the gesture bar', async () => {
+      const screenRect = (d) => d.objects.find((o) => o.path === 'Canvas/screens/main').rect;
+      const plain = screenRect(await dumpScene(page));
+      const notched = await browser.newPage();
+      await notched.emulate({viewport: PHONE, userAgent: USER_AGENT});
+      await notched.setOfflineMode(true);
+      const cdp = await notched.createCDPSession();
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 48, bottom: 24}});
+      await notched.goto(site.url);
+      await waitForGame(notched);
+      const inset = screenRect(await waitForScene(notched, 'the main screen', mainShown));
+      assert.ok(Math.abs(inset.y - plain.y - 48) < 1, `top ${plain.y} -> ${inset.y}`);
+      assert.ok(Math.abs(inset.y + inset.height - (plain.y + plain.height) + 24) < 1,
+        `bottom ${plain.y + plain.height} -> ${inset.y + inset.height}`);
+      await notched.close();
+    });
+
+    await step('the back button on the main screen leaves the page, as the app would quit', async () => {
+      const fresh = await browser.newPage();
+      await fresh.emulate({viewport: PHONE, userAgent: USER_AGENT});
+      await fresh.setOfflineMode(true);
+      await fresh.goto('about:blank');
+      await fresh.goto(site.url);
+      await waitForGame(fresh);
+      await waitForScene(fresh, 'the main screen', mainShown);
+      await fresh.goBack();
+      await fresh.waitForFunction(() => location.href === 'about:blank', {timeout: 10000});
+      await fresh.close();
+    });
+
+    await step('storage the browser refuses: one clear message, and play goes on', async () => {
+      const privateTab = await browser.newPage();
+      await privateTab.emulate({viewport: PHONE, userAgent: USER_AGENT});
+      await privateTab.setOfflineMode(true);
+      // As some private modes do: opening a database throws.
+      await privateTab.evaluateOnNewDocument(() => {
+        IDBFactory.prototype.open = () => { throw new DOMException('The operation is insecure.', 'SecurityError'); };
+      });
+      await privateTab.goto(site.url);
+      await waitForGame(privateTab);
+      const notices = () => privateTab.evaluate(() =>
+        [...document.querySelectorAll('#storage-notice')].filter((n) => n.getClientRects().length > 0).map((n) => n.textContent));
+      const shown = await notices();
+      assert.strictEqual(shown.length, 1, JSON.stringify(shown));
+      assert.match(shown[0], /does not let the game keep your progress/);
+      await tap(privateTab, byText(await dumpScene(privateTab), '6×6', /group_6x6\/label$/));
+      const game = await waitForScene(privateTab, 'a board without storage', boardShown);
+      const empty = emptyCells(readBoard(game))[0];
+      const board = readBoard(game);
+      const answer = solve(board, 2, 3)[empty[0]][empty[1]];
+      await place(privateTab, solve(board, 2, 3), [empty]);
+      await waitForScene(privateTab, 'the number placed', (d) => readBoard(d)[empty[0]][empty[1]] === answer);
+      // Hiding saves again and fails again: still one message.
+      const other = await browser.newPage();
+      await other.bringToFront();
+      await privateTab.waitForFunction(() => document.visibilityState === 'hidden');
+      assert.strictEqual(await readSave(privateTab), '');
+      await privateTab.bringToFront();
+      await other.close();
+      assert.strictEqual((await notices()).length, 1);
+      await privateTab.close();
     });
   } catch (error) {
     failed = true;

@@ -130,7 +130,7 @@ void SdlBackend::WaitEvents(std::vector<Event>& out, double timeoutSeconds)
         wait = std::clamp(*deadline - clock->MonotonicSeconds(), 0.0, wait);
     }
 #ifdef __EMSCRIPTEN__
-    // A page must not block: the wait becomes animation frames without a step (StepDue).
+    // A page must not block: the wait becomes time without steps (SecondsUntilStepDue).
     idleUntil = clock->MonotonicSeconds() + wait;
     TranslateQueued(out);
     return;
@@ -164,10 +164,11 @@ void SdlBackend::WaitOffscreen(double seconds)
     woken = false;
 }
 
-bool SdlBackend::StepDue() const
+double SdlBackend::SecondsUntilStepDue() const
 {
-    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ||
-           clock->MonotonicSeconds() >= idleUntil;
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+        return 0.0;
+    return std::max(0.0, idleUntil - clock->MonotonicSeconds());
 }
 
 Rect SdlBackend::SafeArea() const

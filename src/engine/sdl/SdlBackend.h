@@ -79,9 +79,9 @@ public:
     const PixelBox& LastRepainted() const { return lastRepainted; }
     // The next frame is painted whole.
     void RepaintAll() { repaintAll = true; }
-    // Whether a loop that must not block (a browser's) should step now: events are waiting,
-    // or the idle wait the last WaitEvents asked for has run out.
-    bool StepDue() const;
+    // For a loop that must not block (a browser's): seconds until it should step again, 0
+    // when events are waiting or the idle wait the last WaitEvents asked for has run out.
+    double SecondsUntilStepDue() const;
 
     // Backend
     Vec2 WindowSize() const override;

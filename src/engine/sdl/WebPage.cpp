@@ -1,6 +1,10 @@
 #include "engine/sdl/WebPage.h"
 
+#include <SDL.h>
 #include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <cstdint>
 
 #include <memory>
 #include <string>
@@ -62,11 +66,56 @@ void RunStep()
         Leave();
 }
 
+// While the loop idles the animation frames stop altogether (a page asking for frames costs
+// the browser work at display rate even when it draws nothing): a timer for the end of the
+// idle wait, or any SDL event (input, a Wake from another thread), starts them again.
+bool framesPaused = false;
+int idleTimer = 0;
+
+void ResumeFrames()
+{
+    if (!framesPaused)
+        return;
+    framesPaused = false;
+    emscripten_resume_main_loop();
+}
+
+void IdleTimerFired(void* timer)
+{
+    if (reinterpret_cast<std::intptr_t>(timer) == idleTimer)
+        ResumeFrames();
+}
+
+int ResumeOnEvent(void*, SDL_Event*)
+{
+    ResumeFrames();
+    return 1;
+}
+
+void PauseFramesFor(double seconds)
+{
+    framesPaused = true;
+    emscripten_pause_main_loop();
+    ++idleTimer;
+    emscripten_async_call(&IdleTimerFired, reinterpret_cast<void*>(static_cast<std::intptr_t>(idleTimer)),
+                          static_cast<int>(std::ceil(seconds * 1000.0)));
+}
+
+// Shorter idle waits are not worth stopping the frames for.
+constexpr double kPauseFramesAfter = 0.05;
+
 void AnimationFrame()
 {
-    if (running == nullptr || running->done || !running->backend.StepDue())
+    if (running == nullptr || running->done)
+        return;
+    if (running->backend.SecondsUntilStepDue() > 0.0)
         return;
     RunStep();
+    if (running->done)
+        return;
+    const double idle = running->backend.SecondsUntilStepDue();
+    if (idle > kPauseFramesAfter)
+        PauseFramesFor(idle);
 }
 
 }  // namespace
@@ -77,6 +126,7 @@ void WebPage::Start(SdlBackend& backend, Scene& scene, FrameLoop& loop, std::fun
         new Running{backend, scene, loop, std::move(finished), false, false, false, {}};  // lives as long as the page
     // 0 frames per second: the browser's animation frames; no simulated infinite loop, so
     // main returns and the runtime stays alive.
+    SDL_AddEventWatch(&ResumeOnEvent, nullptr);
     emscripten_set_main_loop(&AnimationFrame, 0, 0);
 }
 

@@ -11,6 +11,8 @@ var autoResumeAudioContext;
 
   var page = {
     storageRefused: false,
+    // Whether the folder is on IndexedDB at all.
+    mounted: false,
     // The flush running now (a Promise), and whether another must follow it.
     flushing: null,
     flushAgain: false,
@@ -46,6 +48,7 @@ var autoResumeAudioContext;
   // Resolves when storage holds everything written before the call.
   var flushRetries = 0;
   page.flush = function () {
+    if (!page.mounted) return Promise.resolve();
     if (page.flushing) {
       page.flushAgain = true;
       return page.flushing;
@@ -105,10 +108,15 @@ var autoResumeAudioContext;
   page.readSave = function () {
     return Promise.resolve(page.flushing).then(function () {
       return new Promise(function (resolve) {
-        if (page.storageRefused) return resolve('');
+        if (!page.mounted) return resolve('');
         IDBFS.getDB(folder, function (error, db) {
           if (error) return resolve('');
-          var request = db.transaction([IDBFS.DB_STORE_NAME], 'readonly').objectStore(IDBFS.DB_STORE_NAME).get(saveFile);
+          var request;
+          try {
+            request = db.transaction([IDBFS.DB_STORE_NAME], 'readonly').objectStore(IDBFS.DB_STORE_NAME).get(saveFile);
+          } catch (e) {
+            return resolve('');
+          }
           request.onsuccess = function () {
             var entry = request.result;
             resolve(entry && entry.contents ? new TextDecoder().decode(entry.contents) : '');
@@ -138,7 +146,13 @@ var autoResumeAudioContext;
   // The persistent folder is loaded from IndexedDB before main reads save.json.
   Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     FS.mkdir(folder);
+    if (typeof indexedDB === 'undefined' || !indexedDB) {
+      // No IndexedDB at all: a folder in memory, and the player is told.
+      storageRefused('this browser has no IndexedDB');
+      return;
+    }
     FS.mount(IDBFS, {}, folder);
+    page.mounted = true;
     addRunDependency('sudoku-persistent');
     try {
       FS.syncfs(true, function (error) {
