@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/JsonNode.h"
 #include "scene/GameRecordsLoader.h"
 
@@ -21,8 +23,9 @@ class SceneFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = fs::temp_directory_path() /
-                 ("records_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // The process id keeps two test trees running at once (g++ and sanitizer builds) apart.
+        folder = fs::temp_directory_path() / ("records_" + std::to_string(::getpid()) + "_" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         WritePuzzle("puzzles/small/0002.txt", kSmallPuzzle);
         WritePuzzle("puzzles/small/0001.txt", kSmallPuzzle);

@@ -86,16 +86,43 @@ async function tap(page, object) {
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 30))));
 }
 
-// Taps the visible object at `pattern` once it stands still (a popup zooming in moves it).
-async function tapPath(page, pattern) {
+// The visible object at `pattern` once it stands still (a popup zooming in moves it).
+function stillObject(page, pattern) {
   let last = null;
-  const object = await waitForScene(page, `a visible, still ${pattern}`, (d) => {
+  return waitForScene(page, `a visible, still ${pattern}`, (d) => {
     const o = byPath(d, pattern);
     const same = o && last && JSON.stringify(o.rect) === JSON.stringify(last.rect);
     last = o;
     return same ? o : null;
   });
-  await tap(page, object);
+}
+
+async function tapPath(page, pattern) {
+  await tap(page, await stillObject(page, pattern));
+}
+
+// A finger pressed at `from` (page CSS px), moved to `to` in small steps, one frame each, as a
+// real drag arrives; `whileDown` runs before the finger lifts.
+async function drag(page, from, to, whileDown) {
+  const steps = Math.max(1, Math.ceil(Math.hypot(to.x - from.x, to.y - from.y) / 2));
+  await page.touchscreen.touchStart(from.x, from.y);
+  for (let i = 1; i <= steps; ++i) {
+    await page.touchscreen.touchMove(from.x + ((to.x - from.x) * i) / steps, from.y + ((to.y - from.y) * i) / steps);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+  }
+  await whileDown();
+  await page.touchscreen.touchEnd();
+}
+
+// Runs `body` while another tab hides `page`.
+async function whileHidden(browser, page, body) {
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await page.waitForFunction(() => document.visibilityState === 'hidden');
+  await body();
+  await page.bringToFront();
+  await other.close();
+  await page.waitForFunction(() => document.visibilityState === 'visible');
 }
 
 async function waitForGame(page) {
@@ -289,16 +316,12 @@ async function main() {
     });
 
     await step('hiding the page saves the puzzle to IndexedDB from the hide event itself', async () => {
-      const other = await browser.newPage();
-      await other.bringToFront();
-      await page.waitForFunction(() => document.visibilityState === 'hidden');
-      const text = await readSave(page);
-      assert.ok(text.length > 0, 'no save.json in IndexedDB');
-      const save = JSON.parse(text);
-      assert.ok(JSON.stringify(save).includes('activePuzzle'), 'the save holds the puzzle in progress');
-      await page.bringToFront();
-      await other.close();
-      await page.waitForFunction(() => document.visibilityState === 'visible');
+      await whileHidden(browser, page, async () => {
+        const text = await readSave(page);
+        assert.ok(text.length > 0, 'no save.json in IndexedDB');
+        const save = JSON.parse(text);
+        assert.ok(JSON.stringify(save).includes('activePuzzle'), 'the save holds the puzzle in progress');
+      });
     });
 
     await step('a reload continues the same puzzle from the main screen', async () => {
@@ -335,6 +358,33 @@ async function main() {
       await page.goBack();
       await waitForScene(page, 'the main screen after back', mainShown);
       assert.strictEqual(new URL(page.url()).origin, new URL(site.url).origin);
+    });
+
+    await step('a touch drag takes a switch\'s handle to the other side and changes the setting', async () => {
+      await tapPath(page, /screens\/main\/settings_button$/);
+      const handlePath = /popups\/settings\/panel\/music\/toggle\/slide_area\/handle$/;
+      for (const on of [false, true]) {
+        const handle = await stillObject(page, handlePath);
+        const area = byPath(await dumpScene(page), /popups\/settings\/panel\/music\/toggle\/slide_area$/).rect;
+        const middle = area.x + area.width / 2;
+        // Once the finger passes the drag threshold the handle hands the press back to the
+        // switch, which takes the side of the track the finger is then on: so the finger
+        // presses the handle near its inner edge, by the track's middle.
+        const y = handle.rect.y + handle.rect.height / 2;
+        const from = {x: on ? handle.rect.x + handle.rect.width - 2 : handle.rect.x + 2, y};
+        const to = {x: on ? area.x + area.width : area.x, y};
+        await drag(page, from, to, () => waitForScene(page, `the handle moved while the finger is down (music ${on})`,
+          (d) => {
+            const r = byPath(d, handlePath).rect;
+            return on ? r.x >= middle - 0.5 : r.x + r.width <= middle + 0.5;
+          }));
+        await whileHidden(browser, page, async () => {
+          const save = JSON.parse(await readSave(page));
+          assert.strictEqual(save.sound_manager.is_music_on, on);
+        });
+      }
+      await tapPath(page, /popups\/settings\/panel\/done_button$/);
+      await waitForScene(page, 'the settings closed', (d) => !byPath(d, /popups\/settings\/panel$/) && mainShown(d));
     });
 
     await step('the dark theme, chosen in the settings, draws every screen', async () => {
@@ -429,12 +479,7 @@ async function main() {
       await place(privateTab, solve(board, 2, 3), [empty]);
       await waitForScene(privateTab, 'the number placed', (d) => readBoard(d)[empty[0]][empty[1]] === answer);
       // Hiding saves again and fails again: still one message.
-      const other = await browser.newPage();
-      await other.bringToFront();
-      await privateTab.waitForFunction(() => document.visibilityState === 'hidden');
-      assert.strictEqual(await readSave(privateTab), '');
-      await privateTab.bringToFront();
-      await other.close();
+      await whileHidden(browser, privateTab, async () => assert.strictEqual(await readSave(privateTab), ''));
       assert.strictEqual((await notices()).length, 1);
       await privateTab.close();
     });

@@ -5,12 +5,10 @@
 
 #include <cmath>
 #include <cstdint>
-
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "core/Log.h"
 #include "engine/FrameLoop.h"
 #include "engine/Scene.h"
 #include "engine/SceneDump.h"
@@ -32,7 +30,8 @@ struct Running {
     std::string dump;
 };
 
-Running* running = nullptr;
+// Made once by Start; the page never ends the program, so it is never freed.
+std::unique_ptr<Running> running;
 
 // The page's script side (WebPage.js) keeps its state in Module.sudokuPage.
 EM_JS(void, PageFirstFrameDrawn, (), { Module['sudokuPage'].firstFrameDrawn(); });
@@ -122,8 +121,7 @@ void AnimationFrame()
 
 void WebPage::Start(SdlBackend& backend, Scene& scene, FrameLoop& loop, std::function<void(int exitCode)> finished)
 {
-    running =
-        new Running{backend, scene, loop, std::move(finished), false, false, false, {}};  // lives as long as the page
+    running = std::make_unique<Running>(Running{backend, scene, loop, std::move(finished), false, false, false, {}});
     // 0 frames per second: the browser's animation frames; no simulated infinite loop, so
     // main returns and the runtime stays alive.
     SDL_AddEventWatch(&ResumeOnEvent, nullptr);
