@@ -87,14 +87,21 @@ async function tap(page, object) {
 }
 
 // The visible object at `pattern` once it stands still (a popup zooming in moves it).
-function stillObject(page, pattern) {
-  let last = null;
-  return waitForScene(page, `a visible, still ${pattern}`, (d) => {
-    const o = byPath(d, pattern);
-    const same = o && last && JSON.stringify(o.rect) === JSON.stringify(last.rect);
-    last = o;
-    return same ? o : null;
-  });
+// Fully opaque (a fade has ended) and at the same place two frames apart: on a loaded machine
+// two dumps can fall between the same pair of frames, so equal rects alone do not prove a zoom
+// has ended.
+async function stillObject(page, pattern) {
+  const until = Date.now() + 10000;
+  for (;;) {
+    const first = byPath(await dumpScene(page), pattern);
+    await page.evaluate(() => new Promise((done) =>
+      requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 30))))));
+    const second = byPath(await dumpScene(page), pattern);
+    const settled = first && second && second.alpha >= 0.99 && JSON.stringify(first.rect) === JSON.stringify(second.rect);
+    if (settled) return second;
+    if (Date.now() > until) throw new Error(`timed out waiting for a visible, still ${pattern}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
 }
 
 async function tapPath(page, pattern) {
