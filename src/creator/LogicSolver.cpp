@@ -82,6 +82,13 @@ bool PropagateSingles(CandidateGrid& grid)
 
 bool SolvesWithin(CandidateGrid& grid, int maxTier)
 {
+    std::optional<CandidateGrid> unused;
+    return SolvesWithin(grid, maxTier, maxTier, unused);
+}
+
+bool SolvesWithin(CandidateGrid& grid, int maxTier, int easierTier, std::optional<CandidateGrid>& easierStuck)
+{
+    easierStuck.reset();
     while (PropagateSingles(grid)) {
         if (grid.IsSolved()) {
             return true;
@@ -89,8 +96,12 @@ bool SolvesWithin(CandidateGrid& grid, int maxTier)
         bool progressed = false;
         for (int t = static_cast<int>(Technique::Pointing); t < TechniqueCount && !progressed; ++t) {
             const Technique technique = static_cast<Technique>(t);
-            if (TechniqueTier(technique) > maxTier) {
+            const int tier = TechniqueTier(technique);
+            if (tier > maxTier) {
                 break;
+            }
+            if (tier > easierTier && !easierStuck) {
+                easierStuck = grid;
             }
             if (const std::optional<LogicStep> step = StepFinder::FindStep(grid, technique)) {
                 grid.Apply(*step);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "creator/CandidateGrid.h"
 
 namespace creator {
@@ -22,6 +24,11 @@ bool PropagateSingles(CandidateGrid& grid);
 // True when the techniques of tiers 1 ... maxTier fill the whole board; the grid ends where
 // they stopped.
 bool SolvesWithin(CandidateGrid& grid, int maxTier);
+
+// SolvesWithin, also keeping in `easierStuck` where the techniques up to easierTier (below
+// maxTier) got stuck on the way: the first position at which a harder technique was tried.
+// Left empty when the easier techniques solve the board.
+bool SolvesWithin(CandidateGrid& grid, int maxTier, int easierTier, std::optional<CandidateGrid>& easierStuck);
 
 }  // namespace LogicSolver
 

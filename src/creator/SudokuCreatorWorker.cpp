@@ -99,14 +99,11 @@ bool SudokuCreatorWorker::RunAttempt()
     }
     if (keptRatings.maxTier <= 4) {
         step = "GiveCluesBackToTier";
-        if (!GiveCluesBackToTier(keptRatings.minTier, keptRatings.maxTier)) {
+        // With a forced clue count the puzzle has it already: a clue given back would miss it.
+        if (!GiveCluesBackToTier(keptRatings.minTier, keptRatings.maxTier, !forceNumClues)) {
             if (!Halted()) {
                 ++stats.ratingOutOfRange;
             }
-            return false;
-        }
-        if (forceNumClues && CountClues() != desiredNumClues) {
-            ++stats.clueTargetMissed;
             return false;
         }
     }
@@ -229,23 +226,31 @@ bool SudokuCreatorWorker::HasOtherSolution(int cell, int number)
 }
 
 // After the clues are taken away, for a highest tier of 4 or less: a puzzle that needs more
-// than maxTier gets clues of its solution back, in an order shuffled step by step (one draw
-// per cell), until the techniques up to maxTier solve it. A clue that makes it need less than
-// minTier is taken away again and the next one is tried. True when the puzzle ends up needing
-// a tier in the range, as far as solving by logic can tell (the rating decides).
-bool SudokuCreatorWorker::GiveCluesBackToTier(int minTier, int maxTier)
+// than maxTier gets one clue of its solution back (when mayAddClue), the cells tried in an
+// order shuffled step by step (one draw per cell), the first that makes it need a tier in the
+// range kept. True when the puzzle ends up needing a tier in the range, as far as solving by
+// logic can tell (the rating decides).
+//
+// Every technique only removes candidates, so the techniques up to a tier reach from the
+// puzzle plus a clue exactly what they reach from where they got stuck on the puzzle, plus
+// that clue. Where the techniques up to maxTier and those below minTier get stuck is found
+// once; a clue then costs a short test from each instead of solving from the start. Clues that
+// leave the puzzle too hard are not kept for the next: most puzzles that need a triple or a
+// quad lie one clue away from a harder one, and almost none of those that one clue leaves too
+// hard land in the range with more.
+bool SudokuCreatorWorker::GiveCluesBackToTier(int minTier, int maxTier, bool mayAddClue)
 {
-    if (!logicGrid) {
-        logicGrid.emplace(std::make_shared<const GridGeometry>(boxRows, boxCols));
+    LoadBoardIntoLogicGrid();
+    StuckPositions stuck{*logicGrid, std::nullopt, maxTier, minTier - 1};
+    const bool solved =
+        LogicSolver::SolvesWithin(stuck.hardest, maxTier, minTier > 1 ? minTier - 1 : maxTier, stuck.easier);
+    stepsSpent += workingBoard->CellCount();
+    if (minTier > 1 && !stuck.easier) {
+        return false;  // solved below minTier: a clue given back leaves it as easy
     }
-    const auto needsMinTier = [&] { return minTier <= 1 || !SolvesByLogic(minTier - 1); };
-    if (SolvesByLogic(maxTier)) {
-        return needsMinTier();
+    if (solved || !mayAddClue) {
+        return solved;
     }
-    // Where the techniques got stuck. Everything they found follows from fewer clues, so a
-    // clue given back is tried from here instead of from the start.
-    CandidateGrid stuck = *logicGrid;
-    const NumberGrid& solution = workingBoard->SolvedState().value();
     const int cellCount = workingBoard->CellCount();
     std::array<uint8_t, WorkingBoard::MaxCells> order{};
     std::iota(order.begin(), order.begin() + cellCount, 0);
@@ -255,31 +260,48 @@ bool SudokuCreatorWorker::GiveCluesBackToTier(int minTier, int maxTier)
         }
         std::swap(order[i], order[Draw(i, cellCount)]);
         const int cell = order[i];
-        if (workingBoard->HasNumber(cell)) {
-            continue;
-        }
-        const int number = solution[workingBoard->RowOf(cell)][workingBoard->ColOf(cell)];
-        CandidateGrid trial = stuck;
-        trial.Place(cell, number);
-        stepsSpent += cellCount;
-        if (!LogicSolver::SolvesWithin(trial, maxTier)) {
-            workingBoard->SetNumberAt(cell, number);
-            stuck = trial;
-            continue;
-        }
-        workingBoard->SetNumberAt(cell, number);
-        if (needsMinTier()) {
+        if (!workingBoard->HasNumber(cell) && ClueLandsInTier(cell, stuck)) {
+            workingBoard->SetNumberAt(cell, SolutionNumber(cell));
             return true;
         }
-        workingBoard->SetNumberAt(cell, -1);
     }
     return false;
 }
 
-// The board's puzzle as it stands, solved on the scratch position. A test costs as many budget
-// steps as the board has cells.
-bool SudokuCreatorWorker::SolvesByLogic(int maxTier)
+// True when the techniques up to the highest tier solve the puzzle with the cell's clue given
+// back, and those below the lowest tier do not.
+bool SudokuCreatorWorker::ClueLandsInTier(int cell, const StuckPositions& stuck)
 {
+    if (!stuck.hardest.IsEmpty(cell)) {
+        return false;  // the techniques found this number already: it changes nothing
+    }
+    const int number = SolutionNumber(cell);
+    CandidateGrid trial = stuck.hardest;
+    trial.Place(cell, number);
+    stepsSpent += workingBoard->CellCount();
+    if (!LogicSolver::SolvesWithin(trial, stuck.maxTier)) {
+        return false;
+    }
+    if (!stuck.easier || !stuck.easier->IsEmpty(cell)) {
+        return true;
+    }
+    trial = *stuck.easier;
+    trial.Place(cell, number);
+    stepsSpent += workingBoard->CellCount();
+    return !LogicSolver::SolvesWithin(trial, stuck.easierTier);
+}
+
+int SudokuCreatorWorker::SolutionNumber(int cell) const
+{
+    return workingBoard->SolvedState().value()[workingBoard->RowOf(cell)][workingBoard->ColOf(cell)];
+}
+
+// The board's puzzle as it stands, on the scratch position.
+void SudokuCreatorWorker::LoadBoardIntoLogicGrid()
+{
+    if (!logicGrid) {
+        logicGrid.emplace(std::make_shared<const GridGeometry>(boxRows, boxCols));
+    }
     std::array<int8_t, WorkingBoard::MaxCells> numbers{};
     std::array<WorkingBoard::Mask, WorkingBoard::MaxCells> candidates{};
     for (int cell = 0; cell < workingBoard->CellCount(); ++cell) {
@@ -287,17 +309,6 @@ bool SudokuCreatorWorker::SolvesByLogic(int maxTier)
         candidates[cell] = workingBoard->Candidates(cell);
     }
     logicGrid->Assign(numbers, candidates);
-    stepsSpent += workingBoard->CellCount();
-    return LogicSolver::SolvesWithin(*logicGrid, maxTier);
-}
-
-int SudokuCreatorWorker::CountClues() const
-{
-    int clues = 0;
-    for (int cell = 0; cell < workingBoard->CellCount(); ++cell) {
-        clues += workingBoard->HasNumber(cell) ? 1 : 0;
-    }
-    return clues;
 }
 
 bool SudokuCreatorWorker::CheckSolved() const

@@ -64,9 +64,9 @@ public:
     void SetRestartTimeout(float value) { restartTimeout = value; }
     // A graded puzzle is kept only when the difficulty rater puts it in this range (the default
     // keeps every puzzle and rates none). With a highest tier of 4 or less, a puzzle that needs
-    // more gets clues of its solution back until it does not (GiveCluesBackToTier), so that
-    // many more attempts reach the tiers asked for; it may then keep more clues than
-    // DesiredNumClues (and with ForceNumClues such an attempt is dropped).
+    // more gets a clue of its solution back that puts it in the range, if one does
+    // (GiveCluesBackToTier), so that many more attempts reach the tiers asked for; it then
+    // keeps one clue more than the removal left (never with ForceNumClues).
     const RatingRange& KeptRatings() const { return keptRatings; }
     void SetKeptRatings(const RatingRange& value) { keptRatings = value; }
     // Search steps the whole run may take, over all its attempts; 0 or less: no limit. A step
@@ -125,9 +125,18 @@ private:
     bool CheckTimeout() const;
     bool RemoveNumbers(int desiredNumberOfClues);
     bool HasOtherSolution(int cell, int number);
-    bool GiveCluesBackToTier(int minTier, int maxTier);
-    int CountClues() const;
-    bool SolvesByLogic(int maxTier);
+    // Where solving by logic got stuck on the puzzle: with the techniques up to maxTier, and
+    // with those up to easierTier (below the lowest tier asked for; none when that is 1).
+    struct StuckPositions {
+        CandidateGrid hardest;
+        std::optional<CandidateGrid> easier;
+        int maxTier;
+        int easierTier;
+    };
+    bool GiveCluesBackToTier(int minTier, int maxTier, bool mayAddClue);
+    bool ClueLandsInTier(int cell, const StuckPositions& stuck);
+    int SolutionNumber(int cell) const;
+    void LoadBoardIntoLogicGrid();
     bool CheckSolved() const;
     GradeResult Grade();
     std::string WhereText() const;
