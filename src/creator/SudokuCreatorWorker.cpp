@@ -12,6 +12,20 @@ namespace creator {
 
 using namespace core;
 
+namespace {
+
+bool SamePosition(const CandidateGrid& a, const CandidateGrid& b)
+{
+    for (int cell = 0; cell < a.CellCount(); ++cell) {
+        if (a.Number(cell) != b.Number(cell) || a.Candidates(cell) != b.Candidates(cell)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 SudokuCreatorWorker::~SudokuCreatorWorker()
 {
     StopAndJoin();
@@ -241,7 +255,7 @@ bool SudokuCreatorWorker::HasOtherSolution(int cell, int number)
 bool SudokuCreatorWorker::GiveCluesBackToTier(int minTier, int maxTier, bool mayAddClue)
 {
     LoadBoardIntoLogicGrid();
-    StuckPositions stuck{*logicGrid, std::nullopt, maxTier, minTier - 1};
+    StuckPositions stuck{*logicGrid, std::nullopt, maxTier, minTier - 1, false, {}};
     const bool solved =
         LogicSolver::SolvesWithin(stuck.hardest, maxTier, minTier > 1 ? minTier - 1 : maxTier, stuck.easier);
     stepsSpent += workingBoard->CellCount();
@@ -251,6 +265,7 @@ bool SudokuCreatorWorker::GiveCluesBackToTier(int minTier, int maxTier, bool may
     if (solved || !mayAddClue) {
         return solved;
     }
+    stuck.easierReachedAsFar = stuck.easier && SamePosition(*stuck.easier, stuck.hardest);
     const int cellCount = workingBoard->CellCount();
     std::array<uint8_t, WorkingBoard::MaxCells> order{};
     std::iota(order.begin(), order.begin() + cellCount, 0);
@@ -260,7 +275,7 @@ bool SudokuCreatorWorker::GiveCluesBackToTier(int minTier, int maxTier, bool may
         }
         std::swap(order[i], order[Draw(i, cellCount)]);
         const int cell = order[i];
-        if (!workingBoard->HasNumber(cell) && ClueLandsInTier(cell, stuck)) {
+        if (!workingBoard->HasNumber(cell) && !stuck.staysTooHard[cell] && ClueLandsInTier(cell, stuck)) {
             workingBoard->SetNumberAt(cell, SolutionNumber(cell));
             return true;
         }
@@ -269,8 +284,10 @@ bool SudokuCreatorWorker::GiveCluesBackToTier(int minTier, int maxTier, bool may
 }
 
 // True when the techniques up to the highest tier solve the puzzle with the cell's clue given
-// back, and those below the lowest tier do not.
-bool SudokuCreatorWorker::ClueLandsInTier(int cell, const StuckPositions& stuck)
+// back, and those below the lowest tier do not. A clue that leaves it too hard marks every
+// number the techniques found with it as too hard as well: the puzzle with that number alone
+// lets them find no more.
+bool SudokuCreatorWorker::ClueLandsInTier(int cell, StuckPositions& stuck)
 {
     if (!stuck.hardest.IsEmpty(cell)) {
         return false;  // the techniques found this number already: it changes nothing
@@ -279,11 +296,22 @@ bool SudokuCreatorWorker::ClueLandsInTier(int cell, const StuckPositions& stuck)
     CandidateGrid trial = stuck.hardest;
     trial.Place(cell, number);
     stepsSpent += workingBoard->CellCount();
-    if (!LogicSolver::SolvesWithin(trial, stuck.maxTier)) {
+    std::optional<CandidateGrid> easierStuck;
+    if (!LogicSolver::SolvesWithin(trial, stuck.maxTier, stuck.easier ? stuck.easierTier : stuck.maxTier,
+                                   easierStuck)) {
+        for (int other = 0; other < trial.CellCount(); ++other) {
+            if (!trial.IsEmpty(other) && stuck.hardest.IsEmpty(other)) {
+                stuck.staysTooHard.set(static_cast<size_t>(other));
+            }
+        }
         return false;
     }
-    if (!stuck.easier || !stuck.easier->IsEmpty(cell)) {
+    // The easier techniques got stuck even from the further position: they do from the puzzle.
+    if (!stuck.easier || easierStuck || !stuck.easier->IsEmpty(cell)) {
         return true;
+    }
+    if (stuck.easierReachedAsFar) {
+        return false;
     }
     trial = *stuck.easier;
     trial.Place(cell, number);

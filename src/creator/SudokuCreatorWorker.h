@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,9 +133,13 @@ private:
         std::optional<CandidateGrid> easier;
         int maxTier;
         int easierTier;
+        // The harder techniques found nothing beyond the easier ones on the puzzle.
+        bool easierReachedAsFar = false;
+        // Cells whose clue is known to leave the puzzle too hard.
+        std::bitset<WorkingBoard::MaxCells> staysTooHard;
     };
     bool GiveCluesBackToTier(int minTier, int maxTier, bool mayAddClue);
-    bool ClueLandsInTier(int cell, const StuckPositions& stuck);
+    bool ClueLandsInTier(int cell, StuckPositions& stuck);
     int SolutionNumber(int cell) const;
     void LoadBoardIntoLogicGrid();
     bool CheckSolved() const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -139,6 +140,68 @@ TEST(SudokuCreatorWorker, KeepsAttemptingUntilTheGraderAccepts)
     Grader grader(board, run, nullptr, false, false);
     EXPECT_EQ(grader.Grade(worker.RejectedStrategies(), worker.RequiredStrategies()), GradeResult::Accepted);
     EXPECT_EQ(grader.Report().ToString(), worker.Report().ToString());
+}
+
+// The one-solution puzzles left by taking one clue away.
+std::vector<NumberGrid> UniqueWithOneClueLess(const NumberGrid& puzzle, int boxRows, int boxCols)
+{
+    std::vector<NumberGrid> found;
+    NumberGrid without = puzzle;
+    for (std::size_t r = 0; r < puzzle.size(); ++r) {
+        for (std::size_t c = 0; c < puzzle.size(); ++c) {
+            if (puzzle[r][c] == -1) {
+                continue;
+            }
+            without[r][c] = -1;
+            if (BruteForce::CountSolutions(without, boxRows, boxCols) == 1) {
+                found.push_back(without);
+            }
+            without[r][c] = puzzle[r][c];
+        }
+    }
+    return found;
+}
+
+// Minimal (no clue can go), or one clue away from a minimal puzzle.
+bool MinimalButForOneClue(const NumberGrid& puzzle, int boxRows, int boxCols)
+{
+    const std::vector<NumberGrid> smaller = UniqueWithOneClueLess(puzzle, boxRows, boxCols);
+    return smaller.empty() || std::any_of(smaller.begin(), smaller.end(), [&](const NumberGrid& grid) {
+               return UniqueWithOneClueLess(grid, boxRows, boxCols).empty();
+           });
+}
+
+// A minimal puzzle outside the tier range gets at most one clue of its solution back, one that
+// puts it in the range: the puzzle keeps one solution and stays minimal but for that clue.
+TEST(SudokuCreatorWorker, ATierRangeKeepsPuzzlesMinimalButForOneGivenBackClue)
+{
+    struct RangeCase {
+        int minTier;
+        int maxTier;
+        int seed;
+    };
+    const std::vector<RangeCase> cases = {{3, 3, 1}, {3, 3, 2}, {2, 2, 3}, {1, 1, 4}};
+    for (const RangeCase& test : cases) {
+        const std::string name = "tiers " + std::to_string(test.minTier) + "-" + std::to_string(test.maxTier) +
+                                 " seed " + std::to_string(test.seed);
+        SudokuCreatorWorker worker;
+        Configure(worker, 3, 3, 0, false, test.seed);
+        worker.SetKeptRatings({test.minTier, test.maxTier});
+        worker.Run();
+        ASSERT_TRUE(worker.Accepted()) << name;
+        ASSERT_TRUE(worker.Rating().has_value()) << name;
+        EXPECT_GE(worker.Rating()->tier, test.minTier) << name;
+        EXPECT_LE(worker.Rating()->tier, test.maxTier) << name;
+        const NumberGrid& solved = worker.GetWorkingBoard()->SolvedState().value();
+        const NumberGrid& unsolved = worker.GetWorkingBoard()->UnSolvedState().value();
+        for (int r = 0; r < 9; ++r) {
+            for (int c = 0; c < 9; ++c) {
+                EXPECT_TRUE(unsolved[r][c] == -1 || unsolved[r][c] == solved[r][c]) << name;
+            }
+        }
+        EXPECT_EQ(BruteForce::CountSolutions(unsolved, 3, 3), 1) << name;
+        EXPECT_TRUE(MinimalButForOneClue(unsolved, 3, 3)) << name;
+    }
 }
 
 TEST(SudokuCreatorWorker, ErrorsEndTheRunInErrorNeverAsACrash)
