@@ -155,23 +155,27 @@ private:
 
     // A single taken out of its plane by an earlier single of the same batch (two singles of
     // one digit that see each other) is left without candidates: the next round finds it.
+    // A single's digit is the sum of d over the planes that hold it, read without a branch per
+    // plane.
     void PlaceSingles(Position& at, const Bits& singles, Bits& reach)
     {
-        for (int d = 0; d < Digits; ++d) {
-            for (int w = 0; w < Words; ++w) {
-                for (uint64_t cells = at.planes[d][w] & singles[w]; cells != 0; cells &= cells - 1) {
-                    const int bit = std::countr_zero(cells);
-                    if ((at.planes[d][w] >> bit & 1u) == 0) {
-                        continue;
-                    }
-                    const int cell = w * 64 + bit;
-                    solution[cell] = static_cast<int8_t>(d);
-                    Clear(at.empty, cell);
-                    Clear(at.planes[d], cell);
-                    TakeFromPeers(at, cell, d);
-                    for (int v = 0; v < Words; ++v) {
-                        reach[v] |= board.PeerBits(cell)[v];
-                    }
+        for (int w = 0; w < Words; ++w) {
+            for (uint64_t cells = singles[w]; cells != 0; cells &= cells - 1) {
+                const int bit = std::countr_zero(cells);
+                int digit = 0;
+                for (int d = 1; d < Digits; ++d) {
+                    digit += d * static_cast<int>(at.planes[d][w] >> bit & 1u);
+                }
+                if ((at.planes[digit][w] >> bit & 1u) == 0) {
+                    continue;
+                }
+                const int placed = w * 64 + bit;
+                solution[placed] = static_cast<int8_t>(digit);
+                Clear(at.empty, placed);
+                Clear(at.planes[digit], placed);
+                TakeFromPeers(at, placed, digit);
+                for (int v = 0; v < Words; ++v) {
+                    reach[v] |= board.PeerBits(placed)[v];
                 }
             }
         }
