@@ -6,8 +6,10 @@
 #     puzzle of both under callgrind (the difference of two runs of different lengths, so
 #     start-up cancels out; repeatable on a noisy machine);
 #  2. each shipped set's recipe (scripts/make-puzzles.sh --recipes) against qqwing's nearest
-#     difficulty: easy (singles) and 6x6 against qqwing easy, medium and hard against qqwing
-#     intermediate (its hardest level without guessing), expert against qqwing expert;
+#     difficulty, the level qqwing itself gives the set's puzzles (qqwing --solve --stats):
+#     easy (singles) and 6x6 against qqwing easy, medium (pointing, box-line, pairs) against
+#     qqwing intermediate, hard and expert against qqwing expert (qqwing knows no triple,
+#     quad, fish, wing or chain, so it has to guess to solve them);
 #  3. how sudoku-maker scales with --jobs.
 #   --count N         puzzles per timed minimal run (default 2000)
 #   --recipe-count N  puzzles per timed recipe run (default 100)
@@ -80,7 +82,7 @@ echo "== shipped recipes against qqwing's nearest difficulty, one thread, $recip
 nearest() {
   case "$1" in
     easy | 6x6) echo easy ;;
-    medium | hard) echo intermediate ;;
+    medium) echo intermediate ;;
     *) echo expert ;;
   esac
 }

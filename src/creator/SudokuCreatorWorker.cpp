@@ -234,7 +234,7 @@ bool SudokuCreatorWorker::HasOtherSolution(int cell, int number)
     const int depth = workingBoard->OpenUndoGroups();
     workingBoard->BeginUndo();
     workingBoard->ClearCandidates(cell, CandidateMask::Bit(number));
-    const SolveBoardResult result = SolveBoard(false, false);
+    const SolveBoardResult result = BoardSolver(*workingBoard, *this).FindsSolution(false);
     workingBoard->EndUndoTo(depth);
     return result != SolveBoardResult::Fail;
 }

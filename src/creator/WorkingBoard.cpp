@@ -93,6 +93,10 @@ void WorkingBoard::BuildSeenLists()
             }
         }
         allSeenCount[cell] = static_cast<uint8_t>(count);
+        peerBits[cell] = CellBits{};
+        for (int k = 0; k < count; ++k) {
+            peerBits[cell][allSeen[cell][k] / 64] |= uint64_t{1} << (allSeen[cell][k] % 64);
+        }
         int padded = count;
         for (; padded % 4 != 0; ++padded) {
             allSeen[cell][padded] = allSeen[cell][count - 1];

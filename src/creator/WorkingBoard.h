@@ -130,6 +130,8 @@ public:
     std::span<const uint8_t> RowSeenCells(int cell) const;
     std::span<const uint8_t> ColSeenCells(int cell) const;
     std::span<const uint8_t> BoxSeenCells(int cell) const;
+    // AllSeenCells as a set: bit i of word i / 64 for peer i.
+    const CellBits& PeerBits(int cell) const { return peerBits[cell]; }
 
     // Places number (0 ... size - 1) or, with -1, clears the cell. The peers' candidates follow:
     // a placed number stops being a candidate of every peer; a cleared number becomes one again
@@ -218,6 +220,7 @@ private:
     std::array<uint8_t, MaxCells> allSeenCount{};
     std::array<uint8_t, MaxCells> allSeenPadded{};
     std::array<std::array<uint8_t, MaxSize>, MaxCells> boxSeen{};
+    std::array<CellBits, MaxCells> peerBits{};
 
     StrategyMarks marks;
     std::optional<NumberGrid> solvedState;
