@@ -57,8 +57,9 @@ beyond_singles=naked-pair,naked-triple,hidden-pair,hidden-triple,naked-quad,hidd
 make_set easy --box 3x3 --clues 38 --force-clues --reject "$beyond_singles" --tier 1 --seed 1001
 # medium: at least 30 clues, needs pointing, box-line or a pair; no guessing.
 make_set medium --box 3x3 --clues 30 --reject random --tier 2 --seed 2001
-# hard: minimal puzzles, or clues given back until a triple or a quad is what they need.
-make_set hard --box 3x3 --clues 0 --reject random --tier 3 --seed 3001
+# hard: at least 25 clues (more than Expert's minimal puzzles), needs a triple or a quad; one
+# clue given back when that is what puts a harder puzzle there.
+make_set hard --box 3x3 --clues 25 --reject random --tier 3 --seed 3001
 # expert: needs a fish, a wing or a chain, which the grader does not know; solvable by logic.
 make_set expert --box 3x3 --clues 0 --require random --tier 4 --min-score 320 --seed 4001
 # 6x6: 2 x 3 boxes, 12 clues, singles or at most pointing, box-line or a pair.
