@@ -1,6 +1,7 @@
 #include "creator/LogicSolver.h"
 
 #include "creator/StepFinder.h"
+#include "creator/SubsetSteps.h"
 
 namespace creator {
 
@@ -61,6 +62,29 @@ int PlaceHiddenSingles(CandidateGrid& grid)
     return placed;
 }
 
+// The largest naked subset of the tier of a hidden subset of k: a pair for a hidden pair, a
+// quad for a hidden triple or quad.
+int LargestNakedSubsetBeside(int k)
+{
+    return k == 2 ? 2 : 4;
+}
+
+// A technique's next step, with hidden subsets looked for only where they can find more than
+// the naked ones: in a house of m empty cells, a hidden subset of k is the naked subset of the
+// other m - k cells, with the same eliminations, and the naked subsets of its tier are looked
+// for as well. The techniques reach the same position, the search is shorter.
+std::optional<LogicStep> FindStepForClosure(const CandidateGrid& grid, Technique technique)
+{
+    const int hiddenSize = technique == Technique::HiddenPair     ? 2
+                           : technique == Technique::HiddenTriple ? 3
+                           : technique == Technique::HiddenQuad   ? 4
+                                                                  : 0;
+    if (hiddenSize == 0) {
+        return StepFinder::FindStep(grid, technique);
+    }
+    return SubsetSteps::FindHiddenSubset(grid, hiddenSize, hiddenSize + LargestNakedSubsetBeside(hiddenSize) + 1);
+}
+
 }  // namespace
 
 bool PropagateSingles(CandidateGrid& grid)
@@ -103,7 +127,7 @@ bool SolvesWithin(CandidateGrid& grid, int maxTier, int easierTier, std::optiona
             if (tier > easierTier && !easierStuck) {
                 easierStuck = grid;
             }
-            if (const std::optional<LogicStep> step = StepFinder::FindStep(grid, technique)) {
+            if (const std::optional<LogicStep> step = FindStepForClosure(grid, technique)) {
                 grid.Apply(*step);
                 progressed = true;
             }

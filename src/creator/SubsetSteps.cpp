@@ -145,6 +145,20 @@ std::optional<LogicStep> FindHiddenSubset(const CandidateGrid& grid, int k)
     return FindInEveryHouse(grid, [&](int house) { return FindHiddenIn(grid, house, k); });
 }
 
+std::optional<LogicStep> FindHiddenSubset(const CandidateGrid& grid, int k, int minEmptyCells)
+{
+    return FindInEveryHouse(grid, [&](int house) -> std::optional<LogicStep> {
+        int emptyCells = 0;
+        for (const uint8_t cell : grid.HouseCells(house)) {
+            emptyCells += grid.IsEmpty(cell) ? 1 : 0;
+        }
+        if (emptyCells < minEmptyCells) {
+            return std::nullopt;
+        }
+        return FindHiddenIn(grid, house, k);
+    });
+}
+
 }  // namespace SubsetSteps
 
 }  // namespace creator
