@@ -103,6 +103,13 @@ def pixel(rows, rect, fx=0.18, fy=0.18):
     return rows[int(rect["y"] + rect["height"] * fy)][int(rect["x"] + rect["width"] * fx)]
 
 
+def plain_clue_peer(board, cell, wrong_cell, noted, wrong):
+    """A clue among the cell's peers outside the wrong cell's houses and not showing the wrong
+    number, so that only the selection tints it; None when the puzzle has none."""
+    return next((c for c in Board.peers(cell) if board.numbers[c] is not None and c != noted and
+                 c not in Board.peers(wrong_cell) and c != wrong_cell and board.numbers[c] != wrong), None)
+
+
 class HelpEndToEnd(unittest.TestCase):
     def setUp(self):
         self.workdir = tempfile.mkdtemp(prefix="sudoku-help-e2e-")
@@ -135,8 +142,9 @@ class HelpEndToEnd(unittest.TestCase):
                      cell not in Board.peers(wrong_cell) and cell != wrong_cell)
         other = next(n for n in range(1, 10) if n != wrong)
         twin = next(cell for cell in sorted(probe.numbers) if probe.numbers[cell] == wrong and cell != clue)
+        # A blank cell to select, with a clue among its peers that no other mark tints.
         blank = next(cell for cell in sorted(probe.numbers) if probe.numbers[cell] is None and
-                     cell not in (wrong_cell, noted))
+                     cell not in (wrong_cell, noted) and plain_clue_peer(probe, cell, wrong_cell, noted, wrong))
 
         # Each run explains twice: the first run has the starting hints, the second what is
         # left, and runs out on its second explanation.
@@ -216,9 +224,8 @@ class HelpEndToEnd(unittest.TestCase):
             self.assertGreaterEqual(contrast(pixel(rows, board.rect(twins[0])), secondary), 1.25)
         _, _, rows = read_png(primary_shot)
         self.assertGreaterEqual(
-            contrast(pixel(rows, board.rect(blank)), pixel(rows, board.rect(next(
-                c for c in Board.peers(blank) if board.numbers[c] is not None and c != noted and
-                c not in Board.peers(wrong_cell) and c != wrong_cell and board.numbers[c] != wrong)))), 1.25)
+            contrast(pixel(rows, board.rect(blank)),
+                     pixel(rows, board.rect(plain_clue_peer(board, blank, wrong_cell, noted, wrong)))), 1.25)
 
         # Explain: the wrong number comes first, for one hint; once it is erased, a step.
         first = game_e2e.objects(explained)
