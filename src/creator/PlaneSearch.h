@@ -17,12 +17,12 @@ namespace creator {
 // cells left with no candidate or with one are found for all cells at once by counting the
 // planes bit-sliced (at least one candidate, at least two, at least three).
 //
-// It searches exactly as the board-based search would: the empty cells with the fewest
-// candidates in board order, one draw among them, the candidates in ascending order, the
-// naked singles that follow from each guess. Singles are placed a batch at a time; the order
-// does not matter, since placing a single only removes candidates: whatever order is taken, a
-// cell ends without candidates in one exactly when it does in every other. So a seed draws
-// the same numbers and finds the same solutions.
+// The order of the search is fixed, so that a seed always draws the same numbers and finds the
+// same solutions: the empty cells with the fewest candidates in board order, one draw among
+// them, the candidates in ascending order, then the naked singles the guess reaches. Singles
+// are placed a batch at a time; the order within does not matter, since placing a single only
+// removes candidates: whatever order is taken, a cell ends without candidates in one exactly
+// when it does in every other.
 template <int Words, int Digits>
 class PlaneSearch {
 public:
