@@ -112,9 +112,9 @@ private:
     }
 
     // Places the naked singles a guess at `cell` leads to: a single counts once it sees a cell
-    // placed since the guess (the guess or another such single), so a single the guess does
-    // not reach is left for a later level's draw, as the board-based search leaves it. False
-    // when an empty cell is left without candidates.
+    // placed since the guess (the guess or another such single); a single the guess does not
+    // reach is left for a later level's draw, which is part of the fixed order. False when an
+    // empty cell is left without candidates.
     bool PropagateSingles(Position& at, int cell)
     {
         Bits reach = PeersOf(cell);
