@@ -85,6 +85,11 @@ public:
     bool IsSolved() const { return emptyCount == 0; }
     // True when an empty cell has no candidate left: no solution follows from here.
     bool HasDeadCell() const;
+    // The same numbers and the same candidates in every cell.
+    bool SamePosition(const CandidateGrid& other) const
+    {
+        return numbers == other.numbers && candidates == other.candidates;
+    }
     // Bit k: position k of the house is an empty cell with the digit as a candidate.
     Mask PositionsOf(int house, int digit) const
     {

@@ -140,11 +140,6 @@ std::optional<LogicStep> FindNakedSubset(const CandidateGrid& grid, int k)
     return FindInEveryHouse(grid, [&](int house) { return FindNakedIn(grid, house, k); });
 }
 
-std::optional<LogicStep> FindHiddenSubset(const CandidateGrid& grid, int k)
-{
-    return FindInEveryHouse(grid, [&](int house) { return FindHiddenIn(grid, house, k); });
-}
-
 std::optional<LogicStep> FindHiddenSubset(const CandidateGrid& grid, int k, int minEmptyCells)
 {
     return FindInEveryHouse(grid, [&](int house) -> std::optional<LogicStep> {

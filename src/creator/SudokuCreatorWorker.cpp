@@ -12,20 +12,6 @@ namespace creator {
 
 using namespace core;
 
-namespace {
-
-bool SamePosition(const CandidateGrid& a, const CandidateGrid& b)
-{
-    for (int cell = 0; cell < a.CellCount(); ++cell) {
-        if (a.Number(cell) != b.Number(cell) || a.Candidates(cell) != b.Candidates(cell)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 SudokuCreatorWorker::~SudokuCreatorWorker()
 {
     StopAndJoin();
@@ -265,7 +251,7 @@ bool SudokuCreatorWorker::GiveCluesBackToTier(int minTier, int maxTier, bool may
     if (solved || !mayAddClue) {
         return solved;
     }
-    stuck.easierReachedAsFar = stuck.easier && SamePosition(*stuck.easier, stuck.hardest);
+    stuck.easierReachedAsFar = stuck.easier && stuck.easier->SamePosition(stuck.hardest);
     const int cellCount = workingBoard->CellCount();
     std::array<uint8_t, WorkingBoard::MaxCells> order{};
     std::iota(order.begin(), order.begin() + cellCount, 0);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "creator/SudokuCreatorWorker.h"
+
 using namespace creator;
 
 namespace Fixture {
@@ -124,6 +126,20 @@ NumberGrid Numbers(const WorkingBoard& board)
         }
     }
     return grid;
+}
+
+MinimalPuzzle MakeMinimalPuzzle(int boxRows, int boxCols, int seed)
+{
+    SudokuCreatorWorker worker;
+    worker.SetBoxRows(boxRows);
+    worker.SetBoxCols(boxCols);
+    worker.SetDesiredNumClues(0);
+    worker.SetRejectedStrategies(std::vector<bool>(StrategyCount, false));
+    worker.SetRequiredStrategies(std::vector<bool>(StrategyCount, false));
+    worker.SetSeed(seed);
+    worker.Run();
+    const WorkingBoard& board = *worker.GetWorkingBoard();
+    return {board.UnSolvedState().value(), board.SolvedState().value()};
 }
 
 int FakeRun::Draw(int min, int max)

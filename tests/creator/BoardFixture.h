@@ -43,6 +43,13 @@ BoardState Capture(const creator::WorkingBoard& board);
 
 creator::NumberGrid Numbers(const creator::WorkingBoard& board);
 
+// A minimal puzzle (no clue can go) from the creator, made on this thread, and its solution.
+struct MinimalPuzzle {
+    creator::NumberGrid puzzle;
+    creator::NumberGrid solution;
+};
+MinimalPuzzle MakeMinimalPuzzle(int boxRows, int boxCols, int seed);
+
 // Draws from a seeded generator (or a fixed script), with the stop request and time limit set
 // by the test. Records every draw's range.
 class FakeRun final : public creator::CreatorRun {

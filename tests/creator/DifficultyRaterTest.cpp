@@ -4,36 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "BoardFixture.h"
 #include "BruteForceSolver.h"
 #include "creator/DifficultyRater.h"
 #include "creator/StepFinder.h"
-#include "creator/SudokuCreatorWorker.h"
 
 using namespace creator;
 
 namespace {
 
 using Grid = std::vector<std::vector<int>>;
-
-struct Made {
-    Grid puzzle;
-    Grid solution;
-};
-
-// A minimal puzzle (no clue can go) from the creator, made on this thread.
-Made MakeMinimalPuzzle(int boxRows, int boxCols, int seed)
-{
-    SudokuCreatorWorker worker;
-    worker.SetBoxRows(boxRows);
-    worker.SetBoxCols(boxCols);
-    worker.SetDesiredNumClues(0);
-    worker.SetRejectedStrategies(std::vector<bool>(StrategyCount, false));
-    worker.SetRequiredStrategies(std::vector<bool>(StrategyCount, false));
-    worker.SetSeed(seed);
-    worker.Run();
-    const WorkingBoard& board = *worker.GetWorkingBoard();
-    return {board.UnSolvedState().value(), board.SolvedState().value()};
-}
 
 struct ShapeRun {
     int boxRows;
@@ -49,7 +29,7 @@ TEST(DifficultyRater, NoStepEverContradictsTheSolution)
     std::array<int, TechniqueCount> used{};
     for (const ShapeRun& run : runs) {
         for (int seed = 1; seed <= run.puzzles; ++seed) {
-            const Made made = MakeMinimalPuzzle(run.boxRows, run.boxCols, seed);
+            const Fixture::MinimalPuzzle made = Fixture::MakeMinimalPuzzle(run.boxRows, run.boxCols, seed);
             const std::string name =
                 std::to_string(run.boxRows) + "x" + std::to_string(run.boxCols) + " seed " + std::to_string(seed);
             const int size = run.boxRows * run.boxCols;
@@ -87,7 +67,7 @@ TEST(DifficultyRater, NoStepEverContradictsTheSolution)
 
 TEST(DifficultyRater, TierScoreAndCountsFollowTheSteps)
 {
-    const Made made = MakeMinimalPuzzle(3, 3, 7);
+    const Fixture::MinimalPuzzle made = Fixture::MakeMinimalPuzzle(3, 3, 7);
     const DifficultyRating rating = DifficultyRater::Rate(3, 3, made.puzzle);
     int score = rating.solvedByLogic ? 0 : DifficultyRating::StuckPenalty;
     int highest = -1;
@@ -111,7 +91,7 @@ TEST(DifficultyRater, TierScoreAndCountsFollowTheSteps)
 TEST(DifficultyRater, SinglesOnlyIsTierOneAndAnEmptyBoardIsStuck)
 {
     // The solution with one row emptied: naked singles finish it.
-    Made made = MakeMinimalPuzzle(3, 3, 3);
+    Fixture::MinimalPuzzle made = Fixture::MakeMinimalPuzzle(3, 3, 3);
     Grid oneRowOpen = made.solution;
     oneRowOpen[4] = std::vector<int>(9, -1);
     const DifficultyRating easy = DifficultyRater::Rate(3, 3, oneRowOpen);

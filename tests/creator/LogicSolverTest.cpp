@@ -4,38 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "BoardFixture.h"
 #include "creator/DifficultyRater.h"
 #include "creator/LogicSolver.h"
 #include "creator/StepFinder.h"
-#include "creator/SudokuCreatorWorker.h"
 
 using namespace creator;
 
 namespace {
-
-// A minimal puzzle (no clue can go) from the creator, made on this thread.
-std::vector<std::vector<int>> MakeMinimalPuzzle(int boxRows, int boxCols, int seed)
-{
-    SudokuCreatorWorker worker;
-    worker.SetBoxRows(boxRows);
-    worker.SetBoxCols(boxCols);
-    worker.SetDesiredNumClues(0);
-    worker.SetRejectedStrategies(std::vector<bool>(StrategyCount, false));
-    worker.SetRequiredStrategies(std::vector<bool>(StrategyCount, false));
-    worker.SetSeed(seed);
-    worker.Run();
-    return worker.GetWorkingBoard()->UnSolvedState().value();
-}
-
-bool SamePosition(const CandidateGrid& a, const CandidateGrid& b)
-{
-    for (int cell = 0; cell < a.CellCount(); ++cell) {
-        if (a.Number(cell) != b.Number(cell) || a.Candidates(cell) != b.Candidates(cell)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Where the rater's step finder gets stuck with the techniques up to the tier, one step at a
 // time, without the solver's shortcuts.
@@ -72,24 +48,24 @@ TEST(LogicSolver, SolvesWithinATierExactlyWhenTheRaterPutsThePuzzleThere)
         for (int seed = 1; seed <= run.puzzles; ++seed) {
             const std::string name =
                 std::to_string(run.boxRows) + "x" + std::to_string(run.boxCols) + " seed " + std::to_string(seed);
-            const std::vector<std::vector<int>> puzzle = MakeMinimalPuzzle(run.boxRows, run.boxCols, seed);
+            const NumberGrid puzzle = Fixture::MakeMinimalPuzzle(run.boxRows, run.boxCols, seed).puzzle;
             const int tier = DifficultyRater::Rate(run.boxRows, run.boxCols, puzzle).tier;
             const CandidateGrid start(run.boxRows, run.boxCols, puzzle);
             for (int maxTier = 1; maxTier <= 4; ++maxTier) {
                 CandidateGrid grid = start;
                 EXPECT_EQ(LogicSolver::SolvesWithin(grid, maxTier), tier <= maxTier)
                     << name << ", rated tier " << tier << ", within " << maxTier;
-                EXPECT_TRUE(SamePosition(grid, StuckByStepFinder(start, maxTier))) << name << ", within " << maxTier;
+                EXPECT_TRUE(grid.SamePosition(StuckByStepFinder(start, maxTier))) << name << ", within " << maxTier;
                 if (maxTier == 1) {
                     continue;
                 }
                 CandidateGrid withEasier = start;
                 std::optional<CandidateGrid> easierStuck;
                 LogicSolver::SolvesWithin(withEasier, maxTier, maxTier - 1, easierStuck);
-                EXPECT_TRUE(SamePosition(withEasier, grid)) << name << ", within " << maxTier;
+                EXPECT_TRUE(withEasier.SamePosition(grid)) << name << ", within " << maxTier;
                 ASSERT_EQ(easierStuck.has_value(), tier >= maxTier) << name << ", within " << maxTier;
                 if (easierStuck) {
-                    EXPECT_TRUE(SamePosition(*easierStuck, StuckByStepFinder(start, maxTier - 1)))
+                    EXPECT_TRUE(easierStuck->SamePosition(StuckByStepFinder(start, maxTier - 1)))
                         << name << ", within " << maxTier - 1;
                 }
             }
