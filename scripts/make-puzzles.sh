@@ -61,6 +61,6 @@ make_set medium --box 3x3 --clues 30 --reject random --tier 2 --seed 2001
 # clue given back when that is what puts a harder puzzle there.
 make_set hard --box 3x3 --clues 25 --reject random --tier 3 --seed 3001
 # expert: needs a fish, a wing or a chain, which the grader does not know; solvable by logic.
-make_set expert --box 3x3 --clues 0 --require random --tier 4 --min-score 320 --seed 4001
+make_set expert --box 3x3 --clues 0 --require random --tier 4 --min-score 320 --seed 4301
 # 6x6: 2 x 3 boxes, 12 clues, singles or at most pointing, box-line or a pair.
 make_set 6x6 --box 2x3 --clues 12 --force-clues --reject random --tier 1-2 --seed 5001

@@ -11,35 +11,25 @@ namespace creator {
 
 BoardSolver::BoardSolver(WorkingBoard& board, CreatorRun& run) : board(board), run(run) {}
 
-SolveBoardResult BoardSolver::SolveBoard(bool canTimeout, bool onlyOneSolution)
-{
-    return Search(canTimeout, onlyOneSolution, true);
-}
-
-SolveBoardResult BoardSolver::FindsSolution(bool canTimeout)
-{
-    return Search(canTimeout, false, false);
-}
-
 // The planes are sized for the board: 9 x 9 and 6 x 6 boards get their own, every other shape
 // the largest (unused digits and cells simply stay empty).
-SolveBoardResult BoardSolver::Search(bool canTimeout, bool onlyOneSolution, bool leaveSolution)
+SolveBoardResult BoardSolver::SolveBoard(bool canTimeout, bool onlyOneSolution)
 {
     if (board.Size() == 9) {
-        return Search<2, 9>(canTimeout, onlyOneSolution, leaveSolution);
+        return Search<2, 9>(canTimeout, onlyOneSolution);
     }
     if (board.Size() == 6) {
-        return Search<1, 6>(canTimeout, onlyOneSolution, leaveSolution);
+        return Search<1, 6>(canTimeout, onlyOneSolution);
     }
-    return Search<WorkingBoard::MaxCells / 64, WorkingBoard::MaxSize>(canTimeout, onlyOneSolution, leaveSolution);
+    return Search<WorkingBoard::MaxCells / 64, WorkingBoard::MaxSize>(canTimeout, onlyOneSolution);
 }
 
 template <int Words, int Digits>
-SolveBoardResult BoardSolver::Search(bool canTimeout, bool onlyOneSolution, bool leaveSolution)
+SolveBoardResult BoardSolver::Search(bool canTimeout, bool onlyOneSolution)
 {
     PlaneSearch<Words, Digits> search(board, run, canTimeout, onlyOneSolution);
     const SolveBoardResult result = search.Search();
-    if (result == SolveBoardResult::Success && !onlyOneSolution && leaveSolution) {
+    if (result == SolveBoardResult::Success && !onlyOneSolution) {
         PutOnBoard(search);
     }
     return result;

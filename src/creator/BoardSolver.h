@@ -21,14 +21,10 @@ public:
     // that stops at a second solution and always leaves the board as it found it. canTimeout
     // makes the run's time limit end the search with FailAll.
     SolveBoardResult SolveBoard(bool canTimeout, bool onlyOneSolution);
-    // The search of SolveBoard(canTimeout, false), the same draws and the same result, with the
-    // board left as it was: for a caller that only asks whether a solution exists.
-    SolveBoardResult FindsSolution(bool canTimeout);
 
 private:
-    SolveBoardResult Search(bool canTimeout, bool onlyOneSolution, bool leaveSolution);
     template <int Words, int Digits>
-    SolveBoardResult Search(bool canTimeout, bool onlyOneSolution, bool leaveSolution);
+    SolveBoardResult Search(bool canTimeout, bool onlyOneSolution);
     template <typename Planes>
     void PutOnBoard(const Planes& search);
 

@@ -156,6 +156,7 @@ void SudokuCreatorWorker::Init()
     workingBoard = std::make_unique<WorkingBoard>();
     workingBoard->Init(boxRows, boxCols);
     workingBoard->SetDiagnosticLog(&diagnosticLog);
+    removalSearch.emplace(*workingBoard);
 }
 
 // A random permutation of all numbers on cells that meet every row, column and box once:
@@ -189,7 +190,8 @@ bool SudokuCreatorWorker::CheckTimeout() const
 // puzzle keeps exactly one solution (checked without the time limit). The puzzle had one
 // solution before, so it still has exactly one when no solution puts another number in the
 // emptied cell: one search with that number ruled out there, ending at its first solution,
-// settles it (a full uniqueness search would go on to look for a second one).
+// settles it (a full uniqueness search would go on to look for a second one). That search
+// draws nothing (AnySolutionSearch): its answer does not depend on its order.
 bool SudokuCreatorWorker::RemoveNumbers(int desiredNumberOfClues)
 {
     const int cellCount = workingBoard->CellCount();
@@ -217,10 +219,13 @@ bool SudokuCreatorWorker::RemoveNumbers(int desiredNumberOfClues)
 // was stopped; the board is left as it was.
 bool SudokuCreatorWorker::HasOtherSolution(int cell, int number)
 {
+    if ((workingBoard->Candidates(cell) & ~CandidateMask::Bit(number)) == 0) {
+        return false;  // no other number fits the cell: nothing to search
+    }
     const int depth = workingBoard->OpenUndoGroups();
     workingBoard->BeginUndo();
     workingBoard->ClearCandidates(cell, CandidateMask::Bit(number));
-    const SolveBoardResult result = BoardSolver(*workingBoard, *this).FindsSolution(false);
+    const SolveBoardResult result = removalSearch->Search(*workingBoard, *this);
     workingBoard->EndUndoTo(depth);
     return result != SolveBoardResult::Fail;
 }

@@ -9,6 +9,7 @@
 
 #include "core/SeededRandom.h"
 #include "core/Stopwatch.h"
+#include "creator/AnySolutionSearch.h"
 #include "creator/BoardSolver.h"
 #include "creator/CandidateGrid.h"
 #include "creator/CreationStats.h"
@@ -34,8 +35,8 @@ namespace creator {
 // whose clue was taken away), both in the stored-value space of a puzzle text.
 //
 // Random draws all come from one generator seeded with Seed, in the order the steps make them
-// (the permutation, one per level of every solver call, one per removal, one per random
-// placement), so a run with a fixed Seed and no time limit repeats itself exactly.
+// (the permutation, one per level of the full-grid solve, one per removal, one per random
+// placement; the test for taking a clue away draws none), so a run with a fixed Seed and no time limit repeats itself exactly.
 class SudokuCreatorWorker final : public Worker, private CreatorRun {
 public:
     SudokuCreatorWorker() = default;
@@ -165,6 +166,7 @@ private:
     std::optional<CandidateGrid> logicGrid;  // the logic test's scratch position
     std::optional<std::string> error;
     std::unique_ptr<WorkingBoard> workingBoard;
+    std::optional<AnySolutionSearch> removalSearch;  // for workingBoard's shape
 
     DiagnosticLog diagnosticLog;
     bool accepted = false;
