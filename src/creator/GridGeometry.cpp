@@ -19,6 +19,7 @@ GridGeometry::GridGeometry(int boxRows, int boxCols) : size(boxRows * boxCols), 
         for (int k = 0; k < size; ++k) {
             const int cell = houses[house][k];
             houseBits[house][cell / 64] |= uint64_t{1} << (cell % 64);
+            housesOf[cell] |= uint64_t{1} << house;
         }
     }
     for (int cell = 0; cell < size * size; ++cell) {

@@ -33,6 +33,8 @@ struct GridGeometry {
     std::array<uint8_t, MaxCells> colOf{};
     // Each house's cells as bits: cell k is bit k % 64 of word k / 64.
     std::array<CellBits, 3 * MaxSize> houseBits{};
+    // Each cell's row, column and box as bits of house numbers (none for cells beyond the board).
+    std::array<uint64_t, MaxCells> housesOf{};
 
     std::span<const uint8_t> Peers(int cell) const { return {peers[cell].data(), peerCount[cell]}; }
 };

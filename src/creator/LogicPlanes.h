@@ -37,6 +37,8 @@ public:
             candidates[cell] = grid.Candidates(cell);
             if (grid.IsEmpty(cell)) {
                 Set(empty, cell);
+            } else {
+                Set(placedPlanes[numbers[cell]], cell);
             }
             for (Mask digits = candidates[cell]; digits != 0; digits = CandidateMask::WithoutLowest(digits)) {
                 Set(planes[CandidateMask::Lowest(digits)], cell);
@@ -99,13 +101,12 @@ public:
     bool ApplyTier(int tier)
     {
         Planes& seen = seenByTier[tier - 2];
-        const Bits changed = ChangedSince(seen);
+        uint64_t houses = 0;
+        ForEachCell(ChangedSince(seen), [&](int cell) { houses |= geometry.housesOf[cell]; });
         seen = planes;
         bool progressed = false;
-        for (int house = 0; house < 3 * size; ++house) {
-            if (None(And(geometry.houseBits[house], changed))) {
-                continue;
-            }
+        for (; houses != 0; houses &= houses - 1) {
+            const int house = std::countr_zero(houses);
             if (tier == 2) {
                 progressed |= ApplyIntersections(house);
                 progressed |= ApplyNakedSubsets(house, 2);
@@ -162,6 +163,17 @@ private:
         }
         return any != 0;
     }
+    static bool IsSingle(const Bits& bits)
+    {
+        int words = 0;
+        for (int w = 0; w < Words; ++w) {
+            if ((bits[w] & (bits[w] - 1)) != 0) {
+                return false;
+            }
+            words += bits[w] != 0 ? 1 : 0;
+        }
+        return words == 1;
+    }
     static int LowestCell(const Bits& bits)
     {
         for (int w = 0; w < Words; ++w) {
@@ -196,6 +208,7 @@ private:
     void Place(int cell, int digit)
     {
         numbers[cell] = static_cast<int8_t>(digit);
+        Set(placedPlanes[digit], cell);
         for (Mask digits = candidates[cell]; digits != 0; digits = CandidateMask::WithoutLowest(digits)) {
             Clear(planes[CandidateMask::Lowest(digits)], cell);
         }
@@ -250,40 +263,32 @@ private:
         return placed;
     }
 
-    // In the houses that changed since the last pass began; -1 on a contradiction, else the
-    // placements made.
+    // Each digit in the houses where its places changed since the last pass began; -1 on a
+    // contradiction, else the placements made.
     int PlaceHiddenSingles()
     {
-        const Bits changed = ChangedSince(seenBySingles);
-        seenBySingles = planes;
-        const Mask allDigits = static_cast<Mask>((1u << size) - 1u);
         int placed = 0;
-        for (int house = 0; house < 3 * size; ++house) {
-            if (None(And(geometry.houseBits[house], changed))) {
-                continue;
+        for (int digit = 0; digit < size; ++digit) {
+            Bits& seen = seenBySingles[digit];
+            uint64_t houses = 0;
+            for (int w = 0; w < Words; ++w) {
+                for (uint64_t changed = planes[digit][w] ^ seen[w]; changed != 0; changed &= changed - 1) {
+                    houses |= geometry.housesOf[w * 64 + std::countr_zero(changed)];
+                }
             }
-            const std::array<uint8_t, GridGeometry::MaxSize>& cells = geometry.houses[house];
-            Mask once = 0;
-            Mask twice = 0;
-            Mask filled = 0;
-            for (int k = 0; k < size; ++k) {
-                const Mask digits = candidates[cells[k]];
-                twice |= once & digits;
-                once |= digits;
-                filled |= numbers[cells[k]] < 0 ? Mask{0} : CandidateMask::Bit(numbers[cells[k]]);
-            }
-            if ((once | filled) != allDigits) {
-                return -1;
-            }
-            for (Mask singles = static_cast<Mask>(once & ~twice); singles != 0;
-                 singles = CandidateMask::WithoutLowest(singles)) {
-                const int digit = CandidateMask::Lowest(singles);
-                for (int k = 0; k < size; ++k) {
-                    if ((candidates[cells[k]] >> digit & 1u) != 0) {
-                        Place(cells[k], digit);
-                        ++placed;
-                        break;
+            seen = planes[digit];
+            for (; houses != 0; houses &= houses - 1) {
+                const GridGeometry::CellBits& cells = geometry.houseBits[std::countr_zero(houses)];
+                const Bits places = And(cells, planes[digit]);
+                if (None(places)) {
+                    if (None(And(cells, placedPlanes[digit]))) {
+                        return -1;
                     }
+                    continue;
+                }
+                if (IsSingle(places)) {
+                    Place(LowestCell(places), digit);
+                    ++placed;
                 }
             }
         }
@@ -430,6 +435,8 @@ private:
     int size;
     Bits empty{};
     Planes planes{};
+    // The cells holding each digit.
+    Planes placedPlanes{};
     // The position at the start of the last pass of hidden singles, and of each tier's (2, 3).
     Planes seenBySingles;
     std::array<Planes, 2> seenByTier;
