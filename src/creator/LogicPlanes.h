@@ -30,7 +30,7 @@ public:
     using Bits = std::array<uint64_t, Words>;
     using Planes = std::array<Bits, Digits>;
 
-    explicit LogicPlanes(const CandidateGrid& grid) : geometry(grid.Geometry().get()), size(grid.Size())
+    explicit LogicPlanes(const CandidateGrid& grid) : geometry(grid.Geometry().get()), boardSize(grid.Size())
     {
         for (int cell = 0; cell < grid.CellCount(); ++cell) {
             numbers[cell] = static_cast<int8_t>(grid.Number(cell));
@@ -38,7 +38,7 @@ public:
             if (grid.IsEmpty(cell)) {
                 Set(empty, cell);
             } else {
-                Set(placedPlanes[numbers[cell]], cell);
+                AddPlaced(cell, numbers[cell]);
             }
             for (Mask digits = candidates[cell]; digits != 0; digits = CandidateMask::WithoutLowest(digits)) {
                 Set(planes[CandidateMask::Lowest(digits)], cell);
@@ -54,11 +54,13 @@ public:
     // The position back on the grid (of the same shape).
     void Store(CandidateGrid& grid) const
     {
-        grid.Assign(std::span<const int8_t>(numbers.data(), static_cast<size_t>(size * size)),
-                    std::span<const Mask>(candidates.data(), static_cast<size_t>(size * size)));
+        grid.Assign(std::span<const int8_t>(numbers.data(), static_cast<size_t>(Size() * Size())),
+                    std::span<const Mask>(candidates.data(), static_cast<size_t>(Size() * Size())));
     }
 
     bool IsSolved() const { return None(empty); }
+    // A constant where the planes fit one shape only, so that loops over a house unroll.
+    int Size() const { return Digits == GridGeometry::MaxSize ? boardSize : Digits; }
     bool IsEmpty(int cell) const { return numbers[cell] < 0; }
     // The same numbers and the same candidates in every cell.
     bool SamePosition(const LogicPlanes& other) const
@@ -80,15 +82,15 @@ public:
     void Place(int cell, int digit)
     {
         numbers[cell] = static_cast<int8_t>(digit);
-        Set(placedPlanes[digit], cell);
+        AddPlaced(cell, digit);
         for (Mask digits = candidates[cell]; digits != 0; digits = CandidateMask::WithoutLowest(digits)) {
             Clear(planes[CandidateMask::Lowest(digits)], cell);
         }
         candidates[cell] = 0;
         Clear(empty, cell);
         const auto& row = geometry->houseBits[geometry->rowOf[cell]];
-        const auto& col = geometry->houseBits[size + geometry->colOf[cell]];
-        const auto& box = geometry->houseBits[2 * size + geometry->boxOf[cell]];
+        const auto& col = geometry->houseBits[Size() + geometry->colOf[cell]];
+        const auto& box = geometry->houseBits[2 * Size() + geometry->boxOf[cell]];
         Bits peersWithDigit;
         for (int w = 0; w < Words; ++w) {
             peersWithDigit[w] = planes[digit][w] & (row[w] | col[w] | box[w]);
@@ -186,17 +188,6 @@ private:
         }
         return any != 0;
     }
-    static bool IsSingle(const Bits& bits)
-    {
-        int words = 0;
-        for (int w = 0; w < Words; ++w) {
-            if ((bits[w] & (bits[w] - 1)) != 0) {
-                return false;
-            }
-            words += bits[w] != 0 ? 1 : 0;
-        }
-        return words == 1;
-    }
     static int LowestCell(const Bits& bits)
     {
         for (int w = 0; w < Words; ++w) {
@@ -214,6 +205,14 @@ private:
                 visit(w * 64 + std::countr_zero(word));
             }
         }
+    }
+
+    void AddPlaced(int cell, int digit)
+    {
+        const Mask bit = CandidateMask::Bit(digit);
+        placedIn[geometry->rowOf[cell]] |= bit;
+        placedIn[Size() + geometry->colOf[cell]] |= bit;
+        placedIn[2 * Size() + geometry->boxOf[cell]] |= bit;
     }
 
     // The cells whose candidates differ from `seen`.
@@ -265,31 +264,35 @@ private:
         return placed;
     }
 
-    // Each digit in the houses where its places changed since the last pass began; -1 on a
-    // contradiction, else the placements made.
+    // In the houses that changed since the last pass began; -1 on a contradiction, else the
+    // placements made.
     int PlaceHiddenSingles()
     {
+        uint64_t houses = 0;
+        ForEachCell(ChangedSince(seenBySingles), [&](int cell) { houses |= geometry->housesOf[cell]; });
+        seenBySingles = planes;
+        const Mask allDigits = static_cast<Mask>((1u << Size()) - 1u);
         int placed = 0;
-        for (int digit = 0; digit < size; ++digit) {
-            Bits& seen = seenBySingles[digit];
-            uint64_t houses = 0;
-            for (int w = 0; w < Words; ++w) {
-                for (uint64_t changed = planes[digit][w] ^ seen[w]; changed != 0; changed &= changed - 1) {
-                    houses |= geometry->housesOf[w * 64 + std::countr_zero(changed)];
-                }
+        for (; houses != 0; houses &= houses - 1) {
+            const int house = std::countr_zero(houses);
+            const std::array<uint8_t, GridGeometry::MaxSize>& cells = geometry->houses[house];
+            Mask once = 0;
+            Mask twice = 0;
+            for (int k = 0; k < Size(); ++k) {
+                const Mask digits = candidates[cells[k]];
+                twice |= once & digits;
+                once |= digits;
             }
-            seen = planes[digit];
-            for (; houses != 0; houses &= houses - 1) {
-                const GridGeometry::CellBits& cells = geometry->houseBits[std::countr_zero(houses)];
-                const Bits places = And(cells, planes[digit]);
-                if (None(places)) {
-                    if (None(And(cells, placedPlanes[digit]))) {
-                        return -1;
-                    }
-                    continue;
-                }
-                if (IsSingle(places)) {
-                    Place(LowestCell(places), digit);
+            if ((once | placedIn[house]) != allDigits) {
+                return -1;
+            }
+            for (Mask singles = static_cast<Mask>(once & ~twice); singles != 0;
+                 singles = CandidateMask::WithoutLowest(singles)) {
+                const int digit = CandidateMask::Lowest(singles);
+                // None when a single placed just before took the cell: the next pass sees it.
+                const int cell = LowestCell(And(geometry->houseBits[house], planes[digit]));
+                if (cell >= 0) {
+                    Place(cell, digit);
                     ++placed;
                 }
             }
@@ -311,7 +314,7 @@ private:
     {
         HouseView view;
         const std::array<uint8_t, GridGeometry::MaxSize>& cells = geometry->houses[house];
-        for (int position = 0; position < size; ++position) {
+        for (int position = 0; position < Size(); ++position) {
             const Mask digits = candidates[cells[position]];
             view.cellDigits[position] = digits;
             view.emptyCells += numbers[cells[position]] < 0 ? 1 : 0;
@@ -328,7 +331,7 @@ private:
     bool ApplyIntersections(int house, const HouseView& view)
     {
         bool progressed = false;
-        for (int digit = 0; digit < size; ++digit) {
+        for (int digit = 0; digit < Size(); ++digit) {
             const Mask places = view.digitPlaces[digit];
             if (places == 0) {
                 continue;
@@ -358,17 +361,27 @@ private:
         return true;
     }
 
+    // Whether a naked subset of k in a house of m empty cells can find what the other searches
+    // do not: the other m - k cells are a hidden subset of m - k with the same eliminations, a
+    // hidden single when that is 1, a hidden pair (tier 2, looked for in every tier 3 pass's
+    // closure) when it is 2 in a house where hidden pairs are looked for; none when m <= k.
+    static bool NakedSubsetFindsMore(int k, int emptyCells)
+    {
+        const int others = emptyCells - k;
+        return others >= 3 || (others == 2 && emptyCells < FewestEmptyCellsForHidden(2));
+    }
+
     // Every naked subset of k in the house: k cells whose candidates are k digits together;
     // the house's other cells lose them.
     bool ApplyNakedSubsets(int house, const HouseView& view, int k)
     {
-        if (view.emptyCells <= k) {
-            return false;  // k cells that are all the house's empty cells leave no other to clear
+        if (!NakedSubsetFindsMore(k, view.emptyCells)) {
+            return false;
         }
         std::array<int, GridGeometry::MaxSize> positions{};
         std::array<Mask, GridGeometry::MaxSize> masks{};
         int count = 0;
-        for (int position = 0; position < size; ++position) {
+        for (int position = 0; position < Size(); ++position) {
             const int n = CandidateMask::Count(view.cellDigits[position]);
             if (n >= 2 && n <= k) {
                 positions[count] = position;
@@ -385,7 +398,7 @@ private:
             for (const int i : chosen) {
                 inPattern |= 1u << positions[i];
             }
-            for (int position = 0; position < size; ++position) {
+            for (int position = 0; position < Size(); ++position) {
                 const int cell = cells[position];
                 if ((inPattern >> position & 1u) == 0 && (candidates[cell] & digits) != 0) {
                     RemoveCandidates(cell, digits);
@@ -408,7 +421,7 @@ private:
         std::array<int, GridGeometry::MaxSize> digits{};
         std::array<Mask, GridGeometry::MaxSize> masks{};
         int count = 0;
-        for (int digit = 0; digit < size; ++digit) {
+        for (int digit = 0; digit < Size(); ++digit) {
             const Mask places = view.digitPlaces[digit];
             if (places != 0 && CandidateMask::Count(places) <= k) {
                 digits[count] = digit;
@@ -446,11 +459,11 @@ private:
     }
 
     const GridGeometry* geometry;  // shared by the grid it was made from
-    int size;
+    int boardSize;
     Bits empty{};
     Planes planes{};
-    // The cells holding each digit.
-    Planes placedPlanes{};
+    // The digits placed in each house.
+    std::array<Mask, 3 * GridGeometry::MaxSize> placedIn{};
     // The position at the start of the last pass of hidden singles, and of each tier's (2, 3).
     Planes seenBySingles;
     std::array<Planes, 2> seenByTier;
