@@ -1,6 +1,7 @@
 #include "creator/AnySolutionSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 #include "creator/CandidateMask.h"
@@ -28,7 +29,11 @@ AnySolutionSearch::AnySolutionSearch(const WorkingBoard& board)
         const std::span<const uint8_t> seen = board.AllSeenCells(cell);
         std::copy(seen.begin(), seen.end(), peers[cell].begin());
         peersPerCell = static_cast<int>(seen.size());  // the same for every cell of a shape
+        for (const uint8_t house : housesOf[cell]) {
+            houseBitsOf[cell] |= uint64_t{1} << house;
+        }
     }
+    allHouses = (uint64_t{1} << (3 * size)) - 1;
 }
 
 // One search. FixedSize and FixedPeers are the board's size and a cell's number of peers
@@ -66,6 +71,7 @@ private:
         std::array<Mask, RoomSize * RoomSize> candidates;
         std::array<Mask, 3 * RoomSize> placed;  // the numbers placed in each house
         int empty;
+        uint64_t changedHouses;  // houses whose cells lost candidates since they were last scanned
     };
 
     // The board's numbers and candidates; false when they contradict each other (a number
@@ -75,6 +81,7 @@ private:
     {
         pendingCount = 0;
         at.empty = 0;
+        at.changedHouses = ~uint64_t{0};
         int placedBits = 0;
         for (int i = 0; i < Size(); ++i) {
             at.placed[i] = board.RowNumbers(i);
@@ -146,6 +153,7 @@ private:
         for (const uint8_t house : shape.housesOf[cell]) {
             at.placed[house] |= bit;
         }
+        at.changedHouses |= shape.houseBitsOf[cell];
         const auto& peers = shape.peers[cell];
         const int count = FixedPeers > 0 ? FixedPeers : shape.peersPerCell;
         for (int i = 0; i < count; ++i) {
@@ -157,6 +165,7 @@ private:
             if (candidates == 0) {
                 return false;
             }
+            at.changedHouses |= shape.houseBitsOf[peers[i]];
             if (CandidateMask::IsSingle(candidates)) {
                 pending[pendingCount++] = peers[i];
             }
@@ -196,14 +205,10 @@ private:
     // read by index arithmetic, boxes through their cell lists.
     bool PlaceHiddenSingles(Position& at, bool& placedAny)
     {
-        for (int line = 0; line < Size(); ++line) {
-            if (!PlaceHiddenSinglesOf(at, line, line * Size(), 1, placedAny) ||
-                !PlaceHiddenSinglesOf(at, Size() + line, line, Size(), placedAny)) {
-                return false;
-            }
-        }
-        for (int box = 0; box < Size(); ++box) {
-            const int house = 2 * Size() + box;
+        const uint64_t houses = at.changedHouses & shape.allHouses;
+        at.changedHouses = 0;
+        for (uint64_t left = houses; left != 0; left &= left - 1) {
+            const int house = std::countr_zero(left);
             const auto& cells = shape.houseCells[house];
             Mask once = 0;
             Mask twice = 0;
@@ -217,19 +222,6 @@ private:
             }
         }
         return true;
-    }
-
-    // A row or column: Size() cells from first, step apart.
-    bool PlaceHiddenSinglesOf(Position& at, int house, int first, int step, bool& placedAny)
-    {
-        Mask once = 0;
-        Mask twice = 0;
-        for (int i = 0; i < Size(); ++i) {
-            const Mask candidates = at.candidates[first + i * step];
-            twice |= once & candidates;
-            once |= candidates;
-        }
-        return PlaceHiddenSinglesIn(at, house, once, twice, placedAny);
     }
 
     // once: the numbers with a place in the house, twice: those with two or more.

@@ -50,6 +50,9 @@ private:
     std::array<std::array<uint8_t, 3>, WorkingBoard::MaxCells> housesOf{};
     std::array<std::array<uint8_t, MaxPeers>, WorkingBoard::MaxCells> peers{};
     int peersPerCell = 0;
+    // Bit h: house h; of a cell, its three houses.
+    std::array<uint64_t, WorkingBoard::MaxCells> houseBitsOf{};
+    uint64_t allHouses = 0;
 };
 
 }  // namespace creator
