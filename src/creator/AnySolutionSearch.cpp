@@ -26,9 +26,7 @@ AnySolutionSearch::AnySolutionSearch(const WorkingBoard& board)
     for (int cell = 0; cell < cellCount; ++cell) {
         housesOf[cell] = {static_cast<uint8_t>(board.RowOf(cell)), static_cast<uint8_t>(size + board.ColOf(cell)),
                           static_cast<uint8_t>(2 * size + board.BoxOf(cell))};
-        const std::span<const uint8_t> seen = board.AllSeenCells(cell);
-        std::copy(seen.begin(), seen.end(), peers[cell].begin());
-        peersPerCell = static_cast<int>(seen.size());  // the same for every cell of a shape
+        peerBits[cell] = board.PeerBits(cell);
         for (const uint8_t house : housesOf[cell]) {
             houseBitsOf[cell] |= uint64_t{1} << house;
         }
@@ -36,15 +34,16 @@ AnySolutionSearch::AnySolutionSearch(const WorkingBoard& board)
     allHouses = (uint64_t{1} << (3 * size)) - 1;
 }
 
-// One search. FixedSize and FixedPeers are the board's size and a cell's number of peers
-// when the search is compiled for its shape (the loops over a house, over a cell's peers and
-// the copies of a level then have fixed lengths), 0 for values read at run time with room for
-// the largest board.
+// One search. FixedSize is the board's size when the search is compiled for it (the loops
+// over a house and the copies of a level then have fixed lengths), 0 for a size read at run
+// time with room for the largest board.
 //
-// A level's position is copied for each guess rather than undone. An empty cell keeps its
-// candidates, a filled cell none: an empty cell losing its last candidate fails the guess at
-// once, so between placements "no candidates" means "filled".
-template <int FixedSize, int FixedPeers>
+// A level's position is copied for each guess rather than undone. It holds every empty cell's
+// candidates, for the hidden singles of a house and the choice of a guess, and the same as one
+// set of cells per number, so that placing a number visits only the peers that lose it. An
+// empty cell keeps its candidates, a filled cell none: an empty cell losing its last candidate
+// fails the guess at once, so between placements "no candidates" means "filled".
+template <int FixedSize>
 class AnySolutionSearch::Levels {
 public:
     Levels(const AnySolutionSearch& shape, CreatorRun& run)
@@ -66,9 +65,12 @@ public:
 
 private:
     static constexpr int RoomSize = FixedSize > 0 ? FixedSize : WorkingBoard::MaxSize;
+    static constexpr int Words = (RoomSize * RoomSize + 63) / 64;
+    using Cells = std::array<uint64_t, Words>;
 
     struct Position {
         std::array<Mask, RoomSize * RoomSize> candidates;
+        std::array<Cells, RoomSize> cellsWith;  // [n]: the empty cells with candidate n
         std::array<Mask, 3 * RoomSize> placed;  // the numbers placed in each house
         int empty;
         uint64_t changedHouses;  // houses whose cells lost candidates since they were last scanned
@@ -107,6 +109,9 @@ private:
                 pending[pendingCount++] = static_cast<uint8_t>(cell);
             }
             at.candidates[cell] = candidates;
+            for (Mask numbers = candidates; numbers != 0; numbers = CandidateMask::WithoutLowest(numbers)) {
+                at.cellsWith[CandidateMask::Lowest(numbers)][cell >> 6] |= uint64_t{1} << (cell & 63);
+            }
             ++at.empty;
         }
         // Each filled cell adds its number to three houses, unless a house has it twice.
@@ -148,26 +153,32 @@ private:
     bool Place(Position& at, int cell, int number)
     {
         const Mask bit = CandidateMask::Bit(number);
+        const uint64_t cellBit = uint64_t{1} << (cell & 63);
+        for (Mask numbers = at.candidates[cell]; numbers != 0; numbers = CandidateMask::WithoutLowest(numbers)) {
+            at.cellsWith[CandidateMask::Lowest(numbers)][cell >> 6] &= ~cellBit;
+        }
         at.candidates[cell] = 0;
         --at.empty;
         for (const uint8_t house : shape.housesOf[cell]) {
             at.placed[house] |= bit;
         }
         at.changedHouses |= shape.houseBitsOf[cell];
-        const auto& peers = shape.peers[cell];
-        const int count = FixedPeers > 0 ? FixedPeers : shape.peersPerCell;
-        for (int i = 0; i < count; ++i) {
-            Mask& candidates = at.candidates[peers[i]];
-            if ((candidates & bit) == 0) {
-                continue;
-            }
-            candidates &= static_cast<Mask>(~bit);
-            if (candidates == 0) {
-                return false;
-            }
-            at.changedHouses |= shape.houseBitsOf[peers[i]];
-            if (CandidateMask::IsSingle(candidates)) {
-                pending[pendingCount++] = peers[i];
+        Cells& with = at.cellsWith[number];
+        const WorkingBoard::CellBits& peers = shape.peerBits[cell];
+        for (int w = 0; w < Words; ++w) {
+            const uint64_t losing = with[w] & peers[w];
+            with[w] &= ~losing;
+            for (uint64_t left = losing; left != 0; left &= left - 1) {
+                const int peer = w * 64 + std::countr_zero(left);
+                Mask& candidates = at.candidates[peer];
+                candidates &= static_cast<Mask>(~bit);
+                if (candidates == 0) {
+                    return false;
+                }
+                at.changedHouses |= shape.houseBitsOf[peer];
+                if (CandidateMask::IsSingle(candidates)) {
+                    pending[pendingCount++] = static_cast<uint8_t>(peer);
+                }
             }
         }
         return true;
@@ -290,13 +301,13 @@ private:
 
 SolveBoardResult AnySolutionSearch::Search(const WorkingBoard& board, CreatorRun& run) const
 {
-    if (size == 9 && peersPerCell == 20) {
-        return Levels<9, 20>(*this, run).Search(board);
+    if (size == 9) {
+        return Levels<9>(*this, run).Search(board);
     }
-    if (size == 6 && peersPerCell == 12) {
-        return Levels<6, 12>(*this, run).Search(board);
+    if (size == 6) {
+        return Levels<6>(*this, run).Search(board);
     }
-    return Levels<0, 0>(*this, run).Search(board);
+    return Levels<0>(*this, run).Search(board);
 }
 
 }  // namespace creator

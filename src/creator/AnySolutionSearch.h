@@ -34,10 +34,9 @@ public:
     SolveBoardResult Search(const WorkingBoard& board, CreatorRun& run) const;
 
 private:
-    template <int FixedSize, int FixedPeers>
+    template <int FixedSize>
     class Levels;
 
-    static constexpr int MaxPeers = 3 * WorkingBoard::MaxSize;
     static constexpr int MaxHouses = 3 * WorkingBoard::MaxSize;
 
     int boxRows = 0;
@@ -48,8 +47,7 @@ private:
     std::array<std::array<uint8_t, WorkingBoard::MaxSize>, MaxHouses> houseCells{};
     // A cell's row, column and box house.
     std::array<std::array<uint8_t, 3>, WorkingBoard::MaxCells> housesOf{};
-    std::array<std::array<uint8_t, MaxPeers>, WorkingBoard::MaxCells> peers{};
-    int peersPerCell = 0;
+    std::array<WorkingBoard::CellBits, WorkingBoard::MaxCells> peerBits{};
     // Bit h: house h; of a cell, its three houses.
     std::array<uint64_t, WorkingBoard::MaxCells> houseBitsOf{};
     uint64_t allHouses = 0;
