@@ -15,6 +15,13 @@ GridGeometry::GridGeometry(int boxRows, int boxCols) : size(boxRows * boxCols), 
             boxOf[cell] = static_cast<uint8_t>(i);
         }
     }
+    for (int house = 0; house < 3 * size; ++house) {
+        for (int k = 0; k < size; ++k) {
+            const int cell = houses[house][k];
+            houseBits[house][cell / 64] |= uint64_t{1} << (cell % 64);
+            housesOf[cell] |= uint64_t{1} << house;
+        }
+    }
     for (int cell = 0; cell < size * size; ++cell) {
         const int row = cell / size;
         const int col = cell % size;

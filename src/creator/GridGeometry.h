@@ -16,6 +16,7 @@ struct GridGeometry {
     static constexpr int MaxSize = 16;
     static constexpr int MaxCells = MaxSize * MaxSize;
     static constexpr int MaxPeers = 3 * MaxSize;
+    using CellBits = std::array<uint64_t, MaxCells / 64>;
 
     // boxRows x boxCols at most MaxSize cells (the caller checks).
     GridGeometry(int boxRows, int boxCols);
@@ -30,6 +31,10 @@ struct GridGeometry {
     std::array<uint8_t, MaxCells> boxOf{};
     std::array<uint8_t, MaxCells> rowOf{};
     std::array<uint8_t, MaxCells> colOf{};
+    // Each house's cells as bits: cell k is bit k % 64 of word k / 64.
+    std::array<CellBits, 3 * MaxSize> houseBits{};
+    // Each cell's row, column and box as bits of house numbers (none for cells beyond the board).
+    std::array<uint64_t, MaxCells> housesOf{};
 
     std::span<const uint8_t> Peers(int cell) const { return {peers[cell].data(), peerCount[cell]}; }
 };

@@ -1,142 +1,127 @@
 #include "creator/LogicSolver.h"
 
+#include <algorithm>
+
+#include "creator/LogicPlanes.h"
 #include "creator/StepFinder.h"
-#include "creator/SubsetSteps.h"
 
 namespace creator {
 
 namespace LogicSolver {
 namespace {
 
-using Mask = CandidateGrid::Mask;
-
-// One pass over the cells; -1 on a contradiction, else the placements made.
-int PlaceNakedSingles(CandidateGrid& grid)
+// A fish, a wing or a chain (tier 4) found by the step finder on the grid, one step, taken on
+// the position where the simpler techniques are stuck: the position on which a step-by-step
+// solver takes it, so that the same steps are taken in the same order. True when one was.
+template <int Words, int Digits>
+bool ApplyTierFourStep(LogicPlanes<Words, Digits>& planes, int maxTier, CandidateGrid& grid)
 {
-    int placed = 0;
-    for (int cell = 0; cell < grid.CellCount(); ++cell) {
-        if (!grid.IsEmpty(cell)) {
+    planes.Store(grid);
+    for (int t = 0; t < TechniqueCount; ++t) {
+        const Technique technique = static_cast<Technique>(t);
+        if (TechniqueTier(technique) < 4) {
             continue;
         }
-        const Mask candidates = grid.Candidates(cell);
-        if (candidates == 0) {
-            return -1;
+        if (TechniqueTier(technique) > maxTier) {
+            break;
         }
-        if (CandidateMask::IsSingle(candidates)) {
-            grid.Place(cell, CandidateMask::Lowest(candidates));
-            ++placed;
-        }
-    }
-    return placed;
-}
-
-// One pass over the houses; -1 on a contradiction, else the placements made.
-int PlaceHiddenSingles(CandidateGrid& grid)
-{
-    int placed = 0;
-    for (int house = 0; house < grid.HouseCount(); ++house) {
-        Mask once = 0;
-        Mask twice = 0;
-        Mask filled = 0;
-        for (const uint8_t cell : grid.HouseCells(house)) {
-            const Mask candidates = grid.Candidates(cell);
-            twice |= once & candidates;
-            once |= candidates;
-            filled |= grid.IsEmpty(cell) ? Mask{0} : CandidateMask::Bit(grid.Number(cell));
-        }
-        if ((once | filled) != grid.AllDigits()) {
-            return -1;
-        }
-        for (Mask singles = static_cast<Mask>(once & ~twice); singles != 0;
-             singles = CandidateMask::WithoutLowest(singles)) {
-            const int digit = CandidateMask::Lowest(singles);
-            for (const uint8_t cell : grid.HouseCells(house)) {
-                if (grid.HasCandidate(cell, digit)) {
-                    grid.Place(cell, digit);
-                    ++placed;
-                    break;
-                }
+        if (const std::optional<LogicStep> step = StepFinder::FindStep(grid, technique)) {
+            for (const CellDigit& elimination : step->eliminations) {
+                planes.Eliminate(elimination.cell, elimination.digit);
             }
+            return true;
         }
     }
-    return placed;
+    return false;
 }
 
-// The largest naked subset of the tier of a hidden subset of k: a pair for a hidden pair, a
-// quad for a hidden triple or quad.
-int LargestNakedSubsetBeside(int k)
+// The techniques of tiers 1 ... tier until the board is solved or they find nothing more;
+// false on a contradiction.
+template <int Words, int Digits>
+bool Close(LogicPlanes<Words, Digits>& planes, int tier, CandidateGrid& grid)
 {
-    return k == 2 ? 2 : 4;
-}
-
-// A technique's next step, with hidden subsets looked for only where they can find more than
-// the naked ones: in a house of m empty cells, a hidden subset of k is the naked subset of the
-// other m - k cells, with the same eliminations, and the naked subsets of its tier are looked
-// for as well. The techniques reach the same position, the search is shorter.
-std::optional<LogicStep> FindStepForClosure(const CandidateGrid& grid, Technique technique)
-{
-    const int hiddenSize = technique == Technique::HiddenPair     ? 2
-                           : technique == Technique::HiddenTriple ? 3
-                           : technique == Technique::HiddenQuad   ? 4
-                                                                  : 0;
-    if (hiddenSize == 0) {
-        return StepFinder::FindStep(grid, technique);
+    for (;;) {
+        if (!planes.PlaceSingles()) {
+            return false;
+        }
+        if (planes.IsSolved()) {
+            return true;
+        }
+        bool progressed = false;
+        for (int t = 2; t <= std::min(tier, 3) && !progressed; ++t) {
+            progressed = planes.ApplyTier(t);
+        }
+        if (!progressed && tier >= 4) {
+            progressed = ApplyTierFourStep(planes, tier, grid);
+        }
+        if (!progressed) {
+            return true;
+        }
     }
-    return SubsetSteps::FindHiddenSubset(grid, hiddenSize, hiddenSize + LargestNakedSubsetBeside(hiddenSize) + 1);
+}
+
+template <int Words, int Digits>
+bool SolveOnPlanes(CandidateGrid& grid, const CandidateGrid* stuckAt, int maxTier, int easierTier,
+                   std::optional<CandidateGrid>& easierStuck)
+{
+    easierStuck.reset();
+    LogicPlanes<Words, Digits> planes(grid);
+    if (stuckAt != nullptr) {
+        planes.SkipWhatFindsNothingAt(*stuckAt, maxTier);
+    }
+    bool consistent = true;
+    // Singles alone are no tier below another: a position is kept only where a harder
+    // technique would be tried.
+    if (std::max(easierTier, 1) < maxTier) {
+        consistent = Close(planes, easierTier, grid);
+        if (consistent && !planes.IsSolved()) {
+            easierStuck.emplace(grid);
+            planes.Store(*easierStuck);
+        }
+    }
+    consistent = consistent && Close(planes, maxTier, grid);
+    planes.Store(grid);
+    return consistent && planes.IsSolved();
+}
+
+// The planes sized for the board: 9 x 9 and 6 x 6 boards get their own, every other shape
+// the largest.
+bool Solve(CandidateGrid& grid, const CandidateGrid* stuckAt, int maxTier, int easierTier,
+           std::optional<CandidateGrid>& easierStuck)
+{
+    if (grid.Size() == 9) {
+        return SolveOnPlanes<2, 9>(grid, stuckAt, maxTier, easierTier, easierStuck);
+    }
+    if (grid.Size() == 6) {
+        return SolveOnPlanes<1, 6>(grid, stuckAt, maxTier, easierTier, easierStuck);
+    }
+    return SolveOnPlanes<GridGeometry::MaxCells / 64, GridGeometry::MaxSize>(grid, stuckAt, maxTier, easierTier,
+                                                                             easierStuck);
 }
 
 }  // namespace
 
-bool PropagateSingles(CandidateGrid& grid)
-{
-    for (;;) {
-        const int naked = PlaceNakedSingles(grid);
-        if (naked < 0) {
-            return false;
-        }
-        const int hidden = naked > 0 ? 0 : PlaceHiddenSingles(grid);
-        if (hidden < 0) {
-            return false;
-        }
-        if (naked == 0 && hidden == 0) {
-            return true;
-        }
-    }
-}
-
 bool SolvesWithin(CandidateGrid& grid, int maxTier)
 {
     std::optional<CandidateGrid> unused;
-    return SolvesWithin(grid, maxTier, maxTier, unused);
+    return Solve(grid, nullptr, maxTier, maxTier, unused);
 }
 
 bool SolvesWithin(CandidateGrid& grid, int maxTier, int easierTier, std::optional<CandidateGrid>& easierStuck)
 {
-    easierStuck.reset();
-    while (PropagateSingles(grid)) {
-        if (grid.IsSolved()) {
-            return true;
-        }
-        bool progressed = false;
-        for (int t = static_cast<int>(Technique::Pointing); t < TechniqueCount && !progressed; ++t) {
-            const Technique technique = static_cast<Technique>(t);
-            const int tier = TechniqueTier(technique);
-            if (tier > maxTier) {
-                break;
-            }
-            if (tier > easierTier && !easierStuck) {
-                easierStuck = grid;
-            }
-            if (const std::optional<LogicStep> step = FindStepForClosure(grid, technique)) {
-                grid.Apply(*step);
-                progressed = true;
-            }
-        }
-        if (!progressed) {
-            return false;
-        }
-    }
-    return false;
+    return Solve(grid, nullptr, maxTier, easierTier, easierStuck);
+}
+
+bool SolvesWithinFrom(const CandidateGrid& stuckAt, CandidateGrid& grid, int maxTier)
+{
+    std::optional<CandidateGrid> unused;
+    return Solve(grid, &stuckAt, maxTier, maxTier, unused);
+}
+
+bool SolvesWithinFrom(const CandidateGrid& stuckAt, CandidateGrid& grid, int maxTier, int easierTier,
+                      std::optional<CandidateGrid>& easierStuck)
+{
+    return Solve(grid, &stuckAt, maxTier, easierTier, easierStuck);
 }
 
 }  // namespace LogicSolver

@@ -10,16 +10,14 @@ namespace creator {
 // creator's test while it takes clues away for a puzzle of a given tier. A puzzle solved this
 // way has exactly one solution, so no search is needed beside it.
 //
-// Faster than rating: singles are applied in bulk passes (every naked single, then every
-// hidden single of every house) instead of one step each; the other techniques run one step
-// at a time in Technique order, each followed by singles again. The order does not change the
-// outcome: every technique only removes candidates, so whatever one finds stays findable (or
-// already done) after another.
+// Faster than rating: the techniques up to triples and quads are applied in bulk on bit planes
+// (LogicPlanes), every finding of a pass at once, and look again only at houses that changed;
+// fish, wings and chains run one step at a time through the step finder, each on the position
+// where the simpler ones are stuck. The order does not change the outcome: every technique
+// only removes candidates, so whatever one finds stays findable (or already done) after
+// another, and the grid ends where a step-by-step solver with the same techniques gets stuck.
+// Only on a position with no solution may it end elsewhere (where a contradiction showed).
 namespace LogicSolver {
-
-// Applies naked and hidden singles until none is left. False when the position turns out to
-// have no solution (an empty cell without candidates, or a digit with no place in a house).
-bool PropagateSingles(CandidateGrid& grid);
 
 // True when the techniques of tiers 1 ... maxTier fill the whole board; the grid ends where
 // they stopped.
@@ -29,6 +27,13 @@ bool SolvesWithin(CandidateGrid& grid, int maxTier);
 // maxTier) got stuck on the way: the first position at which a harder technique was tried.
 // Left empty when the easier techniques solve the board.
 bool SolvesWithin(CandidateGrid& grid, int maxTier, int easierTier, std::optional<CandidateGrid>& easierStuck);
+
+// SolvesWithin for a grid reached from `stuckAt` by taking candidates away (a number placed on
+// it, say), where stuckAt is a position at which the techniques up to maxTier find nothing
+// (where SolvesWithin got stuck): only the houses that differ from it are searched again.
+bool SolvesWithinFrom(const CandidateGrid& stuckAt, CandidateGrid& grid, int maxTier);
+bool SolvesWithinFrom(const CandidateGrid& stuckAt, CandidateGrid& grid, int maxTier, int easierTier,
+                      std::optional<CandidateGrid>& easierStuck);
 
 }  // namespace LogicSolver
 

@@ -280,8 +280,8 @@ bool SudokuCreatorWorker::ClueLandsInTier(int cell, StuckPositions& stuck)
     trial.Place(cell, number);
     stepsSpent += workingBoard->CellCount();
     std::optional<CandidateGrid> easierStuck;
-    if (!LogicSolver::SolvesWithin(trial, stuck.maxTier, stuck.easier ? stuck.easierTier : stuck.maxTier,
-                                   easierStuck)) {
+    if (!LogicSolver::SolvesWithinFrom(stuck.hardest, trial, stuck.maxTier,
+                                       stuck.easier ? stuck.easierTier : stuck.maxTier, easierStuck)) {
         for (int other = 0; other < trial.CellCount(); ++other) {
             if (!trial.IsEmpty(other) && stuck.hardest.IsEmpty(other)) {
                 stuck.staysTooHard.set(static_cast<size_t>(other));
@@ -299,7 +299,7 @@ bool SudokuCreatorWorker::ClueLandsInTier(int cell, StuckPositions& stuck)
     trial = *stuck.easier;
     trial.Place(cell, number);
     stepsSpent += workingBoard->CellCount();
-    return !LogicSolver::SolvesWithin(trial, stuck.easierTier);
+    return !LogicSolver::SolvesWithinFrom(*stuck.easier, trial, stuck.easierTier);
 }
 
 int SudokuCreatorWorker::SolutionNumber(int cell) const

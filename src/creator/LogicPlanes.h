@@ -1,0 +1,447 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <span>
+
+#include "creator/CandidateGrid.h"
+#include "creator/CandidateMask.h"
+#include "creator/GridGeometry.h"
+#include "creator/LockedSets.h"
+
+namespace creator {
+
+// The logic test's working copy of a position: every empty cell's candidates, both per cell and
+// as one bit set of cells per digit (Words 64-bit words, Digits planes; digits and cells the
+// board does not have stay empty). Naked singles are found for every cell at once by counting
+// the planes bit-sliced, a placement takes its digit from the peers that have it in a few word
+// operations, and pointing, box-line and the subsets of a tier look again only at the houses
+// that changed since they last found nothing there.
+//
+// The techniques are applied in bulk, every finding of a pass at once, not one step at a time:
+// each only removes candidates and stays sound on any position reached from the one it was
+// found on, so where they get stuck does not depend on their order. On a position with no
+// solution they stop at the first contradiction found, which does depend on it.
+template <int Words, int Digits>
+class LogicPlanes {
+public:
+    using Mask = CandidateMask::Mask;
+    using Bits = std::array<uint64_t, Words>;
+    using Planes = std::array<Bits, Digits>;
+
+    explicit LogicPlanes(const CandidateGrid& grid) : geometry(grid.Geometry()), size(grid.Size())
+    {
+        for (int cell = 0; cell < grid.CellCount(); ++cell) {
+            numbers[cell] = static_cast<int8_t>(grid.Number(cell));
+            candidates[cell] = grid.Candidates(cell);
+            if (grid.IsEmpty(cell)) {
+                Set(empty, cell);
+            } else {
+                Set(placedPlanes[numbers[cell]], cell);
+            }
+            for (Mask digits = candidates[cell]; digits != 0; digits = CandidateMask::WithoutLowest(digits)) {
+                Set(planes[CandidateMask::Lowest(digits)], cell);
+            }
+        }
+        for (Planes* seen : {&seenBySingles, &seenByTier[0], &seenByTier[1]}) {
+            for (Bits& plane : *seen) {
+                plane.fill(~uint64_t{0});  // differs from every position: every house is looked at
+            }
+        }
+    }
+
+    // `stuck` is a position this one was reached from by removing candidates, at which the
+    // techniques up to `tier` find nothing: only houses that differ from it are looked at again.
+    void SkipWhatFindsNothingAt(const CandidateGrid& stuck, int tier)
+    {
+        Planes stuckPlanes{};
+        for (int cell = 0; cell < stuck.CellCount(); ++cell) {
+            for (Mask digits = stuck.Candidates(cell); digits != 0; digits = CandidateMask::WithoutLowest(digits)) {
+                Set(stuckPlanes[CandidateMask::Lowest(digits)], cell);
+            }
+        }
+        seenBySingles = stuckPlanes;
+        for (int t = 2; t <= tier && t <= 3; ++t) {
+            seenByTier[t - 2] = stuckPlanes;
+        }
+    }
+
+    // The position back on the grid (of the same shape).
+    void Store(CandidateGrid& grid) const
+    {
+        grid.Assign(std::span<const int8_t>(numbers.data(), static_cast<size_t>(size * size)),
+                    std::span<const Mask>(candidates.data(), static_cast<size_t>(size * size)));
+    }
+
+    bool IsSolved() const { return None(empty); }
+
+    // Naked and hidden singles until none is left. False on a contradiction: an empty cell
+    // without candidates, or a digit with no place in a house.
+    bool PlaceSingles()
+    {
+        for (;;) {
+            const int naked = PlaceNakedSingles();
+            if (naked < 0) {
+                return false;
+            }
+            if (naked > 0) {
+                continue;
+            }
+            const int hidden = PlaceHiddenSingles();
+            if (hidden <= 0) {
+                return hidden == 0;
+            }
+        }
+    }
+
+    // One pass of the techniques of tier 2 (pointing, box-line, naked and hidden pairs) or 3
+    // (triples and quads) over the houses that changed since the tier's last pass began; true
+    // when it removed a candidate.
+    bool ApplyTier(int tier)
+    {
+        Planes& seen = seenByTier[tier - 2];
+        uint64_t houses = 0;
+        ForEachCell(ChangedSince(seen), [&](int cell) { houses |= geometry.housesOf[cell]; });
+        seen = planes;
+        bool progressed = false;
+        for (; houses != 0; houses &= houses - 1) {
+            const int house = std::countr_zero(houses);
+            if (tier == 2) {
+                progressed |= ApplyIntersections(house);
+                progressed |= ApplyNakedSubsets(house, 2);
+                progressed |= ApplyHiddenSubsets(house, 2);
+            } else {
+                progressed |= ApplyNakedSubsets(house, 3);
+                progressed |= ApplyHiddenSubsets(house, 3);
+                progressed |= ApplyNakedSubsets(house, 4);
+                progressed |= ApplyHiddenSubsets(house, 4);
+            }
+        }
+        return progressed;
+    }
+
+    void Eliminate(int cell, int digit)
+    {
+        candidates[cell] &= static_cast<Mask>(~CandidateMask::Bit(digit));
+        Clear(planes[digit], cell);
+    }
+
+    // The empty cells of a house below which a hidden subset of k is not looked for: in a
+    // house of m empty cells it is the naked subset of the other m - k cells, with the same
+    // eliminations, and the naked subsets of its tier (pairs beside a hidden pair, up to quads
+    // beside a hidden triple or quad) are looked for as well.
+    static int FewestEmptyCellsForHidden(int k) { return k + (k == 2 ? 2 : 4) + 1; }
+
+private:
+    static void Set(Bits& bits, int cell) { bits[cell >> 6] |= uint64_t{1} << (cell & 63); }
+    static void Clear(Bits& bits, int cell) { bits[cell >> 6] &= ~(uint64_t{1} << (cell & 63)); }
+    static bool None(const Bits& bits)
+    {
+        uint64_t any = 0;
+        for (int w = 0; w < Words; ++w) {
+            any |= bits[w];
+        }
+        return any == 0;
+    }
+    template <typename Other>
+    static Bits And(const Other& a, const Bits& b)
+    {
+        Bits both;
+        for (int w = 0; w < Words; ++w) {
+            both[w] = a[w] & b[w];
+        }
+        return both;
+    }
+    // Set bits of `bits` outside `house`.
+    template <typename House>
+    static bool AnyOutside(const Bits& bits, const House& house)
+    {
+        uint64_t any = 0;
+        for (int w = 0; w < Words; ++w) {
+            any |= bits[w] & ~house[w];
+        }
+        return any != 0;
+    }
+    static bool IsSingle(const Bits& bits)
+    {
+        int words = 0;
+        for (int w = 0; w < Words; ++w) {
+            if ((bits[w] & (bits[w] - 1)) != 0) {
+                return false;
+            }
+            words += bits[w] != 0 ? 1 : 0;
+        }
+        return words == 1;
+    }
+    static int LowestCell(const Bits& bits)
+    {
+        for (int w = 0; w < Words; ++w) {
+            if (bits[w] != 0) {
+                return w * 64 + std::countr_zero(bits[w]);
+            }
+        }
+        return -1;
+    }
+    template <typename Visit>
+    static void ForEachCell(const Bits& bits, Visit visit)
+    {
+        for (int w = 0; w < Words; ++w) {
+            for (uint64_t word = bits[w]; word != 0; word &= word - 1) {
+                visit(w * 64 + std::countr_zero(word));
+            }
+        }
+    }
+
+    // The cells whose candidates differ from `seen`.
+    Bits ChangedSince(const Planes& seen) const
+    {
+        Bits changed{};
+        for (int d = 0; d < Digits; ++d) {
+            for (int w = 0; w < Words; ++w) {
+                changed[w] |= planes[d][w] ^ seen[d][w];
+            }
+        }
+        return changed;
+    }
+
+    void Place(int cell, int digit)
+    {
+        numbers[cell] = static_cast<int8_t>(digit);
+        Set(placedPlanes[digit], cell);
+        for (Mask digits = candidates[cell]; digits != 0; digits = CandidateMask::WithoutLowest(digits)) {
+            Clear(planes[CandidateMask::Lowest(digits)], cell);
+        }
+        candidates[cell] = 0;
+        Clear(empty, cell);
+        const auto& row = geometry.houseBits[geometry.rowOf[cell]];
+        const auto& col = geometry.houseBits[size + geometry.colOf[cell]];
+        const auto& box = geometry.houseBits[2 * size + geometry.boxOf[cell]];
+        Bits peersWithDigit;
+        for (int w = 0; w < Words; ++w) {
+            peersWithDigit[w] = planes[digit][w] & (row[w] | col[w] | box[w]);
+            planes[digit][w] &= ~peersWithDigit[w];
+        }
+        const Mask keep = static_cast<Mask>(~CandidateMask::Bit(digit));
+        ForEachCell(peersWithDigit, [&](int peer) { candidates[peer] &= keep; });
+    }
+
+    void EliminateFrom(const Bits& cells, int digit)
+    {
+        for (int w = 0; w < Words; ++w) {
+            planes[digit][w] &= ~cells[w];
+        }
+        const Mask keep = static_cast<Mask>(~CandidateMask::Bit(digit));
+        ForEachCell(cells, [&](int cell) { candidates[cell] &= keep; });
+    }
+
+    // -1 on a contradiction, else the placements made.
+    int PlaceNakedSingles()
+    {
+        Bits atLeastOne{};
+        Bits atLeastTwo{};
+        for (int d = 0; d < Digits; ++d) {
+            for (int w = 0; w < Words; ++w) {
+                atLeastTwo[w] |= atLeastOne[w] & planes[d][w];
+                atLeastOne[w] |= planes[d][w];
+            }
+        }
+        if (AnyOutside(empty, atLeastOne)) {
+            return -1;
+        }
+        int placed = 0;
+        for (int w = 0; w < Words; ++w) {
+            for (uint64_t singles = atLeastOne[w] & ~atLeastTwo[w]; singles != 0; singles &= singles - 1) {
+                const int cell = w * 64 + std::countr_zero(singles);
+                if (candidates[cell] == 0) {
+                    return -1;  // an earlier single of the pass took its last candidate
+                }
+                Place(cell, CandidateMask::Lowest(candidates[cell]));
+                ++placed;
+            }
+        }
+        return placed;
+    }
+
+    // Each digit in the houses where its places changed since the last pass began; -1 on a
+    // contradiction, else the placements made.
+    int PlaceHiddenSingles()
+    {
+        int placed = 0;
+        for (int digit = 0; digit < size; ++digit) {
+            Bits& seen = seenBySingles[digit];
+            uint64_t houses = 0;
+            for (int w = 0; w < Words; ++w) {
+                for (uint64_t changed = planes[digit][w] ^ seen[w]; changed != 0; changed &= changed - 1) {
+                    houses |= geometry.housesOf[w * 64 + std::countr_zero(changed)];
+                }
+            }
+            seen = planes[digit];
+            for (; houses != 0; houses &= houses - 1) {
+                const GridGeometry::CellBits& cells = geometry.houseBits[std::countr_zero(houses)];
+                const Bits places = And(cells, planes[digit]);
+                if (None(places)) {
+                    if (None(And(cells, placedPlanes[digit]))) {
+                        return -1;
+                    }
+                    continue;
+                }
+                if (IsSingle(places)) {
+                    Place(LowestCell(places), digit);
+                    ++placed;
+                }
+            }
+        }
+        return placed;
+    }
+
+    // Pointing when the house is a box (a digit's places in it on one line: the rest of the
+    // line loses it), box-line when it is a row or a column (its places in one box: the rest of
+    // the box loses it).
+    bool ApplyIntersections(int house)
+    {
+        const GridGeometry::CellBits& cells = geometry.houseBits[house];
+        const bool box = house >= 2 * size;
+        bool progressed = false;
+        for (int digit = 0; digit < size; ++digit) {
+            const Bits places = And(cells, planes[digit]);
+            const int first = LowestCell(places);
+            if (first < 0) {
+                continue;
+            }
+            if (box) {
+                progressed |= ClearOutsideWhenConfined(places, cells, geometry.rowOf[first], digit);
+                progressed |= ClearOutsideWhenConfined(places, cells, size + geometry.colOf[first], digit);
+            } else {
+                progressed |= ClearOutsideWhenConfined(places, cells, 2 * size + geometry.boxOf[first], digit);
+            }
+        }
+        return progressed;
+    }
+
+    // When every place lies in `target`, the digit leaves target's cells outside `cells`.
+    bool ClearOutsideWhenConfined(const Bits& places, const GridGeometry::CellBits& cells, int target, int digit)
+    {
+        const GridGeometry::CellBits& targetCells = geometry.houseBits[target];
+        if (AnyOutside(places, targetCells)) {
+            return false;
+        }
+        Bits outside;
+        for (int w = 0; w < Words; ++w) {
+            outside[w] = planes[digit][w] & targetCells[w] & ~cells[w];
+        }
+        if (None(outside)) {
+            return false;
+        }
+        EliminateFrom(outside, digit);
+        return true;
+    }
+
+    // Every naked subset of k in the house: k cells whose candidates are k digits together;
+    // the house's other cells lose them.
+    bool ApplyNakedSubsets(int house, int k)
+    {
+        const std::array<uint8_t, GridGeometry::MaxSize>& cells = geometry.houses[house];
+        std::array<int, GridGeometry::MaxSize> positions{};
+        std::array<Mask, GridGeometry::MaxSize> masks{};
+        int count = 0;
+        int emptyCells = 0;
+        for (int position = 0; position < size; ++position) {
+            const Mask digits = candidates[cells[position]];
+            const int n = CandidateMask::Count(digits);
+            emptyCells += numbers[cells[position]] < 0 ? 1 : 0;
+            if (n >= 2 && n <= k) {
+                positions[count] = position;
+                masks[count++] = digits;
+            }
+        }
+        if (count < k || emptyCells <= k) {
+            return false;
+        }
+        bool progressed = false;
+        LockedSets::Find(std::span<const Mask>(masks.data(), count), k, [&](std::span<const int> chosen, Mask digits) {
+            unsigned inPattern = 0;
+            for (const int i : chosen) {
+                inPattern |= 1u << positions[i];
+            }
+            for (int position = 0; position < size; ++position) {
+                const int cell = cells[position];
+                if ((inPattern >> position & 1u) == 0 && (candidates[cell] & digits) != 0) {
+                    RemoveCandidates(cell, digits);
+                    progressed = true;
+                }
+            }
+            return false;  // every subset of the house in one pass
+        });
+        return progressed;
+    }
+
+    // Every hidden subset of k in the house (only in houses with enough empty cells, see
+    // FewestEmptyCellsForHidden): k digits with places in only k cells together; those cells
+    // lose every other candidate.
+    bool ApplyHiddenSubsets(int house, int k)
+    {
+        const std::array<uint8_t, GridGeometry::MaxSize>& cells = geometry.houses[house];
+        std::array<Mask, GridGeometry::MaxSize> digitPositions{};
+        int emptyCells = 0;
+        for (int position = 0; position < size; ++position) {
+            const Mask digits = candidates[cells[position]];
+            emptyCells += numbers[cells[position]] < 0 ? 1 : 0;
+            for (Mask d = digits; d != 0; d = CandidateMask::WithoutLowest(d)) {
+                digitPositions[CandidateMask::Lowest(d)] |= CandidateMask::Bit(position);
+            }
+        }
+        if (emptyCells < FewestEmptyCellsForHidden(k)) {
+            return false;
+        }
+        std::array<int, GridGeometry::MaxSize> digits{};
+        std::array<Mask, GridGeometry::MaxSize> masks{};
+        int count = 0;
+        for (int digit = 0; digit < size; ++digit) {
+            const Mask positions = digitPositions[digit];
+            if (positions != 0 && CandidateMask::Count(positions) <= k) {
+                digits[count] = digit;
+                masks[count++] = positions;
+            }
+        }
+        bool progressed = false;
+        LockedSets::Find(std::span<const Mask>(masks.data(), count), k,
+                         [&](std::span<const int> chosen, Mask positions) {
+                             Mask keep = 0;
+                             for (const int i : chosen) {
+                                 keep |= CandidateMask::Bit(digits[i]);
+                             }
+                             for (Mask p = positions; p != 0; p = CandidateMask::WithoutLowest(p)) {
+                                 const int cell = cells[CandidateMask::Lowest(p)];
+                                 if ((candidates[cell] & ~keep) != 0) {
+                                     RemoveCandidates(cell, static_cast<Mask>(candidates[cell] & ~keep));
+                                     progressed = true;
+                                 }
+                             }
+                             return false;
+                         });
+        return progressed;
+    }
+
+    void RemoveCandidates(int cell, Mask digits)
+    {
+        for (Mask d = static_cast<Mask>(candidates[cell] & digits); d != 0; d = CandidateMask::WithoutLowest(d)) {
+            Clear(planes[CandidateMask::Lowest(d)], cell);
+        }
+        candidates[cell] &= static_cast<Mask>(~digits);
+    }
+
+    const GridGeometry& geometry;
+    int size;
+    Bits empty{};
+    Planes planes{};
+    // The cells holding each digit.
+    Planes placedPlanes{};
+    // The position at the start of the last pass of hidden singles, and of each tier's (2, 3).
+    Planes seenBySingles;
+    std::array<Planes, 2> seenByTier;
+    std::array<int8_t, Words * 64> numbers{};
+    std::array<Mask, Words * 64> candidates{};
+};
+
+}  // namespace creator
