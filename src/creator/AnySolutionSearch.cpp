@@ -1,6 +1,7 @@
 #include "creator/AnySolutionSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 #include "creator/CandidateMask.h"
@@ -25,24 +26,27 @@ AnySolutionSearch::AnySolutionSearch(const WorkingBoard& board)
     for (int cell = 0; cell < cellCount; ++cell) {
         housesOf[cell] = {static_cast<uint8_t>(board.RowOf(cell)), static_cast<uint8_t>(size + board.ColOf(cell)),
                           static_cast<uint8_t>(2 * size + board.BoxOf(cell))};
-        const std::span<const uint8_t> seen = board.AllSeenCells(cell);
-        std::copy(seen.begin(), seen.end(), peers[cell].begin());
-        peersPerCell = static_cast<int>(seen.size());  // the same for every cell of a shape
+        peerBits[cell] = board.PeerBits(cell);
+        for (const uint8_t house : housesOf[cell]) {
+            houseBitsOf[cell] |= uint64_t{1} << house;
+        }
     }
+    allHouses = (uint64_t{1} << (3 * size)) - 1;
 }
 
-// One search. FixedSize and FixedPeers are the board's size and a cell's number of peers
-// when the search is compiled for its shape (the loops over a house, over a cell's peers and
-// the copies of a level then have fixed lengths), 0 for values read at run time with room for
-// the largest board.
+// One search. FixedSize is the board's size when the search is compiled for it (the loops
+// over a house and the copies of a level then have fixed lengths), 0 for a size read at run
+// time with room for the largest board.
 //
-// A level's position is copied for each guess rather than undone. An empty cell keeps its
-// candidates, a filled cell none: an empty cell losing its last candidate fails the guess at
-// once, so between placements "no candidates" means "filled".
-template <int FixedSize, int FixedPeers>
+// A level's position is copied for each guess rather than undone. It holds every empty cell's
+// candidates, for the hidden singles of a house and the choice of a guess, and the same as one
+// set of cells per number, so that placing a number visits only the peers that lose it. An
+// empty cell keeps its candidates, a filled cell none: an empty cell losing its last candidate
+// fails the guess at once, so between placements "no candidates" means "filled".
+template <int FixedSize>
 class AnySolutionSearch::Levels {
 public:
-    Levels(const AnySolutionSearch& shape, CreatorRun& run)
+    Levels(const AnySolutionSearch& shape, CreatorRun* run)
         : shape(shape),
           run(run),
           size(FixedSize > 0 ? FixedSize : shape.size),
@@ -50,66 +54,184 @@ public:
     {
     }
 
-    SolveBoardResult Search(const WorkingBoard& board)
+    SolveBoardResult Search(const Tracked& from)
     {
-        Position start{};
-        if (!Load(board, start)) {
+        if (from.contradicts) {
             return SolveBoardResult::Fail;
+        }
+        Position start;
+        Enter(from, start);
+        return Level(start);
+    }
+
+    SolveBoardResult SearchWithOtherNumber(const Tracked& from, int cell)
+    {
+        const int number = from.numbers[cell];
+        if (from.contradicts) {
+            Tracked other = from;  // emptying the cell may end the contradiction: built anew
+            other.numbers[cell] = -1;
+            other.candidates[cell] = static_cast<Mask>(all & ~CandidateMask::Bit(number));
+            Build(other);
+            return Search(other);
+        }
+        Position start;
+        Enter(from, start);
+        EmptyCell(start, cell, number);
+        const Mask others = start.candidates[cell] & static_cast<Mask>(~CandidateMask::Bit(number));
+        if (others == 0) {
+            return SolveBoardResult::Fail;  // no other number fits: nothing to search
+        }
+        start.candidates[cell] = others;
+        start.cellsWith[number][cell >> 6] &= ~(uint64_t{1} << (cell & 63));
+        if (CandidateMask::IsSingle(others)) {
+            pending[pendingCount++] = static_cast<uint8_t>(cell);
         }
         return Level(start);
     }
 
+    void EmptyTrackedCell(Tracked& tracked, int cell)
+    {
+        const int number = tracked.numbers[cell];
+        tracked.numbers[cell] = -1;
+        if (tracked.contradicts) {
+            tracked.candidates[cell] = all;
+            Build(tracked);
+            return;
+        }
+        Position at;
+        Enter(tracked, at);
+        EmptyCell(at, cell, number);
+        Leave(at, tracked);
+    }
+
+    // The rest of the tracked position from its numbers and the candidates of its empty cells:
+    // those are cleared of their peers' numbers (a caller's narrower candidates stay narrower).
+    // A number twice in a house or an empty cell without candidates contradicts.
+    void Build(Tracked& tracked) const
+    {
+        const int cellCount = Size() * Size();
+        tracked.placed.fill(0);
+        tracked.contradicts = false;
+        for (int cell = 0; cell < cellCount; ++cell) {
+            if (tracked.numbers[cell] < 0) {
+                continue;
+            }
+            const Mask bit = CandidateMask::Bit(tracked.numbers[cell]);
+            for (const uint8_t house : shape.housesOf[cell]) {
+                tracked.contradicts |= (tracked.placed[house] & bit) != 0;
+                tracked.placed[house] |= bit;
+            }
+        }
+        tracked.empty = 0;
+        tracked.cellsWith = {};
+        for (int cell = 0; cell < cellCount; ++cell) {
+            if (tracked.numbers[cell] >= 0) {
+                tracked.candidates[cell] = 0;
+                continue;
+            }
+            tracked.candidates[cell] &= FreeNumbers(tracked.placed, cell);
+            tracked.contradicts |= tracked.candidates[cell] == 0;
+            AddToCellsWith(tracked.cellsWith, cell, tracked.candidates[cell]);
+            ++tracked.empty;
+        }
+        ListSingles(tracked);
+    }
+
 private:
     static constexpr int RoomSize = FixedSize > 0 ? FixedSize : WorkingBoard::MaxSize;
+    static constexpr int Words = (RoomSize * RoomSize + 63) / 64;
+    using Cells = std::array<uint64_t, Words>;
 
     struct Position {
         std::array<Mask, RoomSize * RoomSize> candidates;
+        std::array<Cells, RoomSize> cellsWith;  // [n]: the empty cells with candidate n
         std::array<Mask, 3 * RoomSize> placed;  // the numbers placed in each house
         int empty;
+        uint64_t changedHouses;  // houses whose cells lost candidates since they were last scanned
     };
 
-    // The board's numbers and candidates; false when they contradict each other (a number
-    // twice in a house, an empty cell without candidates). The board keeps its empty cells'
-    // candidates clear of their peers' numbers; they are cleared here again all the same.
-    bool Load(const WorkingBoard& board, Position& at)
+    // The numbers no peer of the cell holds.
+    template <typename Placed>
+    Mask FreeNumbers(const Placed& placed, int cell) const
     {
-        pendingCount = 0;
-        at.empty = 0;
-        int placedBits = 0;
-        for (int i = 0; i < Size(); ++i) {
-            at.placed[i] = board.RowNumbers(i);
-            at.placed[Size() + i] = board.ColNumbers(i);
-            at.placed[2 * Size() + i] = board.BoxNumbers(i);
-            placedBits += CandidateMask::Count(at.placed[i]) + CandidateMask::Count(at.placed[Size() + i]) +
-                          CandidateMask::Count(at.placed[2 * Size() + i]);
+        const auto& houses = shape.housesOf[cell];
+        return static_cast<Mask>(all & ~(placed[houses[0]] | placed[houses[1]] | placed[houses[2]]));
+    }
+
+    template <typename CellsWith>
+    static void AddToCellsWith(CellsWith& cellsWith, int cell, Mask numbers)
+    {
+        for (; numbers != 0; numbers = CandidateMask::WithoutLowest(numbers)) {
+            cellsWith[CandidateMask::Lowest(numbers)][cell >> 6] |= uint64_t{1} << (cell & 63);
         }
+    }
+
+    void ListSingles(Tracked& tracked) const
+    {
+        tracked.singleCount = 0;
+        for (int cell = 0; cell < Size() * Size(); ++cell) {
+            if (CandidateMask::IsSingle(tracked.candidates[cell])) {
+                tracked.singles[tracked.singleCount++] = static_cast<uint8_t>(cell);
+            }
+        }
+    }
+
+    // A level's position from the tracked one; its singles wait to be placed, and every house
+    // is yet to be looked at for hidden singles.
+    void Enter(const Tracked& from, Position& at)
+    {
         const int cellCount = Size() * Size();
-        for (int cell = 0; cell < cellCount; ++cell) {
-            if (board.HasNumber(cell)) {
-                at.candidates[cell] = 0;
-                continue;
-            }
-            const auto& houses = shape.housesOf[cell];
-            const Mask candidates =
-                board.Candidates(cell) & all &
-                static_cast<Mask>(~(at.placed[houses[0]] | at.placed[houses[1]] | at.placed[houses[2]]));
-            if (candidates == 0) {
-                return false;
-            }
-            if (CandidateMask::IsSingle(candidates)) {
-                pending[pendingCount++] = static_cast<uint8_t>(cell);
-            }
-            at.candidates[cell] = candidates;
-            ++at.empty;
+        std::copy_n(from.candidates.begin(), cellCount, at.candidates.begin());
+        for (int number = 0; number < Size(); ++number) {
+            std::copy_n(from.cellsWith[number].begin(), Words, at.cellsWith[number].begin());
         }
-        // Each filled cell adds its number to three houses, unless a house has it twice.
-        return placedBits == 3 * (cellCount - at.empty);
+        std::copy_n(from.placed.begin(), 3 * Size(), at.placed.begin());
+        at.empty = from.empty;
+        at.changedHouses = shape.allHouses;
+        pendingCount = from.singleCount;
+        std::copy_n(from.singles.begin(), from.singleCount, pending.begin());
+    }
+
+    void Leave(const Position& at, Tracked& to) const
+    {
+        const int cellCount = Size() * Size();
+        std::copy_n(at.candidates.begin(), cellCount, to.candidates.begin());
+        for (int number = 0; number < Size(); ++number) {
+            std::copy_n(at.cellsWith[number].begin(), Words, to.cellsWith[number].begin());
+        }
+        std::copy_n(at.placed.begin(), 3 * Size(), to.placed.begin());
+        to.empty = at.empty;
+        ListSingles(to);
+    }
+
+    // Takes the number out of a filled cell: the cell gets every number no peer holds, and
+    // each empty peer that sees no other copy of the number gets it back.
+    void EmptyCell(Position& at, int cell, int number)
+    {
+        const Mask bit = CandidateMask::Bit(number);
+        for (const uint8_t house : shape.housesOf[cell]) {
+            at.placed[house] &= static_cast<Mask>(~bit);
+        }
+        const WorkingBoard::CellBits& peers = shape.peerBits[cell];
+        for (int w = 0; w < Words; ++w) {
+            for (uint64_t left = peers[w]; left != 0; left &= left - 1) {
+                const int peer = w * 64 + std::countr_zero(left);
+                if (at.candidates[peer] != 0 && (FreeNumbers(at.placed, peer) & bit) != 0) {
+                    at.candidates[peer] |= bit;
+                    at.cellsWith[number][w] |= left & (~left + 1);
+                }
+            }
+        }
+        at.candidates[cell] = FreeNumbers(at.placed, cell);
+        AddToCellsWith(at.cellsWith, cell, at.candidates[cell]);
+        ++at.empty;
+        at.changedHouses = shape.allHouses;
     }
 
     SolveBoardResult Level(Position& at)
     {
-        run.CountStep();
-        if (run.StopRequested()) {
+        run->CountStep();
+        if (run->StopRequested()) {
             return SolveBoardResult::FailAll;
         }
         if (!PlaceSingles(at)) {
@@ -141,24 +263,32 @@ private:
     bool Place(Position& at, int cell, int number)
     {
         const Mask bit = CandidateMask::Bit(number);
+        const uint64_t cellBit = uint64_t{1} << (cell & 63);
+        for (Mask numbers = at.candidates[cell]; numbers != 0; numbers = CandidateMask::WithoutLowest(numbers)) {
+            at.cellsWith[CandidateMask::Lowest(numbers)][cell >> 6] &= ~cellBit;
+        }
         at.candidates[cell] = 0;
         --at.empty;
         for (const uint8_t house : shape.housesOf[cell]) {
             at.placed[house] |= bit;
         }
-        const auto& peers = shape.peers[cell];
-        const int count = FixedPeers > 0 ? FixedPeers : shape.peersPerCell;
-        for (int i = 0; i < count; ++i) {
-            Mask& candidates = at.candidates[peers[i]];
-            if ((candidates & bit) == 0) {
-                continue;
-            }
-            candidates &= static_cast<Mask>(~bit);
-            if (candidates == 0) {
-                return false;
-            }
-            if (CandidateMask::IsSingle(candidates)) {
-                pending[pendingCount++] = peers[i];
+        at.changedHouses |= shape.houseBitsOf[cell];
+        Cells& with = at.cellsWith[number];
+        const WorkingBoard::CellBits& peers = shape.peerBits[cell];
+        for (int w = 0; w < Words; ++w) {
+            const uint64_t losing = with[w] & peers[w];
+            with[w] &= ~losing;
+            for (uint64_t left = losing; left != 0; left &= left - 1) {
+                const int peer = w * 64 + std::countr_zero(left);
+                Mask& candidates = at.candidates[peer];
+                candidates &= static_cast<Mask>(~bit);
+                if (candidates == 0) {
+                    return false;
+                }
+                at.changedHouses |= shape.houseBitsOf[peer];
+                if (CandidateMask::IsSingle(candidates)) {
+                    pending[pendingCount++] = static_cast<uint8_t>(peer);
+                }
             }
         }
         return true;
@@ -172,8 +302,9 @@ private:
             while (pendingCount > 0) {
                 const int cell = pending[--pendingCount];
                 const Mask candidates = at.candidates[cell];
-                // A pending cell without candidates was filled since, as a hidden single.
-                if (candidates != 0 && !Place(at, cell, CandidateMask::Lowest(candidates))) {
+                // A pending cell may have been filled since, as a hidden single, or (one of the
+                // tracked position's) have got a number back from a cell emptied.
+                if (CandidateMask::IsSingle(candidates) && !Place(at, cell, CandidateMask::Lowest(candidates))) {
                     return false;
                 }
             }
@@ -192,18 +323,13 @@ private:
 
     // Every number a house still lacks needs a place in it; one with a single place is placed
     // there. Within a house only its own hidden singles are placed (naked singles wait), so a
-    // hidden single whose place another one took is a contradiction. Rows and columns are
-    // read by index arithmetic, boxes through their cell lists.
+    // hidden single whose place another one took is a contradiction.
     bool PlaceHiddenSingles(Position& at, bool& placedAny)
     {
-        for (int line = 0; line < Size(); ++line) {
-            if (!PlaceHiddenSinglesOf(at, line, line * Size(), 1, placedAny) ||
-                !PlaceHiddenSinglesOf(at, Size() + line, line, Size(), placedAny)) {
-                return false;
-            }
-        }
-        for (int box = 0; box < Size(); ++box) {
-            const int house = 2 * Size() + box;
+        const uint64_t houses = at.changedHouses & shape.allHouses;
+        at.changedHouses = 0;
+        for (uint64_t left = houses; left != 0; left &= left - 1) {
+            const int house = std::countr_zero(left);
             const auto& cells = shape.houseCells[house];
             Mask once = 0;
             Mask twice = 0;
@@ -217,19 +343,6 @@ private:
             }
         }
         return true;
-    }
-
-    // A row or column: Size() cells from first, step apart.
-    bool PlaceHiddenSinglesOf(Position& at, int house, int first, int step, bool& placedAny)
-    {
-        Mask once = 0;
-        Mask twice = 0;
-        for (int i = 0; i < Size(); ++i) {
-            const Mask candidates = at.candidates[first + i * step];
-            twice |= once & candidates;
-            once |= candidates;
-        }
-        return PlaceHiddenSinglesIn(at, house, once, twice, placedAny);
     }
 
     // once: the numbers with a place in the house, twice: those with two or more.
@@ -288,23 +401,54 @@ private:
     int Size() const { return FixedSize > 0 ? FixedSize : size; }
 
     const AnySolutionSearch& shape;
-    CreatorRun& run;
+    CreatorRun* run;  // null when nothing is searched
     const int size;
     const Mask all;
-    // Cells left with one candidate, not yet filled; a cell gets there at most once.
-    std::array<uint8_t, RoomSize * RoomSize> pending{};
+    // Cells left with one candidate, not yet filled: the tracked position's singles, then each
+    // cell once when it gets down to one.
+    std::array<uint8_t, 2 * RoomSize * RoomSize> pending{};
     int pendingCount = 0;
 };
 
-SolveBoardResult AnySolutionSearch::Search(const WorkingBoard& board, CreatorRun& run) const
+// The levels are sized for the board: 9 x 9 and 6 x 6 boards get their own, every other shape
+// the largest.
+template <typename Action>
+auto AnySolutionSearch::WithLevels(CreatorRun* run, Action action) const
 {
-    if (size == 9 && peersPerCell == 20) {
-        return Levels<9, 20>(*this, run).Search(board);
+    if (size == 9) {
+        Levels<9> levels(*this, run);
+        return action(levels);
     }
-    if (size == 6 && peersPerCell == 12) {
-        return Levels<6, 12>(*this, run).Search(board);
+    if (size == 6) {
+        Levels<6> levels(*this, run);
+        return action(levels);
     }
-    return Levels<0, 0>(*this, run).Search(board);
+    Levels<0> levels(*this, run);
+    return action(levels);
+}
+
+void AnySolutionSearch::SetPosition(const WorkingBoard& board)
+{
+    for (int cell = 0; cell < cellCount; ++cell) {
+        tracked.numbers[cell] = static_cast<int8_t>(board.Number(cell));
+        tracked.candidates[cell] = board.Candidates(cell);
+    }
+    WithLevels(nullptr, [this](auto& levels) { levels.Build(tracked); });
+}
+
+void AnySolutionSearch::EmptyCell(int cell)
+{
+    WithLevels(nullptr, [this, cell](auto& levels) { levels.EmptyTrackedCell(tracked, cell); });
+}
+
+SolveBoardResult AnySolutionSearch::Search(CreatorRun& run) const
+{
+    return WithLevels(&run, [this](auto& levels) { return levels.Search(tracked); });
+}
+
+SolveBoardResult AnySolutionSearch::SearchWithOtherNumber(int cell, CreatorRun& run) const
+{
+    return WithLevels(&run, [this, cell](auto& levels) { return levels.SearchWithOtherNumber(tracked, cell); });
 }
 
 }  // namespace creator

@@ -190,43 +190,35 @@ bool SudokuCreatorWorker::CheckTimeout() const
 // solution before, so it still has exactly one when no solution puts another number in the
 // emptied cell: one search with that number ruled out there, ending at its first solution,
 // settles it (a full uniqueness search would go on to look for a second one). That search
-// draws nothing (AnySolutionSearch): its answer does not depend on its order.
+// draws nothing (AnySolutionSearch): its answer does not depend on its order. It follows the
+// puzzle clue by clue rather than reading the whole board for every cell.
 bool SudokuCreatorWorker::RemoveNumbers(int desiredNumberOfClues)
 {
     const int cellCount = workingBoard->CellCount();
     std::array<uint8_t, WorkingBoard::MaxCells> order{};
     std::iota(order.begin(), order.begin() + cellCount, 0);
     int clues = cellCount;
+    removalSearch->SetPosition(*workingBoard);
     for (int i = 0; clues > desiredNumberOfClues && i < cellCount; ++i) {
         if (Halted()) {
             return false;
         }
         std::swap(order[i], order[Draw(i, cellCount)]);
         const int cell = order[i];
-        const int old = workingBoard->Number(cell);
-        workingBoard->SetNumberAt(cell, -1);
-        if (!HasOtherSolution(cell, old)) {
+        if (!HasOtherSolution(cell)) {
+            workingBoard->SetNumberAt(cell, -1);
+            removalSearch->EmptyCell(cell);
             --clues;
-        } else {
-            workingBoard->SetNumberAt(cell, old);
         }
     }
     return clues == desiredNumberOfClues || !forceNumClues;
 }
 
-// True when some solution puts another number than `number` in the cell, or when the search
-// was stopped; the board is left as it was.
-bool SudokuCreatorWorker::HasOtherSolution(int cell, int number)
+// True when some solution of the puzzle without the cell's clue puts another number in the
+// cell, or when the search was stopped.
+bool SudokuCreatorWorker::HasOtherSolution(int cell)
 {
-    if ((workingBoard->Candidates(cell) & ~CandidateMask::Bit(number)) == 0) {
-        return false;  // no other number fits the cell: nothing to search
-    }
-    const int depth = workingBoard->OpenUndoGroups();
-    workingBoard->BeginUndo();
-    workingBoard->ClearCandidates(cell, CandidateMask::Bit(number));
-    const SolveBoardResult result = removalSearch->Search(*workingBoard, *this);
-    workingBoard->EndUndoTo(depth);
-    return result != SolveBoardResult::Fail;
+    return removalSearch->SearchWithOtherNumber(cell, *this) != SolveBoardResult::Fail;
 }
 
 // After the clues are taken away, for a highest tier of 4 or less: a puzzle that needs more

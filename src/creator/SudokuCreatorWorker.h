@@ -127,7 +127,7 @@ private:
     SolveBoardResult SolveBoard(bool canTimeout, bool onlyOneSolution);
     bool CheckTimeout() const;
     bool RemoveNumbers(int desiredNumberOfClues);
-    bool HasOtherSolution(int cell, int number);
+    bool HasOtherSolution(int cell);
     // Where solving by logic got stuck on the puzzle: with the techniques up to maxTier, and
     // with those up to easierTier (below the lowest tier asked for; none when that is 1).
     struct StuckPositions {

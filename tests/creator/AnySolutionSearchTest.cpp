@@ -67,9 +67,10 @@ bool BruteForceHasOther(BruteForce::Grid grid, int boxRows, int boxCols, int row
 
 // Positions from a random solution: each cell blanked with the case's probability, and in
 // one position of three a clue changed to another number (which may clash with a peer), so
-// that positions with one solution, with several and with none all come up. Each is asked
-// as it stands, and with one blank cell's number of the solution ruled out (as the creator
-// asks when it takes a clue away); the answers must be the brute-force solver's.
+// that positions with one solution, with several and with none all come up. Each is asked as
+// it stands; then with one blank cell holding the solution's number, whether a solution puts
+// another number there (as the creator asks when it takes a clue away); then again as it
+// stands, that cell emptied by the search itself. The answers must be the brute-force solver's.
 TEST(AnySolutionSearch, FindsASolutionExactlyWhenOneExists)
 {
     struct Case {
@@ -89,8 +90,8 @@ TEST(AnySolutionSearch, FindsASolutionExactlyWhenOneExists)
         const int size = test.boxRows * test.boxCols;
         WorkingBoard board;
         board.Init(test.boxRows, test.boxCols);
-        const AnySolutionSearch search(board);
-        int seen[2][2] = {};  // [asked with a number ruled out][has a solution]
+        AnySolutionSearch search(board);
+        int seen[2][2] = {};  // [asked for another number][has a solution]
         for (int p = 0; p < test.positions; ++p) {
             const std::string name =
                 std::to_string(test.boxRows) + "x" + std::to_string(test.boxCols) + " position " + std::to_string(p);
@@ -114,22 +115,29 @@ TEST(AnySolutionSearch, FindsASolutionExactlyWhenOneExists)
                     grid[r][c] = (grid[r][c] + random.Draw(1, size)) % size;
                 }
             }
+            CountingRun run;
+            const SolveBoardResult expected = BruteForce::CountSolutions(grid, test.boxRows, test.boxCols, 1) > 0
+                                                  ? SolveBoardResult::Success
+                                                  : SolveBoardResult::Fail;
             board.Reset();
             PlaceGrid(board, grid);
-            CountingRun run;
-            const bool expected = BruteForce::CountSolutions(grid, test.boxRows, test.boxCols, 1) > 0;
-            EXPECT_EQ(search.Search(board, run), expected ? SolveBoardResult::Success : SolveBoardResult::Fail) << name;
-            ++seen[0][expected ? 1 : 0];
+            search.SetPosition(board);
+            EXPECT_EQ(search.Search(run), expected) << name;
+            ++seen[0][expected == SolveBoardResult::Success ? 1 : 0];
             if (blanks.empty()) {
                 continue;
             }
             const auto [row, col] = blanks[static_cast<std::size_t>(random.Draw(0, static_cast<int>(blanks.size())))];
-            const int ruledOut = solution[row][col];
-            board.ClearCandidates(board.CellIndex(row, col), CandidateMask::Bit(ruledOut));
-            const bool other = BruteForceHasOther(grid, test.boxRows, test.boxCols, row, col, ruledOut);
-            EXPECT_EQ(search.Search(board, run), other ? SolveBoardResult::Success : SolveBoardResult::Fail)
-                << name << " without " << ruledOut + 1 << " at " << row << "," << col;
+            const int cell = board.CellIndex(row, col);
+            board.SetNumberAt(cell, solution[row][col]);
+            search.SetPosition(board);
+            const bool other = BruteForceHasOther(grid, test.boxRows, test.boxCols, row, col, solution[row][col]);
+            EXPECT_EQ(search.SearchWithOtherNumber(cell, run),
+                      other ? SolveBoardResult::Success : SolveBoardResult::Fail)
+                << name << " another number than " << solution[row][col] + 1 << " at " << row << "," << col;
             ++seen[1][other ? 1 : 0];
+            search.EmptyCell(cell);
+            EXPECT_EQ(search.Search(run), expected) << name << " with " << row << "," << col << " emptied again";
             EXPECT_EQ(run.draws, 0) << name;
         }
         // The table's positions reach every kind of answer on every shape but the smallest.
@@ -146,25 +154,31 @@ TEST(AnySolutionSearch, CountsItsStepsAndStopsWhenAsked)
 {
     WorkingBoard board;
     board.Init(3, 3);  // empty: every level but the last guesses
-    const AnySolutionSearch search(board);
+    AnySolutionSearch search(board);
+    search.SetPosition(board);
     CountingRun run;
-    ASSERT_EQ(search.Search(board, run), SolveBoardResult::Success);
+    ASSERT_EQ(search.Search(run), SolveBoardResult::Success);
     EXPECT_GT(run.steps, 1);
     EXPECT_EQ(run.draws, 0);
 
     for (const long long stopAfter : {0LL, 1LL, run.steps - 1}) {
         CountingRun stopping;
         stopping.stopAfter = stopAfter;
-        EXPECT_EQ(search.Search(board, stopping), SolveBoardResult::FailAll) << "stop after " << stopAfter;
+        EXPECT_EQ(search.Search(stopping), SolveBoardResult::FailAll) << "stop after " << stopAfter;
         EXPECT_EQ(stopping.steps, stopAfter + 1) << "the level that sees the stop counts, none after";
     }
 
-    // A contradiction in the board itself ends the search before its first step.
-    auto clash = Fixture::MakeBoard(2, 2, {"1...", "....", "....", "...."});
+    // A contradiction in the position itself, or no other number for the cell asked about,
+    // ends the search before its first step.
+    auto clash = Fixture::MakeBoard(2, 2, {"1...", "....", "....", "...4"});
     Fixture::KeepCandidates(*clash, 0, 1, {});
-    const AnySolutionSearch small(*clash);
+    AnySolutionSearch small(*clash);
+    small.SetPosition(*clash);
     CountingRun once;
-    EXPECT_EQ(small.Search(*clash, once), SolveBoardResult::Fail);
+    EXPECT_EQ(small.Search(once), SolveBoardResult::Fail);
+    auto solved = Fixture::MakeBoard(2, 2, {"1234", "3412", "2143", "4321"});
+    small.SetPosition(*solved);
+    EXPECT_EQ(small.SearchWithOtherNumber(0, once), SolveBoardResult::Fail);
     EXPECT_EQ(once.steps, 0);
 }
 
