@@ -1,7 +1,5 @@
 #include "creator/LogicSolver.h"
 
-#include "creator/LogicPosition.h"
-
 namespace creator {
 
 namespace LogicSolver {
@@ -14,7 +12,12 @@ bool SolvesWithin(CandidateGrid& grid, int maxTier)
 
 bool SolvesWithin(CandidateGrid& grid, int maxTier, int easierTier, std::optional<CandidateGrid>& easierStuck)
 {
-    LogicPosition position(grid);
+    return SolvesWithin(LogicPosition(grid), grid, maxTier, easierTier, easierStuck);
+}
+
+bool SolvesWithin(LogicPosition position, CandidateGrid& grid, int maxTier, int easierTier,
+                  std::optional<CandidateGrid>& easierStuck)
+{
     std::optional<LogicPosition> easier;
     const bool solved = position.SolvesWithin(maxTier, easierTier, easier);
     position.Store(grid);

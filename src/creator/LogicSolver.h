@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "creator/CandidateGrid.h"
+#include "creator/LogicPosition.h"
 
 namespace creator {
 
@@ -27,6 +28,12 @@ bool SolvesWithin(CandidateGrid& grid, int maxTier);
 // maxTier) got stuck on the way: the first position at which a harder technique was tried.
 // Left empty when the easier techniques solve the board.
 bool SolvesWithin(CandidateGrid& grid, int maxTier, int easierTier, std::optional<CandidateGrid>& easierStuck);
+
+// The same from a LogicPosition (a copy of one where the test got stuck, with a number placed,
+// as the creator tries a clue) of the grid's shape: the grid and easierStuck get where it
+// stopped.
+bool SolvesWithin(LogicPosition position, CandidateGrid& grid, int maxTier, int easierTier,
+                  std::optional<CandidateGrid>& easierStuck);
 
 }  // namespace LogicSolver
 

@@ -140,18 +140,9 @@ std::optional<LogicStep> FindNakedSubset(const CandidateGrid& grid, int k)
     return FindInEveryHouse(grid, [&](int house) { return FindNakedIn(grid, house, k); });
 }
 
-std::optional<LogicStep> FindHiddenSubset(const CandidateGrid& grid, int k, int minEmptyCells)
+std::optional<LogicStep> FindHiddenSubset(const CandidateGrid& grid, int k)
 {
-    return FindInEveryHouse(grid, [&](int house) -> std::optional<LogicStep> {
-        int emptyCells = 0;
-        for (const uint8_t cell : grid.HouseCells(house)) {
-            emptyCells += grid.IsEmpty(cell) ? 1 : 0;
-        }
-        if (emptyCells < minEmptyCells) {
-            return std::nullopt;
-        }
-        return FindHiddenIn(grid, house, k);
-    });
+    return FindInEveryHouse(grid, [&](int house) { return FindHiddenIn(grid, house, k); });
 }
 
 }  // namespace SubsetSteps

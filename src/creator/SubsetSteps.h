@@ -14,11 +14,7 @@ namespace creator {
 namespace SubsetSteps {
 
 std::optional<LogicStep> FindNakedSubset(const CandidateGrid& grid, int k);
-// Only in houses with at least minEmptyCells empty cells (every house by default). A hidden
-// subset of k in a house of m empty cells is the naked subset of its other m - k cells, with
-// the same eliminations; a caller that also looks for naked subsets up to m - k needs no hidden
-// one there.
-std::optional<LogicStep> FindHiddenSubset(const CandidateGrid& grid, int k, int minEmptyCells = 0);
+std::optional<LogicStep> FindHiddenSubset(const CandidateGrid& grid, int k);
 
 }  // namespace SubsetSteps
 

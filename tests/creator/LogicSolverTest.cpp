@@ -177,21 +177,13 @@ void ExpectSame(const std::string& name, bool solved, const CandidateGrid& grid,
 }
 
 // The logic test on a copy of the position where it got stuck, with a number placed, as the
-// creator tries a clue; the grid and easierStuck get where it stopped.
+// creator tries a clue.
 bool SolvesWithNumber(const LogicPosition& stuck, int cell, int number, int maxTier, int easierTier,
                       CandidateGrid& grid, std::optional<CandidateGrid>& easierStuck)
 {
     LogicPosition trial = stuck;
     trial.Place(cell, number);
-    std::optional<LogicPosition> easier;
-    const bool solved = trial.SolvesWithin(maxTier, easierTier, easier);
-    trial.Store(grid);
-    easierStuck.reset();
-    if (easier) {
-        easierStuck.emplace(grid);
-        easier->Store(*easierStuck);
-    }
-    return solved;
+    return LogicSolver::SolvesWithin(trial, grid, maxTier, easierTier, easierStuck);
 }
 
 struct PositionRun {
