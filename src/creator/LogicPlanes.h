@@ -275,6 +275,9 @@ private:
         int placed = 0;
         for (; houses != 0; houses &= houses - 1) {
             const int house = std::countr_zero(houses);
+            if (placedIn[house] == allDigits) {
+                continue;  // full: its last number went in since
+            }
             const std::array<uint8_t, GridGeometry::MaxSize>& cells = geometry->houses[house];
             Mask once = 0;
             Mask twice = 0;
