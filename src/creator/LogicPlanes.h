@@ -131,6 +131,9 @@ public:
         bool progressed = false;
         for (; houses != 0; houses &= houses - 1) {
             const int house = std::countr_zero(houses);
+            if (Size() - CandidateMask::Count(placedIn[house]) < 2) {
+                continue;  // a last empty cell is a single, which the closure takes first
+            }
             const HouseView view = ReadHouse(house);
             if (tier == 2) {
                 progressed |= ApplyIntersections(house, view);
@@ -316,11 +319,11 @@ private:
     HouseView ReadHouse(int house) const
     {
         HouseView view;
+        view.emptyCells = Size() - CandidateMask::Count(placedIn[house]);
         const std::array<uint8_t, GridGeometry::MaxSize>& cells = geometry->houses[house];
         for (int position = 0; position < Size(); ++position) {
             const Mask digits = candidates[cells[position]];
             view.cellDigits[position] = digits;
-            view.emptyCells += numbers[cells[position]] < 0 ? 1 : 0;
             for (Mask d = digits; d != 0; d = CandidateMask::WithoutLowest(d)) {
                 view.digitPlaces[CandidateMask::Lowest(d)] |= CandidateMask::Bit(position);
             }
