@@ -98,10 +98,11 @@ public:
             Build(tracked);
             return;
         }
-        Position at;
-        Enter(tracked, at);
-        EmptyCell(at, cell, number);
-        Leave(at, tracked);
+        EmptyCell(tracked, cell, number);
+        // The list keeps the cells that got a number back: each search checks its singles.
+        if (CandidateMask::IsSingle(tracked.candidates[cell])) {
+            tracked.singles[tracked.singleCount++] = static_cast<uint8_t>(cell);
+        }
     }
 
     // The rest of the tracked position from its numbers and the candidates of its empty cells:
@@ -192,21 +193,11 @@ private:
         std::copy_n(from.singles.begin(), from.singleCount, pending.begin());
     }
 
-    void Leave(const Position& at, Tracked& to) const
-    {
-        const int cellCount = Size() * Size();
-        std::copy_n(at.candidates.begin(), cellCount, to.candidates.begin());
-        for (int number = 0; number < Size(); ++number) {
-            std::copy_n(at.cellsWith[number].begin(), Words, to.cellsWith[number].begin());
-        }
-        std::copy_n(at.placed.begin(), 3 * Size(), to.placed.begin());
-        to.empty = at.empty;
-        ListSingles(to);
-    }
-
-    // Takes the number out of a filled cell: the cell gets every number no peer holds, and
-    // each empty peer that sees no other copy of the number gets it back.
-    void EmptyCell(Position& at, int cell, int number)
+    // Takes the number out of a filled cell of a level's position or the tracked one: the cell
+    // gets every number no peer holds, and each empty peer that sees no other copy of the
+    // number gets it back.
+    template <typename At>
+    void EmptyCell(At& at, int cell, int number) const
     {
         const Mask bit = CandidateMask::Bit(number);
         for (const uint8_t house : shape.housesOf[cell]) {
@@ -225,7 +216,6 @@ private:
         at.candidates[cell] = FreeNumbers(at.placed, cell);
         AddToCellsWith(at.cellsWith, cell, at.candidates[cell]);
         ++at.empty;
-        at.changedHouses = shape.allHouses;
     }
 
     SolveBoardResult Level(Position& at)
