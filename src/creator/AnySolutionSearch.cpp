@@ -320,13 +320,23 @@ private:
         at.changedHouses = 0;
         for (uint64_t left = houses; left != 0; left &= left - 1) {
             const int house = std::countr_zero(left);
-            const auto& cells = shape.houseCells[house];
             Mask once = 0;
             Mask twice = 0;
-            for (int i = 0; i < Size(); ++i) {
-                const Mask candidates = at.candidates[cells[i]];
-                twice |= once & candidates;
-                once |= candidates;
+            if (house < 2 * Size()) {  // a row or a column: cells a fixed step apart
+                const int first = house < Size() ? house * Size() : house - Size();
+                const int step = house < Size() ? 1 : Size();
+                for (int i = 0; i < Size(); ++i) {
+                    const Mask candidates = at.candidates[first + i * step];
+                    twice |= once & candidates;
+                    once |= candidates;
+                }
+            } else {
+                const auto& cells = shape.houseCells[house];
+                for (int i = 0; i < Size(); ++i) {
+                    const Mask candidates = at.candidates[cells[i]];
+                    twice |= once & candidates;
+                    once |= candidates;
+                }
             }
             if (!PlaceHiddenSinglesIn(at, house, once, twice, placedAny)) {
                 return false;
