@@ -68,10 +68,8 @@ public:
     {
         const int number = from.numbers[cell];
         if (from.contradicts) {
-            Tracked other = from;  // emptying the cell may end the contradiction: built anew
-            other.numbers[cell] = -1;
-            other.candidates[cell] = static_cast<Mask>(all & ~CandidateMask::Bit(number));
-            Build(other);
+            Tracked other = from;  // emptying the cell may end the contradiction
+            EmptyByBuilding(other, cell, static_cast<Mask>(all & ~CandidateMask::Bit(number)));
             return Search(other);
         }
         Position start;
@@ -91,18 +89,38 @@ public:
 
     void EmptyTrackedCell(Tracked& tracked, int cell)
     {
-        const int number = tracked.numbers[cell];
-        tracked.numbers[cell] = -1;
         if (tracked.contradicts) {
-            tracked.candidates[cell] = all;
-            Build(tracked);
+            EmptyByBuilding(tracked, cell, all);
             return;
         }
+        const int number = tracked.numbers[cell];
+        tracked.numbers[cell] = -1;
         EmptyCell(tracked, cell, number);
         // The list keeps the cells that got a number back: each search checks its singles.
         if (CandidateMask::IsSingle(tracked.candidates[cell])) {
             tracked.singles[tracked.singleCount++] = static_cast<uint8_t>(cell);
         }
+    }
+
+    // Empties a cell of a position that contradicts itself, where the numbers placed in a house
+    // do not tell how many copies it holds: the cell gets the given candidates and its empty
+    // peers its number back, then the position is built again (which clears them of every
+    // number a peer still holds).
+    void EmptyByBuilding(Tracked& tracked, int cell, Mask candidates) const
+    {
+        const Mask bit = CandidateMask::Bit(tracked.numbers[cell]);
+        tracked.numbers[cell] = -1;
+        tracked.candidates[cell] = candidates;
+        const WorkingBoard::CellBits& peers = shape.peerBits[cell];
+        for (int w = 0; w < Words; ++w) {
+            for (uint64_t left = peers[w]; left != 0; left &= left - 1) {
+                const int peer = w * 64 + std::countr_zero(left);
+                if (tracked.numbers[peer] < 0) {
+                    tracked.candidates[peer] |= bit;
+                }
+            }
+        }
+        Build(tracked);
     }
 
     // The rest of the tracked position from its numbers and the candidates of its empty cells:
