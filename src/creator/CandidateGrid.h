@@ -38,7 +38,7 @@ public:
     // as a board that keeps its candidates up to date holds them.
     void Assign(std::span<const int8_t> numbers, std::span<const Mask> emptyCandidates);
 
-    const GridGeometry& Geometry() const { return *geometry; }
+    const std::shared_ptr<const GridGeometry>& Geometry() const { return geometry; }
     int Size() const { return size; }
     int BoxRows() const { return boxRows; }
     int BoxCols() const { return boxCols; }

@@ -30,7 +30,7 @@ public:
     using Bits = std::array<uint64_t, Words>;
     using Planes = std::array<Bits, Digits>;
 
-    explicit LogicPlanes(const CandidateGrid& grid) : geometry(grid.Geometry()), size(grid.Size())
+    explicit LogicPlanes(const CandidateGrid& grid) : geometry(grid.Geometry().get()), boardSize(grid.Size())
     {
         for (int cell = 0; cell < grid.CellCount(); ++cell) {
             numbers[cell] = static_cast<int8_t>(grid.Number(cell));
@@ -38,7 +38,7 @@ public:
             if (grid.IsEmpty(cell)) {
                 Set(empty, cell);
             } else {
-                Set(placedPlanes[numbers[cell]], cell);
+                AddPlaced(cell, numbers[cell]);
             }
             for (Mask digits = candidates[cell]; digits != 0; digits = CandidateMask::WithoutLowest(digits)) {
                 Set(planes[CandidateMask::Lowest(digits)], cell);
@@ -51,30 +51,54 @@ public:
         }
     }
 
-    // `stuck` is a position this one was reached from by removing candidates, at which the
-    // techniques up to `tier` find nothing: only houses that differ from it are looked at again.
-    void SkipWhatFindsNothingAt(const CandidateGrid& stuck, int tier)
-    {
-        Planes stuckPlanes{};
-        for (int cell = 0; cell < stuck.CellCount(); ++cell) {
-            for (Mask digits = stuck.Candidates(cell); digits != 0; digits = CandidateMask::WithoutLowest(digits)) {
-                Set(stuckPlanes[CandidateMask::Lowest(digits)], cell);
-            }
-        }
-        seenBySingles = stuckPlanes;
-        for (int t = 2; t <= tier && t <= 3; ++t) {
-            seenByTier[t - 2] = stuckPlanes;
-        }
-    }
-
     // The position back on the grid (of the same shape).
     void Store(CandidateGrid& grid) const
     {
-        grid.Assign(std::span<const int8_t>(numbers.data(), static_cast<size_t>(size * size)),
-                    std::span<const Mask>(candidates.data(), static_cast<size_t>(size * size)));
+        grid.Assign(std::span<const int8_t>(numbers.data(), static_cast<size_t>(Size() * Size())),
+                    std::span<const Mask>(candidates.data(), static_cast<size_t>(Size() * Size())));
     }
 
     bool IsSolved() const { return None(empty); }
+    // A constant where the planes fit one shape only, so that loops over a house unroll.
+    int Size() const { return Digits == GridGeometry::MaxSize ? boardSize : Digits; }
+    bool IsEmpty(int cell) const { return numbers[cell] < 0; }
+    // The same numbers and the same candidates in every cell.
+    bool SamePosition(const LogicPlanes& other) const
+    {
+        return numbers == other.numbers && candidates == other.candidates;
+    }
+    // The cells that hold a number here and are empty in `earlier`.
+    template <typename CellSet>
+    void AddNumbersPlacedSince(const LogicPlanes& earlier, CellSet& cells) const
+    {
+        for (int w = 0; w < Words; ++w) {
+            for (uint64_t placed = earlier.empty[w] & ~empty[w]; placed != 0; placed &= placed - 1) {
+                cells.set(static_cast<size_t>(w * 64 + std::countr_zero(placed)));
+            }
+        }
+    }
+
+    // Places a digit in an empty cell and takes it from every peer's candidates.
+    void Place(int cell, int digit)
+    {
+        numbers[cell] = static_cast<int8_t>(digit);
+        AddPlaced(cell, digit);
+        for (Mask digits = candidates[cell]; digits != 0; digits = CandidateMask::WithoutLowest(digits)) {
+            Clear(planes[CandidateMask::Lowest(digits)], cell);
+        }
+        candidates[cell] = 0;
+        Clear(empty, cell);
+        const auto& row = geometry->houseBits[geometry->rowOf[cell]];
+        const auto& col = geometry->houseBits[Size() + geometry->colOf[cell]];
+        const auto& box = geometry->houseBits[2 * Size() + geometry->boxOf[cell]];
+        Bits peersWithDigit;
+        for (int w = 0; w < Words; ++w) {
+            peersWithDigit[w] = planes[digit][w] & (row[w] | col[w] | box[w]);
+            planes[digit][w] &= ~peersWithDigit[w];
+        }
+        const Mask keep = static_cast<Mask>(~CandidateMask::Bit(digit));
+        ForEachCell(peersWithDigit, [&](int peer) { candidates[peer] &= keep; });
+    }
 
     // Naked and hidden singles until none is left. False on a contradiction: an empty cell
     // without candidates, or a digit with no place in a house.
@@ -102,20 +126,21 @@ public:
     {
         Planes& seen = seenByTier[tier - 2];
         uint64_t houses = 0;
-        ForEachCell(ChangedSince(seen), [&](int cell) { houses |= geometry.housesOf[cell]; });
+        ForEachCell(ChangedSince(seen), [&](int cell) { houses |= geometry->housesOf[cell]; });
         seen = planes;
         bool progressed = false;
         for (; houses != 0; houses &= houses - 1) {
             const int house = std::countr_zero(houses);
+            const HouseView view = ReadHouse(house);
             if (tier == 2) {
-                progressed |= ApplyIntersections(house);
-                progressed |= ApplyNakedSubsets(house, 2);
-                progressed |= ApplyHiddenSubsets(house, 2);
+                progressed |= ApplyIntersections(house, view);
+                progressed |= ApplyNakedSubsets(house, view, 2);
+                progressed |= ApplyHiddenSubsets(house, view, 2);
             } else {
-                progressed |= ApplyNakedSubsets(house, 3);
-                progressed |= ApplyHiddenSubsets(house, 3);
-                progressed |= ApplyNakedSubsets(house, 4);
-                progressed |= ApplyHiddenSubsets(house, 4);
+                progressed |= ApplyNakedSubsets(house, view, 3);
+                progressed |= ApplyHiddenSubsets(house, view, 3);
+                progressed |= ApplyNakedSubsets(house, view, 4);
+                progressed |= ApplyHiddenSubsets(house, view, 4);
             }
         }
         return progressed;
@@ -163,17 +188,6 @@ private:
         }
         return any != 0;
     }
-    static bool IsSingle(const Bits& bits)
-    {
-        int words = 0;
-        for (int w = 0; w < Words; ++w) {
-            if ((bits[w] & (bits[w] - 1)) != 0) {
-                return false;
-            }
-            words += bits[w] != 0 ? 1 : 0;
-        }
-        return words == 1;
-    }
     static int LowestCell(const Bits& bits)
     {
         for (int w = 0; w < Words; ++w) {
@@ -193,6 +207,14 @@ private:
         }
     }
 
+    void AddPlaced(int cell, int digit)
+    {
+        const Mask bit = CandidateMask::Bit(digit);
+        placedIn[geometry->rowOf[cell]] |= bit;
+        placedIn[Size() + geometry->colOf[cell]] |= bit;
+        placedIn[2 * Size() + geometry->boxOf[cell]] |= bit;
+    }
+
     // The cells whose candidates differ from `seen`.
     Bits ChangedSince(const Planes& seen) const
     {
@@ -203,27 +225,6 @@ private:
             }
         }
         return changed;
-    }
-
-    void Place(int cell, int digit)
-    {
-        numbers[cell] = static_cast<int8_t>(digit);
-        Set(placedPlanes[digit], cell);
-        for (Mask digits = candidates[cell]; digits != 0; digits = CandidateMask::WithoutLowest(digits)) {
-            Clear(planes[CandidateMask::Lowest(digits)], cell);
-        }
-        candidates[cell] = 0;
-        Clear(empty, cell);
-        const auto& row = geometry.houseBits[geometry.rowOf[cell]];
-        const auto& col = geometry.houseBits[size + geometry.colOf[cell]];
-        const auto& box = geometry.houseBits[2 * size + geometry.boxOf[cell]];
-        Bits peersWithDigit;
-        for (int w = 0; w < Words; ++w) {
-            peersWithDigit[w] = planes[digit][w] & (row[w] | col[w] | box[w]);
-            planes[digit][w] &= ~peersWithDigit[w];
-        }
-        const Mask keep = static_cast<Mask>(~CandidateMask::Bit(digit));
-        ForEachCell(peersWithDigit, [&](int peer) { candidates[peer] &= keep; });
     }
 
     void EliminateFrom(const Bits& cells, int digit)
@@ -263,31 +264,35 @@ private:
         return placed;
     }
 
-    // Each digit in the houses where its places changed since the last pass began; -1 on a
-    // contradiction, else the placements made.
+    // In the houses that changed since the last pass began; -1 on a contradiction, else the
+    // placements made.
     int PlaceHiddenSingles()
     {
+        uint64_t houses = 0;
+        ForEachCell(ChangedSince(seenBySingles), [&](int cell) { houses |= geometry->housesOf[cell]; });
+        seenBySingles = planes;
+        const Mask allDigits = static_cast<Mask>((1u << Size()) - 1u);
         int placed = 0;
-        for (int digit = 0; digit < size; ++digit) {
-            Bits& seen = seenBySingles[digit];
-            uint64_t houses = 0;
-            for (int w = 0; w < Words; ++w) {
-                for (uint64_t changed = planes[digit][w] ^ seen[w]; changed != 0; changed &= changed - 1) {
-                    houses |= geometry.housesOf[w * 64 + std::countr_zero(changed)];
-                }
+        for (; houses != 0; houses &= houses - 1) {
+            const int house = std::countr_zero(houses);
+            const std::array<uint8_t, GridGeometry::MaxSize>& cells = geometry->houses[house];
+            Mask once = 0;
+            Mask twice = 0;
+            for (int k = 0; k < Size(); ++k) {
+                const Mask digits = candidates[cells[k]];
+                twice |= once & digits;
+                once |= digits;
             }
-            seen = planes[digit];
-            for (; houses != 0; houses &= houses - 1) {
-                const GridGeometry::CellBits& cells = geometry.houseBits[std::countr_zero(houses)];
-                const Bits places = And(cells, planes[digit]);
-                if (None(places)) {
-                    if (None(And(cells, placedPlanes[digit]))) {
-                        return -1;
-                    }
-                    continue;
-                }
-                if (IsSingle(places)) {
-                    Place(LowestCell(places), digit);
+            if ((once | placedIn[house]) != allDigits) {
+                return -1;
+            }
+            for (Mask singles = static_cast<Mask>(once & ~twice); singles != 0;
+                 singles = CandidateMask::WithoutLowest(singles)) {
+                const int digit = CandidateMask::Lowest(singles);
+                // None when a single placed just before took the cell: the next pass sees it.
+                const int cell = LowestCell(And(geometry->houseBits[house], planes[digit]));
+                if (cell >= 0) {
+                    Place(cell, digit);
                     ++placed;
                 }
             }
@@ -295,37 +300,56 @@ private:
         return placed;
     }
 
+    // A house as the subset and intersection searches read it, once for all of them: the
+    // candidates of its cells and the places of its digits, by position in the house. Findings
+    // made after an elimination in the house from this view are still sound (the view only holds
+    // more candidates than the position), and the house is read afresh on the next pass.
+    struct HouseView {
+        std::array<Mask, GridGeometry::MaxSize> cellDigits{};
+        std::array<Mask, GridGeometry::MaxSize> digitPlaces{};
+        int emptyCells = 0;
+    };
+
+    HouseView ReadHouse(int house) const
+    {
+        HouseView view;
+        const std::array<uint8_t, GridGeometry::MaxSize>& cells = geometry->houses[house];
+        for (int position = 0; position < Size(); ++position) {
+            const Mask digits = candidates[cells[position]];
+            view.cellDigits[position] = digits;
+            view.emptyCells += numbers[cells[position]] < 0 ? 1 : 0;
+            for (Mask d = digits; d != 0; d = CandidateMask::WithoutLowest(d)) {
+                view.digitPlaces[CandidateMask::Lowest(d)] |= CandidateMask::Bit(position);
+            }
+        }
+        return view;
+    }
+
     // Pointing when the house is a box (a digit's places in it on one line: the rest of the
     // line loses it), box-line when it is a row or a column (its places in one box: the rest of
     // the box loses it).
-    bool ApplyIntersections(int house)
+    bool ApplyIntersections(int house, const HouseView& view)
     {
-        const GridGeometry::CellBits& cells = geometry.houseBits[house];
-        const bool box = house >= 2 * size;
         bool progressed = false;
-        for (int digit = 0; digit < size; ++digit) {
-            const Bits places = And(cells, planes[digit]);
-            const int first = LowestCell(places);
-            if (first < 0) {
+        for (int digit = 0; digit < Size(); ++digit) {
+            const Mask places = view.digitPlaces[digit];
+            if (places == 0) {
                 continue;
             }
-            if (box) {
-                progressed |= ClearOutsideWhenConfined(places, cells, geometry.rowOf[first], digit);
-                progressed |= ClearOutsideWhenConfined(places, cells, size + geometry.colOf[first], digit);
-            } else {
-                progressed |= ClearOutsideWhenConfined(places, cells, 2 * size + geometry.boxOf[first], digit);
+            for (const GridGeometry::Crossing& crossing : geometry->crossingsAt[house][CandidateMask::Lowest(places)]) {
+                if (crossing.positions != 0 && (places & ~crossing.positions) == 0) {
+                    progressed |= ClearOutside(crossing.house, house, digit);
+                }
             }
         }
         return progressed;
     }
 
-    // When every place lies in `target`, the digit leaves target's cells outside `cells`.
-    bool ClearOutsideWhenConfined(const Bits& places, const GridGeometry::CellBits& cells, int target, int digit)
+    // The digit leaves the target's cells outside the house.
+    bool ClearOutside(int target, int house, int digit)
     {
-        const GridGeometry::CellBits& targetCells = geometry.houseBits[target];
-        if (AnyOutside(places, targetCells)) {
-            return false;
-        }
+        const GridGeometry::CellBits& targetCells = geometry->houseBits[target];
+        const GridGeometry::CellBits& cells = geometry->houseBits[house];
         Bits outside;
         for (int w = 0; w < Words; ++w) {
             outside[w] = planes[digit][w] & targetCells[w] & ~cells[w];
@@ -337,34 +361,44 @@ private:
         return true;
     }
 
+    // Whether a naked subset of k in a house of m empty cells can find what the other searches
+    // do not: the other m - k cells are a hidden subset of m - k with the same eliminations, a
+    // hidden single when that is 1, a hidden pair (tier 2, looked for in every tier 3 pass's
+    // closure) when it is 2 in a house where hidden pairs are looked for; none when m <= k.
+    static bool NakedSubsetFindsMore(int k, int emptyCells)
+    {
+        const int others = emptyCells - k;
+        return others >= 3 || (others == 2 && emptyCells < FewestEmptyCellsForHidden(2));
+    }
+
     // Every naked subset of k in the house: k cells whose candidates are k digits together;
     // the house's other cells lose them.
-    bool ApplyNakedSubsets(int house, int k)
+    bool ApplyNakedSubsets(int house, const HouseView& view, int k)
     {
-        const std::array<uint8_t, GridGeometry::MaxSize>& cells = geometry.houses[house];
+        if (!NakedSubsetFindsMore(k, view.emptyCells)) {
+            return false;
+        }
         std::array<int, GridGeometry::MaxSize> positions{};
         std::array<Mask, GridGeometry::MaxSize> masks{};
         int count = 0;
-        int emptyCells = 0;
-        for (int position = 0; position < size; ++position) {
-            const Mask digits = candidates[cells[position]];
-            const int n = CandidateMask::Count(digits);
-            emptyCells += numbers[cells[position]] < 0 ? 1 : 0;
+        for (int position = 0; position < Size(); ++position) {
+            const int n = CandidateMask::Count(view.cellDigits[position]);
             if (n >= 2 && n <= k) {
                 positions[count] = position;
-                masks[count++] = digits;
+                masks[count++] = view.cellDigits[position];
             }
         }
-        if (count < k || emptyCells <= k) {
+        if (count < k) {
             return false;
         }
+        const std::array<uint8_t, GridGeometry::MaxSize>& cells = geometry->houses[house];
         bool progressed = false;
         LockedSets::Find(std::span<const Mask>(masks.data(), count), k, [&](std::span<const int> chosen, Mask digits) {
             unsigned inPattern = 0;
             for (const int i : chosen) {
                 inPattern |= 1u << positions[i];
             }
-            for (int position = 0; position < size; ++position) {
+            for (int position = 0; position < Size(); ++position) {
                 const int cell = cells[position];
                 if ((inPattern >> position & 1u) == 0 && (candidates[cell] & digits) != 0) {
                     RemoveCandidates(cell, digits);
@@ -379,47 +413,40 @@ private:
     // Every hidden subset of k in the house (only in houses with enough empty cells, see
     // FewestEmptyCellsForHidden): k digits with places in only k cells together; those cells
     // lose every other candidate.
-    bool ApplyHiddenSubsets(int house, int k)
+    bool ApplyHiddenSubsets(int house, const HouseView& view, int k)
     {
-        const std::array<uint8_t, GridGeometry::MaxSize>& cells = geometry.houses[house];
-        std::array<Mask, GridGeometry::MaxSize> digitPositions{};
-        int emptyCells = 0;
-        for (int position = 0; position < size; ++position) {
-            const Mask digits = candidates[cells[position]];
-            emptyCells += numbers[cells[position]] < 0 ? 1 : 0;
-            for (Mask d = digits; d != 0; d = CandidateMask::WithoutLowest(d)) {
-                digitPositions[CandidateMask::Lowest(d)] |= CandidateMask::Bit(position);
-            }
-        }
-        if (emptyCells < FewestEmptyCellsForHidden(k)) {
+        if (view.emptyCells < FewestEmptyCellsForHidden(k)) {
             return false;
         }
         std::array<int, GridGeometry::MaxSize> digits{};
         std::array<Mask, GridGeometry::MaxSize> masks{};
         int count = 0;
-        for (int digit = 0; digit < size; ++digit) {
-            const Mask positions = digitPositions[digit];
-            if (positions != 0 && CandidateMask::Count(positions) <= k) {
+        for (int digit = 0; digit < Size(); ++digit) {
+            const Mask places = view.digitPlaces[digit];
+            if (places != 0 && CandidateMask::Count(places) <= k) {
                 digits[count] = digit;
-                masks[count++] = positions;
+                masks[count++] = places;
             }
         }
+        if (count < k) {
+            return false;
+        }
+        const std::array<uint8_t, GridGeometry::MaxSize>& cells = geometry->houses[house];
         bool progressed = false;
-        LockedSets::Find(std::span<const Mask>(masks.data(), count), k,
-                         [&](std::span<const int> chosen, Mask positions) {
-                             Mask keep = 0;
-                             for (const int i : chosen) {
-                                 keep |= CandidateMask::Bit(digits[i]);
-                             }
-                             for (Mask p = positions; p != 0; p = CandidateMask::WithoutLowest(p)) {
-                                 const int cell = cells[CandidateMask::Lowest(p)];
-                                 if ((candidates[cell] & ~keep) != 0) {
-                                     RemoveCandidates(cell, static_cast<Mask>(candidates[cell] & ~keep));
-                                     progressed = true;
-                                 }
-                             }
-                             return false;
-                         });
+        LockedSets::Find(std::span<const Mask>(masks.data(), count), k, [&](std::span<const int> chosen, Mask places) {
+            Mask keep = 0;
+            for (const int i : chosen) {
+                keep |= CandidateMask::Bit(digits[i]);
+            }
+            for (Mask p = places; p != 0; p = CandidateMask::WithoutLowest(p)) {
+                const int cell = cells[CandidateMask::Lowest(p)];
+                if ((candidates[cell] & ~keep) != 0) {
+                    RemoveCandidates(cell, static_cast<Mask>(candidates[cell] & ~keep));
+                    progressed = true;
+                }
+            }
+            return false;
+        });
         return progressed;
     }
 
@@ -431,12 +458,12 @@ private:
         candidates[cell] &= static_cast<Mask>(~digits);
     }
 
-    const GridGeometry& geometry;
-    int size;
+    const GridGeometry* geometry;  // shared by the grid it was made from
+    int boardSize;
     Bits empty{};
     Planes planes{};
-    // The cells holding each digit.
-    Planes placedPlanes{};
+    // The digits placed in each house.
+    std::array<Mask, 3 * GridGeometry::MaxSize> placedIn{};
     // The position at the start of the last pass of hidden singles, and of each tier's (2, 3).
     Planes seenBySingles;
     std::array<Planes, 2> seenByTier;

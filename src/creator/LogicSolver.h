@@ -11,9 +11,9 @@ namespace creator {
 // way has exactly one solution, so no search is needed beside it.
 //
 // Faster than rating: the techniques up to triples and quads are applied in bulk on bit planes
-// (LogicPlanes), every finding of a pass at once, and look again only at houses that changed;
-// fish, wings and chains run one step at a time through the step finder, each on the position
-// where the simpler ones are stuck. The order does not change the outcome: every technique
+// (LogicPosition, LogicPlanes), every finding of a pass at once, and look again only at houses
+// that changed; fish, wings and chains run one step at a time through the step finder, each on
+// the position where the simpler ones are stuck. The order does not change the outcome: every technique
 // only removes candidates, so whatever one finds stays findable (or already done) after
 // another, and the grid ends where a step-by-step solver with the same techniques gets stuck.
 // Only on a position with no solution may it end elsewhere (where a contradiction showed).
@@ -27,13 +27,6 @@ bool SolvesWithin(CandidateGrid& grid, int maxTier);
 // maxTier) got stuck on the way: the first position at which a harder technique was tried.
 // Left empty when the easier techniques solve the board.
 bool SolvesWithin(CandidateGrid& grid, int maxTier, int easierTier, std::optional<CandidateGrid>& easierStuck);
-
-// SolvesWithin for a grid reached from `stuckAt` by taking candidates away (a number placed on
-// it, say), where stuckAt is a position at which the techniques up to maxTier find nothing
-// (where SolvesWithin got stuck): only the houses that differ from it are searched again.
-bool SolvesWithinFrom(const CandidateGrid& stuckAt, CandidateGrid& grid, int maxTier);
-bool SolvesWithinFrom(const CandidateGrid& stuckAt, CandidateGrid& grid, int maxTier, int easierTier,
-                      std::optional<CandidateGrid>& easierStuck);
 
 }  // namespace LogicSolver
 

@@ -1,7 +1,6 @@
 #include "creator/SudokuCreatorWorker.h"
 
 #include "creator/DifficultyRater.h"
-#include "creator/LogicSolver.h"
 
 #include <array>
 #include <exception>
@@ -238,9 +237,8 @@ bool SudokuCreatorWorker::HasOtherSolution(int cell)
 bool SudokuCreatorWorker::GiveCluesBackToTier(int minTier, int maxTier, bool mayAddClue)
 {
     LoadBoardIntoLogicGrid();
-    StuckPositions stuck{*logicGrid, std::nullopt, maxTier, minTier - 1, false, {}};
-    const bool solved =
-        LogicSolver::SolvesWithin(stuck.hardest, maxTier, minTier > 1 ? minTier - 1 : maxTier, stuck.easier);
+    StuckPositions stuck{LogicPosition(*logicGrid), std::nullopt, maxTier, minTier - 1, false, {}};
+    const bool solved = stuck.hardest.SolvesWithin(maxTier, minTier > 1 ? minTier - 1 : maxTier, stuck.easier);
     stepsSpent += workingBoard->CellCount();
     if (minTier > 1 && !stuck.easier) {
         return false;  // solved below minTier: a clue given back leaves it as easy
@@ -276,17 +274,13 @@ bool SudokuCreatorWorker::ClueLandsInTier(int cell, StuckPositions& stuck)
         return false;  // the techniques found this number already: it changes nothing
     }
     const int number = SolutionNumber(cell);
-    CandidateGrid trial = stuck.hardest;
+    // Copies of the stuck positions: the test looks again only at what the clue changes.
+    LogicPosition trial = stuck.hardest;
     trial.Place(cell, number);
     stepsSpent += workingBoard->CellCount();
-    std::optional<CandidateGrid> easierStuck;
-    if (!LogicSolver::SolvesWithinFrom(stuck.hardest, trial, stuck.maxTier,
-                                       stuck.easier ? stuck.easierTier : stuck.maxTier, easierStuck)) {
-        for (int other = 0; other < trial.CellCount(); ++other) {
-            if (!trial.IsEmpty(other) && stuck.hardest.IsEmpty(other)) {
-                stuck.staysTooHard.set(static_cast<size_t>(other));
-            }
-        }
+    std::optional<LogicPosition> easierStuck;
+    if (!trial.SolvesWithin(stuck.maxTier, stuck.easier ? stuck.easierTier : stuck.maxTier, easierStuck)) {
+        trial.AddNumbersPlacedSince(stuck.hardest, stuck.staysTooHard);
         return false;
     }
     // The easier techniques got stuck even from the further position: they do from the puzzle.
@@ -296,10 +290,10 @@ bool SudokuCreatorWorker::ClueLandsInTier(int cell, StuckPositions& stuck)
     if (stuck.easierReachedAsFar) {
         return false;
     }
-    trial = *stuck.easier;
-    trial.Place(cell, number);
+    LogicPosition easierTrial = *stuck.easier;
+    easierTrial.Place(cell, number);
     stepsSpent += workingBoard->CellCount();
-    return !LogicSolver::SolvesWithinFrom(*stuck.easier, trial, stuck.easierTier);
+    return !easierTrial.SolvesWithin(stuck.easierTier);
 }
 
 int SudokuCreatorWorker::SolutionNumber(int cell) const

@@ -18,6 +18,7 @@
 #include "creator/DifficultyRating.h"
 #include "creator/GradeReport.h"
 #include "creator/Grader.h"
+#include "creator/LogicPosition.h"
 #include "creator/RatingRange.h"
 #include "creator/Worker.h"
 #include "creator/WorkingBoard.h"
@@ -130,14 +131,14 @@ private:
     // Where solving by logic got stuck on the puzzle: with the techniques up to maxTier, and
     // with those up to easierTier (below the lowest tier asked for; none when that is 1).
     struct StuckPositions {
-        CandidateGrid hardest;
-        std::optional<CandidateGrid> easier;
+        LogicPosition hardest;
+        std::optional<LogicPosition> easier;
         int maxTier;
         int easierTier;
         // The harder techniques found nothing beyond the easier ones on the puzzle.
         bool easierReachedAsFar = false;
         // Cells whose clue is known to leave the puzzle too hard.
-        std::bitset<WorkingBoard::MaxCells> staysTooHard;
+        std::bitset<GridGeometry::MaxCells> staysTooHard;
     };
     bool GiveCluesBackToTier(int minTier, int maxTier, bool mayAddClue);
     bool ClueLandsInTier(int cell, StuckPositions& stuck);

@@ -9,6 +9,7 @@
 #include "BoardFixture.h"
 #include "core/SeededRandom.h"
 #include "creator/DifficultyRater.h"
+#include "creator/LogicPosition.h"
 #include "creator/LogicSolver.h"
 #include "creator/StepFinder.h"
 
@@ -175,6 +176,24 @@ void ExpectSame(const std::string& name, bool solved, const CandidateGrid& grid,
     }
 }
 
+// The logic test on a copy of the position where it got stuck, with a number placed, as the
+// creator tries a clue; the grid and easierStuck get where it stopped.
+bool SolvesWithNumber(const LogicPosition& stuck, int cell, int number, int maxTier, int easierTier,
+                      CandidateGrid& grid, std::optional<CandidateGrid>& easierStuck)
+{
+    LogicPosition trial = stuck;
+    trial.Place(cell, number);
+    std::optional<LogicPosition> easier;
+    const bool solved = trial.SolvesWithin(maxTier, easierTier, easier);
+    trial.Store(grid);
+    easierStuck.reset();
+    if (easier) {
+        easierStuck.emplace(grid);
+        easier->Store(*easierStuck);
+    }
+    return solved;
+}
+
 struct PositionRun {
     int boxRows;
     int boxCols;
@@ -223,7 +242,12 @@ TEST(LogicSolver, ReachesTheStepFindersPositionOnAnyPosition)
                 continue;
             }
 
+            // Where the test got stuck, as the creator keeps it to try clues on copies.
+            LogicPosition stuckPosition(start);
+            std::optional<LogicPosition> easierPosition;
+            ASSERT_FALSE(stuckPosition.SolvesWithin(maxTier, easierTier, easierPosition)) << name;
             const CandidateGrid stuck = grid;
+            const std::optional<CandidateGrid> easierStuckAtStart = easierStuck;
             std::vector<int> emptyCells;
             for (int cell = 0; cell < stuck.CellCount(); ++cell) {
                 if (stuck.IsEmpty(cell)) {
@@ -234,10 +258,18 @@ TEST(LogicSolver, ReachesTheStepFindersPositionOnAnyPosition)
             const int number = solution[static_cast<size_t>(stuck.RowOf(cell))][static_cast<size_t>(stuck.ColOf(cell))];
             CandidateGrid withClue = stuck;
             withClue.Place(cell, number);
-            grid = withClue;
-            const bool solvedWithClue = LogicSolver::SolvesWithinFrom(stuck, grid, maxTier, easierTier, easierStuck);
+            const bool solvedWithClue =
+                SolvesWithNumber(stuckPosition, cell, number, maxTier, easierTier, grid, easierStuck);
             ExpectSame(name + ", a clue given back", solvedWithClue, grid, easierStuck,
                        ExpectedFrom(withClue, maxTier, easierTier));
+            if (easierPosition && easierPosition->IsEmpty(cell)) {
+                CandidateGrid easierWithClue = *easierStuckAtStart;
+                easierWithClue.Place(cell, number);
+                const bool solvedEasier =
+                    SolvesWithNumber(*easierPosition, cell, number, easierTier, easierTier, grid, easierStuck);
+                ExpectSame(name + ", a clue given back where the easier ones got stuck", solvedEasier, grid,
+                           easierStuck, ExpectedFrom(easierWithClue, easierTier, easierTier));
+            }
 
             // Another candidate there: often no solution follows, which the step finder's
             // position shows (the test stops at some contradiction on the way, never a solution).
@@ -246,8 +278,8 @@ TEST(LogicSolver, ReachesTheStepFindersPositionOnAnyPosition)
             CandidateGrid withOther = stuck;
             withOther.Place(cell, other);
             const Expected expectedWithOther = ExpectedFrom(withOther, maxTier, easierTier);
-            grid = withOther;
-            const bool solvedWithOther = LogicSolver::SolvesWithinFrom(stuck, grid, maxTier, easierTier, easierStuck);
+            const bool solvedWithOther =
+                SolvesWithNumber(stuckPosition, cell, other, maxTier, easierTier, grid, easierStuck);
             if (ShowsContradiction(expectedWithOther.stuck)) {
                 ++contradictions;
                 EXPECT_FALSE(solvedWithOther) << name << ", another number";
