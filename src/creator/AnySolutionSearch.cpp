@@ -18,8 +18,12 @@ AnySolutionSearch::AnySolutionSearch(const WorkingBoard& board)
     for (int i = 0; i < size; ++i) {
         int kindIndex = 0;
         for (const Kind kind : {Kind::Row, Kind::Col, Kind::Box}) {
+            const int house = kindIndex * size + i;
             const std::span<const uint8_t> cells = board.UnitCells(kind, i);
-            std::copy(cells.begin(), cells.end(), houseCells[kindIndex * size + i].begin());
+            std::copy(cells.begin(), cells.end(), houseCells[house].begin());
+            for (const uint8_t cell : cells) {
+                houseCellBits[house][cell >> 6] |= uint64_t{1} << (cell & 63);
+            }
             ++kindIndex;
         }
     }
@@ -76,8 +80,8 @@ public:
         Enter(from, start);
         EmptyCell(start, cell, number);
         const Mask others = start.candidates[cell] & static_cast<Mask>(~CandidateMask::Bit(number));
-        if (others == 0) {
-            return SolveBoardResult::Fail;  // no other number fits: nothing to search
+        if (others == 0 || OnlyPlaceInAHouse(start, cell, number)) {
+            return SolveBoardResult::Fail;  // the number is forced there: nothing to search
         }
         start.candidates[cell] = others;
         start.cellsWith[number][cell >> 6] &= ~(uint64_t{1} << (cell & 63));
@@ -209,6 +213,23 @@ private:
         at.changedHouses = shape.allHouses;
         pendingCount = from.singleCount;
         std::copy_n(from.singles.begin(), from.singleCount, pending.begin());
+    }
+
+    // True when some house of the cell has no other place for the number.
+    bool OnlyPlaceInAHouse(const Position& at, int cell, int number) const
+    {
+        const Cells& with = at.cellsWith[number];
+        for (const uint8_t house : shape.housesOf[cell]) {
+            uint64_t elsewhere = 0;
+            for (int w = 0; w < Words; ++w) {
+                const uint64_t self = w == cell >> 6 ? uint64_t{1} << (cell & 63) : 0;
+                elsewhere |= with[w] & shape.houseCellBits[house][w] & ~self;
+            }
+            if (elsewhere == 0) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Takes the number out of a filled cell of a level's position or the tracked one: the cell
