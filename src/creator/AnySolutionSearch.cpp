@@ -18,8 +18,12 @@ AnySolutionSearch::AnySolutionSearch(const WorkingBoard& board)
     for (int i = 0; i < size; ++i) {
         int kindIndex = 0;
         for (const Kind kind : {Kind::Row, Kind::Col, Kind::Box}) {
+            const int house = kindIndex * size + i;
             const std::span<const uint8_t> cells = board.UnitCells(kind, i);
-            std::copy(cells.begin(), cells.end(), houseCells[kindIndex * size + i].begin());
+            std::copy(cells.begin(), cells.end(), houseCells[house].begin());
+            for (const uint8_t cell : cells) {
+                houseCellBits[house][cell >> 6] |= uint64_t{1} << (cell & 63);
+            }
             ++kindIndex;
         }
     }
@@ -68,18 +72,16 @@ public:
     {
         const int number = from.numbers[cell];
         if (from.contradicts) {
-            Tracked other = from;  // emptying the cell may end the contradiction: built anew
-            other.numbers[cell] = -1;
-            other.candidates[cell] = static_cast<Mask>(all & ~CandidateMask::Bit(number));
-            Build(other);
+            Tracked other = from;  // emptying the cell may end the contradiction
+            EmptyByBuilding(other, cell, static_cast<Mask>(all & ~CandidateMask::Bit(number)));
             return Search(other);
         }
         Position start;
         Enter(from, start);
         EmptyCell(start, cell, number);
         const Mask others = start.candidates[cell] & static_cast<Mask>(~CandidateMask::Bit(number));
-        if (others == 0) {
-            return SolveBoardResult::Fail;  // no other number fits: nothing to search
+        if (others == 0 || OnlyPlaceInAHouse(start, cell, number)) {
+            return SolveBoardResult::Fail;  // the number is forced there: nothing to search
         }
         start.candidates[cell] = others;
         start.cellsWith[number][cell >> 6] &= ~(uint64_t{1} << (cell & 63));
@@ -91,17 +93,38 @@ public:
 
     void EmptyTrackedCell(Tracked& tracked, int cell)
     {
-        const int number = tracked.numbers[cell];
-        tracked.numbers[cell] = -1;
         if (tracked.contradicts) {
-            tracked.candidates[cell] = all;
-            Build(tracked);
+            EmptyByBuilding(tracked, cell, all);
             return;
         }
-        Position at;
-        Enter(tracked, at);
-        EmptyCell(at, cell, number);
-        Leave(at, tracked);
+        const int number = tracked.numbers[cell];
+        tracked.numbers[cell] = -1;
+        EmptyCell(tracked, cell, number);
+        // The list keeps the cells that got a number back: each search checks its singles.
+        if (CandidateMask::IsSingle(tracked.candidates[cell])) {
+            tracked.singles[tracked.singleCount++] = static_cast<uint8_t>(cell);
+        }
+    }
+
+    // Empties a cell of a position that contradicts itself, where the numbers placed in a house
+    // do not tell how many copies it holds: the cell gets the given candidates and its empty
+    // peers its number back, then the position is built again (which clears them of every
+    // number a peer still holds).
+    void EmptyByBuilding(Tracked& tracked, int cell, Mask candidates) const
+    {
+        const Mask bit = CandidateMask::Bit(tracked.numbers[cell]);
+        tracked.numbers[cell] = -1;
+        tracked.candidates[cell] = candidates;
+        const WorkingBoard::CellBits& peers = shape.peerBits[cell];
+        for (int w = 0; w < Words; ++w) {
+            for (uint64_t left = peers[w]; left != 0; left &= left - 1) {
+                const int peer = w * 64 + std::countr_zero(left);
+                if (tracked.numbers[peer] < 0) {
+                    tracked.candidates[peer] |= bit;
+                }
+            }
+        }
+        Build(tracked);
     }
 
     // The rest of the tracked position from its numbers and the candidates of its empty cells:
@@ -192,21 +215,28 @@ private:
         std::copy_n(from.singles.begin(), from.singleCount, pending.begin());
     }
 
-    void Leave(const Position& at, Tracked& to) const
+    // True when some house of the cell has no other place for the number.
+    bool OnlyPlaceInAHouse(const Position& at, int cell, int number) const
     {
-        const int cellCount = Size() * Size();
-        std::copy_n(at.candidates.begin(), cellCount, to.candidates.begin());
-        for (int number = 0; number < Size(); ++number) {
-            std::copy_n(at.cellsWith[number].begin(), Words, to.cellsWith[number].begin());
+        const Cells& with = at.cellsWith[number];
+        for (const uint8_t house : shape.housesOf[cell]) {
+            uint64_t elsewhere = 0;
+            for (int w = 0; w < Words; ++w) {
+                const uint64_t self = w == cell >> 6 ? uint64_t{1} << (cell & 63) : 0;
+                elsewhere |= with[w] & shape.houseCellBits[house][w] & ~self;
+            }
+            if (elsewhere == 0) {
+                return true;
+            }
         }
-        std::copy_n(at.placed.begin(), 3 * Size(), to.placed.begin());
-        to.empty = at.empty;
-        ListSingles(to);
+        return false;
     }
 
-    // Takes the number out of a filled cell: the cell gets every number no peer holds, and
-    // each empty peer that sees no other copy of the number gets it back.
-    void EmptyCell(Position& at, int cell, int number)
+    // Takes the number out of a filled cell of a level's position or the tracked one: the cell
+    // gets every number no peer holds, and each empty peer that sees no other copy of the
+    // number gets it back.
+    template <typename At>
+    void EmptyCell(At& at, int cell, int number) const
     {
         const Mask bit = CandidateMask::Bit(number);
         for (const uint8_t house : shape.housesOf[cell]) {
@@ -225,7 +255,6 @@ private:
         at.candidates[cell] = FreeNumbers(at.placed, cell);
         AddToCellsWith(at.cellsWith, cell, at.candidates[cell]);
         ++at.empty;
-        at.changedHouses = shape.allHouses;
     }
 
     SolveBoardResult Level(Position& at)
@@ -330,13 +359,23 @@ private:
         at.changedHouses = 0;
         for (uint64_t left = houses; left != 0; left &= left - 1) {
             const int house = std::countr_zero(left);
-            const auto& cells = shape.houseCells[house];
             Mask once = 0;
             Mask twice = 0;
-            for (int i = 0; i < Size(); ++i) {
-                const Mask candidates = at.candidates[cells[i]];
-                twice |= once & candidates;
-                once |= candidates;
+            if (house < 2 * Size()) {  // a row or a column: cells a fixed step apart
+                const int first = house < Size() ? house * Size() : house - Size();
+                const int step = house < Size() ? 1 : Size();
+                for (int i = 0; i < Size(); ++i) {
+                    const Mask candidates = at.candidates[first + i * step];
+                    twice |= once & candidates;
+                    once |= candidates;
+                }
+            } else {
+                const auto& cells = shape.houseCells[house];
+                for (int i = 0; i < Size(); ++i) {
+                    const Mask candidates = at.candidates[cells[i]];
+                    twice |= once & candidates;
+                    once |= candidates;
+                }
             }
             if (!PlaceHiddenSinglesIn(at, house, once, twice, placedAny)) {
                 return false;

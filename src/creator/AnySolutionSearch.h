@@ -73,6 +73,7 @@ private:
     int cellCount = 0;
     // Rows 0 ... size - 1, then columns, then boxes; cells in board order.
     std::array<std::array<uint8_t, WorkingBoard::MaxSize>, MaxHouses> houseCells{};
+    std::array<WorkingBoard::CellBits, MaxHouses> houseCellBits{};
     // A cell's row, column and box house.
     std::array<std::array<uint8_t, 3>, WorkingBoard::MaxCells> housesOf{};
     std::array<WorkingBoard::CellBits, WorkingBoard::MaxCells> peerBits{};

@@ -182,4 +182,18 @@ TEST(AnySolutionSearch, CountsItsStepsAndStopsWhenAsked)
     EXPECT_EQ(once.steps, 0);
 }
 
+// Two 1s in the top row: no solution, until the second is taken out again, which gives the
+// cells that see neither copy their 1 back.
+TEST(AnySolutionSearch, EmptyingAClashingCellEndsTheContradiction)
+{
+    auto board = Fixture::MakeBoard(2, 2, {"1..1", "....", "....", "...."});
+    AnySolutionSearch search(*board);
+    CountingRun run;
+    search.SetPosition(*board);
+    EXPECT_EQ(search.Search(run), SolveBoardResult::Fail);
+    EXPECT_EQ(search.SearchWithOtherNumber(3, run), SolveBoardResult::Success);
+    search.EmptyCell(3);
+    EXPECT_EQ(search.Search(run), SolveBoardResult::Success);
+}
+
 }  // namespace
