@@ -46,21 +46,13 @@ GridGeometry::GridGeometry(int boxRows, int boxCols) : size(boxRows * boxCols), 
         }
         peerCount[cell] = static_cast<uint8_t>(count);
     }
-    for (int house = 0; house < 3 * size; ++house) {
-        const bool box = house >= 2 * size;
-        for (int k = 0; k < size; ++k) {
-            const int cell = houses[house][k];
-            const int first = box ? rowOf[cell] : 2 * size + boxOf[cell];
-            const int second = box ? size + colOf[cell] : -1;
-            for (int j = 0; j < size; ++j) {
-                const int other = houses[house][j];
-                const bool inFirst = box ? rowOf[other] == rowOf[cell] : boxOf[other] == boxOf[cell];
-                const bool inSecond = box && colOf[other] == colOf[cell];
-                crossingsAt[house][k][0].positions |= static_cast<uint16_t>(inFirst ? 1u << j : 0u);
-                crossingsAt[house][k][1].positions |= static_cast<uint16_t>(inSecond ? 1u << j : 0u);
-            }
-            crossingsAt[house][k][0].house = static_cast<uint8_t>(first);
-            crossingsAt[house][k][1].house = static_cast<uint8_t>(second < 0 ? 0 : second);
+    for (int k = 0; k < size; ++k) {
+        for (int j = 0; j < size; ++j) {
+            const auto bit = static_cast<uint16_t>(1u << j);
+            segments[RowWithBox][k] |= j / boxCols == k / boxCols ? bit : uint16_t{0};
+            segments[ColumnWithBox][k] |= j / boxRows == k / boxRows ? bit : uint16_t{0};
+            segments[BoxWithRow][k] |= j / boxCols == k / boxCols ? bit : uint16_t{0};
+            segments[BoxWithColumn][k] |= j % boxCols == k % boxCols ? bit : uint16_t{0};
         }
     }
 }

@@ -17,12 +17,6 @@ struct GridGeometry {
     static constexpr int MaxCells = MaxSize * MaxSize;
     static constexpr int MaxPeers = 3 * MaxSize;
     using CellBits = std::array<uint64_t, MaxCells / 64>;
-    // Where a house crosses one of another kind (a line a box, a box a row or a column): that
-    // house, and the positions in this one of the cells they share (bit k: its k-th cell).
-    struct Crossing {
-        uint8_t house = 0;
-        uint16_t positions = 0;
-    };
 
     // boxRows x boxCols at most MaxSize cells (the caller checks).
     GridGeometry(int boxRows, int boxCols);
@@ -41,9 +35,11 @@ struct GridGeometry {
     std::array<CellBits, 3 * MaxSize> houseBits{};
     // Each cell's row, column and box as bits of house numbers (none for cells beyond the board).
     std::array<uint64_t, MaxCells> housesOf{};
-    // For every house and position in it, the crossings through that cell: its box for a line,
-    // its row and its column for a box (a line's second one has no positions).
-    std::array<std::array<std::array<Crossing, 2>, MaxSize>, 3 * MaxSize> crossingsAt{};
+    // Where a house crosses one of another kind, by the position k of a cell in it: the
+    // positions (bit j: its j-th cell) it shares with k's box when it is a row, or a column, and
+    // with k's row, or column, when it is a box. The same for every house of a kind.
+    enum Segment { RowWithBox = 0, ColumnWithBox = 1, BoxWithRow = 2, BoxWithColumn = 3 };
+    std::array<std::array<uint16_t, MaxSize>, 4> segments{};
 
     std::span<const uint8_t> Peers(int cell) const { return {peers[cell].data(), peerCount[cell]}; }
 };

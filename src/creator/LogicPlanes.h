@@ -336,16 +336,25 @@ private:
     // the box loses it).
     bool ApplyIntersections(int house, const HouseView& view)
     {
+        const int kind = house / Size();
         bool progressed = false;
         for (int digit = 0; digit < Size(); ++digit) {
             const Mask places = view.digitPlaces[digit];
             if (places == 0) {
                 continue;
             }
-            for (const GridGeometry::Crossing& crossing : geometry->crossingsAt[house][CandidateMask::Lowest(places)]) {
-                if (crossing.positions != 0 && (places & ~crossing.positions) == 0) {
-                    progressed |= ClearOutside(crossing.house, house, digit);
+            const int first = CandidateMask::Lowest(places);
+            const int cell = geometry->houses[house][first];
+            const auto confinedTo = [&](int segment) { return (places & ~geometry->segments[segment][first]) == 0; };
+            if (kind == 2) {
+                if (confinedTo(GridGeometry::BoxWithRow)) {
+                    progressed |= ClearOutside(geometry->rowOf[cell], house, digit);
                 }
+                if (confinedTo(GridGeometry::BoxWithColumn)) {
+                    progressed |= ClearOutside(Size() + geometry->colOf[cell], house, digit);
+                }
+            } else if (confinedTo(kind == 0 ? GridGeometry::RowWithBox : GridGeometry::ColumnWithBox)) {
+                progressed |= ClearOutside(2 * Size() + geometry->boxOf[cell], house, digit);
             }
         }
         return progressed;
