@@ -202,9 +202,9 @@ struct PositionRun {
 // placed, from which no solution follows and the test never reports one.
 TEST(LogicSolver, ReachesTheStepFindersPositionOnAnyPosition)
 {
-    const std::vector<PositionRun> runs = {{3, 3, 200, 4, true},  {3, 3, 300, 4, false}, {2, 3, 150, 4, true},
-                                           {2, 3, 300, 4, false}, {2, 2, 100, 4, false}, {2, 4, 60, 4, false},
-                                           {3, 4, 30, 3, false},  {4, 4, 10, 3, false}};
+    const std::vector<PositionRun> runs = {
+        {3, 3, 200, 4, true}, {3, 3, 300, 4, false}, {2, 3, 150, 4, true}, {2, 3, 300, 4, false}, {2, 2, 100, 4, false},
+        {2, 4, 60, 4, false}, {3, 4, 30, 3, false},  {4, 4, 10, 3, false}, {1, 4, 40, 4, false},  {3, 1, 40, 4, false}};
     core::SeededRandom random(17);
     int contradictions = 0;
     for (const PositionRun& run : runs) {
