@@ -15,18 +15,15 @@ GridGeometry::GridGeometry(int boxRows, int boxCols) : size(boxRows * boxCols), 
             boxOf[cell] = static_cast<uint8_t>(i);
         }
     }
-    for (int house = 0; house < 3 * size; ++house) {
-        for (int k = 0; k < size; ++k) {
-            const int cell = houses[house][k];
-            houseBits[house][cell / 64] |= uint64_t{1} << (cell % 64);
-            housesOf[cell] |= uint64_t{1} << house;
-        }
-    }
     for (int cell = 0; cell < size * size; ++cell) {
         const int row = cell / size;
         const int col = cell % size;
         rowOf[cell] = static_cast<uint8_t>(row);
         colOf[cell] = static_cast<uint8_t>(col);
+        for (const int house : {row, size + col, 2 * size + boxOf[cell]}) {
+            houseBits[house][cell / 64] |= uint64_t{1} << (cell % 64);
+            housesOf[cell] |= uint64_t{1} << house;
+        }
         int count = 0;
         for (int k = 0; k < size; ++k) {
             if (k != col) {
@@ -46,14 +43,16 @@ GridGeometry::GridGeometry(int boxRows, int boxCols) : size(boxRows * boxCols), 
         }
         peerCount[cell] = static_cast<uint8_t>(count);
     }
+    // A box's positions run row by row, boxCols to a row.
+    unsigned boxColumn = 0;
+    for (int r = 0; r < boxRows; ++r) {
+        boxColumn |= 1u << (r * boxCols);
+    }
     for (int k = 0; k < size; ++k) {
-        for (int j = 0; j < size; ++j) {
-            const auto bit = static_cast<uint16_t>(1u << j);
-            segments[RowWithBox][k] |= j / boxCols == k / boxCols ? bit : uint16_t{0};
-            segments[ColumnWithBox][k] |= j / boxRows == k / boxRows ? bit : uint16_t{0};
-            segments[BoxWithRow][k] |= j / boxCols == k / boxCols ? bit : uint16_t{0};
-            segments[BoxWithColumn][k] |= j % boxCols == k % boxCols ? bit : uint16_t{0};
-        }
+        segments[RowWithBox][k] = static_cast<uint16_t>(((1u << boxCols) - 1u) << (k / boxCols * boxCols));
+        segments[ColumnWithBox][k] = static_cast<uint16_t>(((1u << boxRows) - 1u) << (k / boxRows * boxRows));
+        segments[BoxWithRow][k] = segments[RowWithBox][k];
+        segments[BoxWithColumn][k] = static_cast<uint16_t>(boxColumn << (k % boxCols));
     }
 }
 
