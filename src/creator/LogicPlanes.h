@@ -16,8 +16,11 @@ namespace creator {
 // as one bit set of cells per digit (Words 64-bit words, Digits planes; digits and cells the
 // board does not have stay empty). Naked singles are found for every cell at once by counting
 // the planes bit-sliced, a placement takes its digit from the peers that have it in a few word
-// operations, and pointing, box-line and the subsets of a tier look again only at the houses
-// that changed since they last found nothing there.
+// operations, and hidden singles, pointing, box-line and the subsets of a tier look again only
+// at the houses that changed since their last pass began (a pass that found nothing in a house
+// finds nothing there until it changes). What was looked at is part of the position: a copy of
+// one where the techniques got stuck, with a number placed, is searched again only where the
+// number changes something.
 //
 // The techniques are applied in bulk, every finding of a pass at once, not one step at a time:
 // each only removes candidates and stays sound on any position reached from the one it was

@@ -106,7 +106,13 @@ void LogicPosition::AddNumbersPlacedSince(const LogicPosition& earlier,
 
 void LogicPosition::Place(int cell, int digit)
 {
-    std::visit([&](auto& p) { p.Place(cell, digit); }, planes);
+    std::visit(
+        [&](auto& p) {
+            if (p.IsEmpty(cell)) {
+                p.Place(cell, digit);
+            }
+        },
+        planes);
 }
 
 bool LogicPosition::SolvesWithin(int maxTier)

@@ -30,7 +30,8 @@ public:
     // Adds the cells that hold a number here and are empty in `earlier`.
     void AddNumbersPlacedSince(const LogicPosition& earlier, std::bitset<GridGeometry::MaxCells>& cells) const;
 
-    // Places a digit in an empty cell and takes it from every peer's candidates.
+    // Places a digit in an empty cell and takes it from every peer's candidates (a filled cell
+    // stays as it is, as on a CandidateGrid).
     void Place(int cell, int digit);
 
     // LogicSolver::SolvesWithin on this position, which ends where the techniques stopped.
