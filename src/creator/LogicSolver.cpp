@@ -1,13 +1,17 @@
 #include "creator/LogicSolver.h"
 
+#include <utility>
+
 namespace creator {
 
 namespace LogicSolver {
 
 bool SolvesWithin(CandidateGrid& grid, int maxTier)
 {
-    std::optional<CandidateGrid> unused;
-    return SolvesWithin(grid, maxTier, maxTier, unused);
+    LogicPosition position(grid);
+    const bool solved = position.SolvesWithin(maxTier);
+    position.Store(grid);
+    return solved;
 }
 
 bool SolvesWithin(CandidateGrid& grid, int maxTier, int easierTier, std::optional<CandidateGrid>& easierStuck)
@@ -21,10 +25,12 @@ bool SolvesWithin(LogicPosition position, CandidateGrid& grid, int maxTier, int 
     std::optional<LogicPosition> easier;
     const bool solved = position.SolvesWithin(maxTier, easierTier, easier);
     position.Store(grid);
-    easierStuck.reset();
     if (easier) {
-        easierStuck.emplace(grid);
-        easier->Store(*easierStuck);
+        CandidateGrid stuck = grid;
+        easier->Store(stuck);
+        easierStuck = std::move(stuck);
+    } else {
+        easierStuck.reset();
     }
     return solved;
 }
