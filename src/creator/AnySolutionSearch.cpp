@@ -4,6 +4,7 @@
 #include <bit>
 #include <span>
 
+#include "creator/BitCells.h"
 #include "creator/CandidateMask.h"
 #include "creator/CreatorRun.h"
 
@@ -22,7 +23,7 @@ AnySolutionSearch::AnySolutionSearch(const WorkingBoard& board)
             const std::span<const uint8_t> cells = board.UnitCells(kind, i);
             std::copy(cells.begin(), cells.end(), houseCells[house].begin());
             for (const uint8_t cell : cells) {
-                houseCellBits[house][cell >> 6] |= uint64_t{1} << (cell & 63);
+                BitCells::Set(houseCellBits[house], cell);
             }
             ++kindIndex;
         }
@@ -84,7 +85,7 @@ public:
             return SolveBoardResult::Fail;  // the number is forced there: nothing to search
         }
         start.candidates[cell] = others;
-        start.cellsWith[number][cell >> 6] &= ~(uint64_t{1} << (cell & 63));
+        BitCells::Clear(start.cellsWith[number], cell);
         if (CandidateMask::IsSingle(others)) {
             pending[pendingCount++] = static_cast<uint8_t>(cell);
         }
@@ -185,7 +186,7 @@ private:
     static void AddToCellsWith(CellsWith& cellsWith, int cell, Mask numbers)
     {
         for (; numbers != 0; numbers = CandidateMask::WithoutLowest(numbers)) {
-            cellsWith[CandidateMask::Lowest(numbers)][cell >> 6] |= uint64_t{1} << (cell & 63);
+            BitCells::Set(cellsWith[CandidateMask::Lowest(numbers)], cell);
         }
     }
 

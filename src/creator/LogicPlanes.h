@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "creator/BitCells.h"
 #include "creator/CandidateGrid.h"
 #include "creator/CandidateMask.h"
 #include "creator/GridGeometry.h"
@@ -39,12 +40,12 @@ public:
             numbers[cell] = static_cast<int8_t>(grid.Number(cell));
             candidates[cell] = grid.Candidates(cell);
             if (grid.IsEmpty(cell)) {
-                Set(empty, cell);
+                BitCells::Set(empty, cell);
             } else {
                 AddPlaced(cell, numbers[cell]);
             }
             for (Mask digits = candidates[cell]; digits != 0; digits = CandidateMask::WithoutLowest(digits)) {
-                Set(planes[CandidateMask::Lowest(digits)], cell);
+                BitCells::Set(planes[CandidateMask::Lowest(digits)], cell);
             }
         }
         for (Planes* seen : {&seenBySingles, &seenByTier[0], &seenByTier[1]}) {
@@ -61,7 +62,7 @@ public:
                     std::span<const Mask>(candidates.data(), static_cast<size_t>(Size() * Size())));
     }
 
-    bool IsSolved() const { return None(empty); }
+    bool IsSolved() const { return BitCells::None(empty); }
     // A constant where the planes fit one shape only, so that loops over a house unroll.
     int Size() const { return Digits == GridGeometry::MaxSize ? boardSize : Digits; }
     bool IsEmpty(int cell) const { return numbers[cell] < 0; }
@@ -87,10 +88,10 @@ public:
         numbers[cell] = static_cast<int8_t>(digit);
         AddPlaced(cell, digit);
         for (Mask digits = candidates[cell]; digits != 0; digits = CandidateMask::WithoutLowest(digits)) {
-            Clear(planes[CandidateMask::Lowest(digits)], cell);
+            BitCells::Clear(planes[CandidateMask::Lowest(digits)], cell);
         }
         candidates[cell] = 0;
-        Clear(empty, cell);
+        BitCells::Clear(empty, cell);
         const auto& row = geometry->houseBits[geometry->rowOf[cell]];
         const auto& col = geometry->houseBits[Size() + geometry->colOf[cell]];
         const auto& box = geometry->houseBits[2 * Size() + geometry->boxOf[cell]];
@@ -155,7 +156,7 @@ public:
     void Eliminate(int cell, int digit)
     {
         candidates[cell] &= static_cast<Mask>(~CandidateMask::Bit(digit));
-        Clear(planes[digit], cell);
+        BitCells::Clear(planes[digit], cell);
     }
 
     // The empty cells of a house below which a hidden subset of k is not looked for: in a
@@ -165,16 +166,6 @@ public:
     static int FewestEmptyCellsForHidden(int k) { return k + (k == 2 ? 2 : 4) + 1; }
 
 private:
-    static void Set(Bits& bits, int cell) { bits[cell >> 6] |= uint64_t{1} << (cell & 63); }
-    static void Clear(Bits& bits, int cell) { bits[cell >> 6] &= ~(uint64_t{1} << (cell & 63)); }
-    static bool None(const Bits& bits)
-    {
-        uint64_t any = 0;
-        for (int w = 0; w < Words; ++w) {
-            any |= bits[w];
-        }
-        return any == 0;
-    }
     template <typename Other>
     static Bits And(const Other& a, const Bits& b)
     {
@@ -372,7 +363,7 @@ private:
         for (int w = 0; w < Words; ++w) {
             outside[w] = planes[digit][w] & targetCells[w] & ~cells[w];
         }
-        if (None(outside)) {
+        if (BitCells::None(outside)) {
             return false;
         }
         EliminateFrom(outside, digit);
@@ -471,7 +462,7 @@ private:
     void RemoveCandidates(int cell, Mask digits)
     {
         for (Mask d = static_cast<Mask>(candidates[cell] & digits); d != 0; d = CandidateMask::WithoutLowest(d)) {
-            Clear(planes[CandidateMask::Lowest(d)], cell);
+            BitCells::Clear(planes[CandidateMask::Lowest(d)], cell);
         }
         candidates[cell] &= static_cast<Mask>(~digits);
     }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "creator/BitCells.h"
 #include "creator/CreatorRun.h"
 #include "creator/SolveBoardResult.h"
 #include "creator/WorkingBoard.h"
@@ -46,17 +47,6 @@ private:
         std::array<Bits, Digits> planes;
     };
 
-    static bool Has(const Bits& bits, int cell) { return (bits[cell >> 6] >> (cell & 63) & 1u) != 0; }
-    static void Clear(Bits& bits, int cell) { bits[cell >> 6] &= ~(uint64_t{1} << (cell & 63)); }
-    static bool None(const Bits& bits)
-    {
-        uint64_t any = 0;
-        for (int w = 0; w < Words; ++w) {
-            any |= bits[w];
-        }
-        return any == 0;
-    }
-
     void Load()
     {
         const WorkingBoard::CellBits& empty = board.EmptyCells();
@@ -96,9 +86,9 @@ private:
     void Place(Position& at, int cell, int digit)
     {
         solution[cell] = static_cast<int8_t>(digit);
-        Clear(at.empty, cell);
+        BitCells::Clear(at.empty, cell);
         for (int d = 0; d < Digits; ++d) {
-            Clear(at.planes[d], cell);
+            BitCells::Clear(at.planes[d], cell);
         }
         TakeFromPeers(at, cell, digit);
     }
@@ -137,7 +127,7 @@ private:
             if (dead != 0) {
                 return false;
             }
-            if (None(singles)) {
+            if (BitCells::None(singles)) {
                 return true;
             }
             PlaceSingles(at, singles, reach);
@@ -171,8 +161,8 @@ private:
                 }
                 const int placed = w * 64 + bit;
                 solution[placed] = static_cast<int8_t>(digit);
-                Clear(at.empty, placed);
-                Clear(at.planes[digit], placed);
+                BitCells::Clear(at.empty, placed);
+                BitCells::Clear(at.planes[digit], placed);
                 TakeFromPeers(at, placed, digit);
                 for (int v = 0; v < Words; ++v) {
                     reach[v] |= board.PeerBits(placed)[v];
@@ -212,13 +202,13 @@ private:
         for (int w = 0; w < Words; ++w) {
             fewest[w] = counts.one[w] & ~counts.two[w];
         }
-        if (!None(fewest)) {
+        if (!BitCells::None(fewest)) {
             return fewest;
         }
         for (int w = 0; w < Words; ++w) {
             fewest[w] = counts.two[w] & ~counts.three[w];
         }
-        return None(fewest) ? FewestByCounting(at) : fewest;
+        return BitCells::None(fewest) ? FewestByCounting(at) : fewest;
     }
 
     // The cell of the set the run's draw picks, counting in board order.
@@ -264,7 +254,7 @@ private:
         const int target = DrawCell(Fewest(at, counts));
         unsigned tries = 0;
         for (int d = 0; d < Digits; ++d) {
-            tries |= static_cast<unsigned>(Has(at.planes[d], target)) << d;
+            tries |= static_cast<unsigned>(BitCells::Has(at.planes[d], target)) << d;
         }
         const Position saved = at;
         bool found = false;
