@@ -12,8 +12,7 @@ namespace creator {
 
 using Mask = CandidateMask::Mask;
 
-AnySolutionSearch::AnySolutionSearch(const WorkingBoard& board)
-    : boxRows(board.BoxRows()), boxCols(board.BoxCols()), size(board.Size()), cellCount(board.CellCount())
+AnySolutionSearch::AnySolutionSearch(const WorkingBoard& board) : size(board.Size()), cellCount(board.CellCount())
 {
     using Kind = WorkingBoard::UnitKind;
     for (int i = 0; i < size; ++i) {

@@ -28,9 +28,6 @@ class AnySolutionSearch {
 public:
     explicit AnySolutionSearch(const WorkingBoard& board);
 
-    int BoxRows() const { return boxRows; }
-    int BoxCols() const { return boxCols; }
-
     // The board's position becomes the one searched from; the board must have this shape.
     void SetPosition(const WorkingBoard& board);
     // Takes the number out of a filled cell of the position, for good: the candidates of the
@@ -67,8 +64,6 @@ private:
 
     static constexpr int MaxHouses = 3 * WorkingBoard::MaxSize;
 
-    int boxRows = 0;
-    int boxCols = 0;
     int size = 0;
     int cellCount = 0;
     // Rows 0 ... size - 1, then columns, then boxes; cells in board order.

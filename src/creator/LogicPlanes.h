@@ -153,11 +153,7 @@ public:
         return progressed;
     }
 
-    void Eliminate(int cell, int digit)
-    {
-        candidates[cell] &= static_cast<Mask>(~CandidateMask::Bit(digit));
-        BitCells::Clear(planes[digit], cell);
-    }
+    void Eliminate(int cell, int digit) { RemoveCandidates(cell, CandidateMask::Bit(digit)); }
 
     // The empty cells of a house below which a hidden subset of k is not looked for: in a
     // house of m empty cells it is the naked subset of the other m - k cells, with the same
