@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Format.h"
+#include "core/Utilities.h"
 
 namespace core {
 
@@ -99,6 +100,46 @@ void NoteKeysNotIn(const JsonNode& object, const SaveMap& written, std::string_v
             damage.push_back(std::string(where) + ": the key \"" + key + "\" is not read; it would be lost");
         }
     }
+}
+
+namespace {
+
+std::optional<std::string> FirstDifferenceAt(const JsonNode& read, const JsonNode& written, const std::string& path)
+{
+    const auto here = [&](const std::string& step) { return path.empty() ? step : path + "/" + step; };
+    if (read.IsObject() && written.IsObject()) {
+        for (const std::string& key : read.Keys()) {
+            if (!written.Has(key)) {
+                return here(key);
+            }
+            if (auto difference = FirstDifferenceAt(read[key], written[key], here(key))) {
+                return difference;
+            }
+        }
+        return std::nullopt;
+    }
+    if (read.IsArray() && written.IsArray()) {
+        if (read.Count() != written.Count()) {
+            return path.empty() ? std::string("(the list's length)") : path;
+        }
+        for (int i = 0; i < read.Count(); ++i) {
+            if (auto difference = FirstDifferenceAt(read[i], written[i], here(std::to_string(i)))) {
+                return difference;
+            }
+        }
+        return std::nullopt;
+    }
+    if (read == written) {
+        return std::nullopt;
+    }
+    return path.empty() ? std::string("(the record)") : path;
+}
+
+}  // namespace
+
+std::optional<std::string> FirstDifference(const JsonNode& read, const SaveMap& written)
+{
+    return FirstDifferenceAt(read, JsonNode::Parse(Utilities::ConvertToJsonString(written, false)), "");
 }
 
 }  // namespace core

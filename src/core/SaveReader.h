@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     void NoteKeysNotIn(const SaveMap& written);
 
     const std::string& Where() const { return where; }
+    // The shared list, for the readers of nested records.
+    std::vector<std::string>& Damage() { return damage; }
 
 private:
     JsonNode record;
@@ -48,5 +51,11 @@ private:
 // A key of `object` that `written` lacks, each noted in `damage` as ignored.
 void NoteKeysNotIn(const JsonNode& object, const SaveMap& written, std::string_view where,
                    std::vector<std::string>& damage);
+
+// The first place where `read` is not what `written` will write back, as a path of keys and
+// indexes ("savedCells/3/isHint"); none when every value read is written back as it was.
+// Keys `read` lacks are no difference (an older record); numbers compare by value. For
+// records whose lists are positional (a puzzle's cells), not for lists keyed by an id.
+std::optional<std::string> FirstDifference(const JsonNode& read, const SaveMap& written);
 
 }  // namespace core
