@@ -22,7 +22,8 @@ fi
 
 step() { echo "== $*" >&2; }
 
-"$root/scripts/install-deps.sh" emscripten dpkg-dev
+# fonttools: the fonts are cut down to the glyphs the game shows (pyftsubset).
+"$root/scripts/install-deps.sh" emscripten dpkg-dev fonttools
 
 export EM_CACHE=$out/em-cache
 # Debian's emscripten finds its node modules (acorn) where Debian's node keeps them; a node
