@@ -71,6 +71,11 @@ public:
     virtual std::filesystem::path PersistentDataPath() const = 0;
     // Any thread. Where core's Log ends up (see BackendLogSink).
     virtual void WriteLog(core::LogLevel level, std::string_view message) = 0;
+
+    // --- the application around the game
+    // A newer version of the game is ready for its next start (in the browser, the service
+    // worker has fetched it). Never on the desktop.
+    virtual bool NewVersionReady() const { return false; }
 };
 
 }  // namespace engine

@@ -50,6 +50,8 @@ public:
     void QueueEventAfter(double seconds, const Event& event);
     // What PacesFrames answers (false unless set: the loop then paces animation itself).
     void SetPacesFrames(bool value) { pacesFrames = value; }
+    // What NewVersionReady answers (false unless set).
+    void SetNewVersionReady(bool value) { newVersionReady = value; }
     // The timeout of every WaitEvents call so far, in order.
     const std::vector<double>& Waits() const { return waits; }
 
@@ -72,6 +74,7 @@ public:
     void WaitEvents(std::vector<Event>& out, double timeoutSeconds) override;
     void Wake() override;
     bool PacesFrames() const override { return pacesFrames; }
+    bool NewVersionReady() const override { return newVersionReady; }
     void BeginFrame(Color clearColor) override;
     void FillRect(const FillRectCommand& command) override;
     void OutlineRect(const OutlineRectCommand& command) override;
@@ -102,6 +105,7 @@ private:
     std::vector<TimedEvent> timed;
     std::vector<double> waits;
     bool pacesFrames = false;
+    bool newVersionReady = false;
     std::vector<DrawCall> currentFrame;
     std::vector<DrawCall> lastFrame;
     std::size_t framesDrawn = 0;

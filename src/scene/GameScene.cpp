@@ -177,6 +177,7 @@ std::unique_ptr<SceneObject> BuildCanvas(const SceneFileData& data, CanvasParts&
     AddScreens(*canvas, data, parts);
     AddPopups(*canvas, data, parts);
     BuildSaveNotice(*canvas);
+    BuildUpdateNotice(*canvas);
     // Last, so ads draw above the screens and popups.
     canvas->AddChild(BuildAdsObject(data.ads, AdSdkChoiceFromEnvironment()));
     return canvas;

@@ -90,6 +90,9 @@ public:
     void WaitEvents(std::vector<Event>& out, double timeoutSeconds) override;
     void Wake() override;
     bool PacesFrames() const override { return window->HasVsync(); }
+    bool NewVersionReady() const override { return newVersionReady; }
+    // The page has a newer version ready (browser build).
+    void MarkNewVersionReady() { newVersionReady = true; }
     void BeginFrame(Color clearColor) override;
     void FillRect(const FillRectCommand& command) override;
     void OutlineRect(const OutlineRectCommand& command) override;
@@ -149,6 +152,7 @@ private:
     bool repaintAll = true;
     PixelBox lastRepainted;
     std::uint64_t framesPresented = 0;
+    bool newVersionReady = false;
     std::optional<std::string> screenshotPath;
     bool screenshotSaved = false;
 };

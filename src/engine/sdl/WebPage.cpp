@@ -154,6 +154,17 @@ EMSCRIPTEN_KEEPALIVE void sudoku_back_pressed()
     running->backPending = true;
 }
 
+// The service worker has a newer version of the site ready for the next start: the game says
+// so on its home screen (UpdateNotice), in the next frame.
+EMSCRIPTEN_KEEPALIVE void sudoku_update_ready()
+{
+    using engine::sdl::running;
+    if (running == nullptr || running->done)
+        return;
+    running->backend.MarkNewVersionReady();
+    engine::sdl::ResumeFrames();
+}
+
 // The scene as the native --dump-scene writes it (window pixels); WebPage.js converts it to
 // CSS pixels. The text stays valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* sudoku_dump_scene()

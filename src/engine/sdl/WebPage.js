@@ -235,8 +235,36 @@ var autoResumeAudioContext;
     page.context.putImageData(image, 0, 0, x, y, w, h);
   };
 
+  // A newer version of the site took over from the one this page started with (the service
+  // worker fetches it in the background and takes over at once; this page keeps running the
+  // game it loaded): the game says so on its home screen. The worker taking control of a page
+  // that started without one is the first install, not an update. A page left open for days
+  // asks for updates when it is shown again.
+  page.newVersionReady = false;
+  function tellNewVersion() {
+    if (page.newVersionReady && page.started && Module['_sudoku_update_ready']) Module['_sudoku_update_ready']();
+  }
+  if (typeof navigator !== 'undefined' && navigator.serviceWorker) {
+    var controlled = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (controlled) {
+        page.newVersionReady = true;
+        tellNewVersion();
+      }
+      controlled = true;
+    });
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState !== 'visible') return;
+      navigator.serviceWorker.getRegistration().then(function (registration) {
+        if (registration) return registration.update();
+      }).catch(function () {});
+    });
+  }
+
   page.firstFrameDrawn = function () {
     var canvas = Module['canvas'];
+    page.started = true;
+    tellNewVersion();
     page.armBack();
     // Pixels of the game's window (the canvas's backing store) to CSS pixels of the canvas.
     function toCss(dump) {
