@@ -12,6 +12,7 @@
 #include "monetization/AdController.h"
 #include "monetization/CurrencyManager.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -220,6 +221,7 @@ void GameManager::SetGameSetting(const std::string& setting, bool value)
     } else if (setting == NumbersSetting) {
         hideAllPlacedNumbers = value;
     }
+    services::SaveScheduler::ChangeMade();
     // A copy: a listener may add listeners.
     const auto listeners = OnGameSettingChanged;
     for (const auto& listener : listeners) {

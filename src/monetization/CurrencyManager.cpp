@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "monetization/AdController.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 #include "ui/PopupManager.h"
 
 namespace monetization {
@@ -232,6 +233,7 @@ void CurrencyManager::ChangeCurrency(const std::string& currencyId, int amount)
         return;
     }
     *current = SaturatingAdd(*current, amount);
+    services::SaveScheduler::ChangeMade();
     // A copy: a listener may subscribe another one.
     const auto listeners = OnCurrencyChanged;
     for (const auto& listener : listeners) {

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "engine/Scene.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 
 namespace services {
 
@@ -149,6 +150,7 @@ void SoundManager::SetSoundTypeOnOff(SoundType type, bool isOn)
         return;
     }
     setting = isOn;
+    SaveScheduler::ChangeMade();
     if (isOn) {
         PlayAtStart(type);
     } else {

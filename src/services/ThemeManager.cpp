@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 
 namespace services {
 
@@ -78,6 +79,7 @@ void ThemeManager::SetActiveTheme(int themeIndex)
         return;
     }
     activeThemeIndex = themeIndex;
+    SaveScheduler::ChangeMade();
     // A snapshot: a recoloured element may register another one.
     const std::vector<services::InterfaceRef<IThemeBehaviour>> notified = themeBehaviours;
     for (const auto& entry : notified) {
