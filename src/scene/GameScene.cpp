@@ -110,7 +110,7 @@ void AddManagers(engine::Scene& scene, const SceneFileData& data)
     saves->AddComponent<services::SaveScheduler>();
     managers->CreateChild("ThemeManager")->AddComponent<ThemeManager>(data.themes);
     managers->CreateChild("SoundManager")
-        ->AddComponent<SoundManager>(services::MakeSoundInfos(data.sounds, scene.GetBackend()));
+        ->AddComponent<SoundManager>(services::MakeSoundInfos(data.sounds));
     auto currencyObject = SceneObject::Create("CurrencyManager");
     data.currencies.ApplyTo(*currencyObject->AddComponent<CurrencyManager>());
     managers->AddChild(std::move(currencyObject));
