@@ -90,6 +90,9 @@ public:
     void WaitEvents(std::vector<Event>& out, double timeoutSeconds) override;
     void Wake() override;
     bool PacesFrames() const override { return window->HasVsync(); }
+    // A page's colours in the browser. SDL 2.26 tells no desktop theme, so none there.
+    void SetPageColor(Color color) override;
+    std::optional<bool> SystemPrefersDark() const override;
     void BeginFrame(Color clearColor) override;
     void FillRect(const FillRectCommand& command) override;
     void OutlineRect(const OutlineRectCommand& command) override;

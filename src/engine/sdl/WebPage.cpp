@@ -40,6 +40,7 @@ EM_JS(void, PageRearmBack, (), { Module['sudokuPage'].armBack(); });
 EM_JS(void, PageGameQuit, (), { Module['sudokuPage'].gameQuit(); });
 EM_JS(void, PageFlush, (), { Module['sudokuPage'].flush(); });
 
+
 void Leave()
 {
     running->done = true;

@@ -29,6 +29,7 @@ class WebPage {
 public:
     // Starts the animation frames (see FrameRunner.h); returns at once.
     static void Start(SdlBackend& backend, Scene& scene, FrameLoop& loop, std::function<void(int exitCode)> finished);
+
 };
 
 }  // namespace engine::sdl
