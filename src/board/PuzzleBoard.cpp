@@ -18,6 +18,7 @@
 #include "monetization/CurrencyManager.h"
 #include "puzzle/Clashes.h"
 #include "services/ObjectPool.h"
+#include "services/SaveScheduler.h"
 #include "services/SoundManager.h"
 #include "services/ThemeManager.h"
 
@@ -132,6 +133,7 @@ void PuzzleBoard::Setup(std::shared_ptr<PuzzleData> puzzleData)
 
 void PuzzleBoard::NotifyBoardChanged()
 {
+    services::SaveScheduler::ChangeMade();
     // A copy: a listener may add listeners.
     const std::vector<std::function<void()>> listeners = OnBoardChanged;
     for (const auto& listener : listeners) {
@@ -476,6 +478,7 @@ void PuzzleBoard::SetNumber(int number)
         PlaySound(shownWrong ? NumberIncorrectSound : NumberPlacedSound);
     }
     puzzle->EndUndo();
+    services::SaveScheduler::ChangeMade();
     ResetCell(row, col, true);
     // A note changes no number: an explained step stays true while the player works its
     // eliminations into the notes.

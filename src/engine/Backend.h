@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,14 @@ public:
         const Vec2 s = WindowSize();
         return {0, 0, s.x, s.y};
     }
+
+    // The colour of what surrounds the window, where the platform has such a thing (a
+    // browser page's background and status bar); the theme's background, so no other colour
+    // shows before or around the game. Nothing on the desktop.
+    virtual void SetPageColor(Color color) { (void)color; }
+    // The desktop's or browser's light/dark preference: true for dark, none where the
+    // platform tells none.
+    virtual std::optional<bool> SystemPrefersDark() const { return std::nullopt; }
 
     // --- events
     // Appends the events waiting now; never blocks.

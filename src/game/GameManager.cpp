@@ -15,6 +15,7 @@
 #include "monetization/AdController.h"
 #include "monetization/CurrencyManager.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -254,6 +255,7 @@ void GameManager::SetGameSetting(const std::string& setting, bool value)
     } else if (setting == NumbersSetting) {
         hideAllPlacedNumbers = value;
     }
+    services::SaveScheduler::ChangeMade();
     // A copy: a listener may add listeners.
     const auto listeners = OnGameSettingChanged;
     for (const auto& listener : listeners) {

@@ -23,6 +23,7 @@
 #include "scene/ScreenTemplates.h"
 #include "scene/UiKit.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 #include "services/SoundManager.h"
 #include "services/ThemeManager.h"
 #include "ui/GameScreen.h"
@@ -104,10 +105,12 @@ std::string BoardSizeText(const GroupRecord& group)
 void AddManagers(engine::Scene& scene, const SceneFileData& data)
 {
     SceneObject* managers = scene.CreateObject("Managers");
-    managers->CreateChild("SaveManager")->AddComponent<SaveManager>();
+    SceneObject* saves = managers->CreateChild("SaveManager");
+    saves->AddComponent<SaveManager>();
+    saves->AddComponent<services::SaveScheduler>();
     managers->CreateChild("ThemeManager")->AddComponent<ThemeManager>(data.themes);
     managers->CreateChild("SoundManager")
-        ->AddComponent<SoundManager>(services::MakeSoundInfos(data.sounds, scene.GetBackend()));
+        ->AddComponent<SoundManager>(services::MakeSoundInfos(data.sounds));
     auto currencyObject = SceneObject::Create("CurrencyManager");
     data.currencies.ApplyTo(*currencyObject->AddComponent<CurrencyManager>());
     managers->AddChild(std::move(currencyObject));

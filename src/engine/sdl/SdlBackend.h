@@ -93,6 +93,9 @@ public:
     bool NewVersionReady() const override { return newVersionReady; }
     // The page has a newer version ready (browser build).
     void MarkNewVersionReady() { newVersionReady = true; }
+    // A page's colours in the browser. SDL 2.26 tells no desktop theme, so none there.
+    void SetPageColor(Color color) override;
+    std::optional<bool> SystemPrefersDark() const override;
     void BeginFrame(Color clearColor) override;
     void FillRect(const FillRectCommand& command) override;
     void OutlineRect(const OutlineRectCommand& command) override;

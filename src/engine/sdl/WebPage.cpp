@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,7 @@ EM_JS(void, PageFirstFrameDrawn, (), { Module['sudokuPage'].firstFrameDrawn(); }
 EM_JS(void, PageRearmBack, (), { Module['sudokuPage'].armBack(); });
 EM_JS(void, PageGameQuit, (), { Module['sudokuPage'].gameQuit(); });
 EM_JS(void, PageFlush, (), { Module['sudokuPage'].flush(); });
+
 
 void Leave()
 {
@@ -103,16 +105,23 @@ void PauseFramesFor(double seconds)
 // Shorter idle waits are not worth stopping the frames for.
 constexpr double kPauseFramesAfter = 0.05;
 
+// The backend knows of waiting input and audio deadlines; the loop knows whether the frame
+// just run started something (input that began a tween wants its next frame at once).
+double SecondsUntilStepDue()
+{
+    return std::min(running->backend.SecondsUntilStepDue(), running->loop.SecondsUntilNextFrame());
+}
+
 void AnimationFrame()
 {
     if (running == nullptr || running->done)
         return;
-    if (running->backend.SecondsUntilStepDue() > 0.0)
+    if (SecondsUntilStepDue() > 0.0)
         return;
     RunStep();
     if (running->done)
         return;
-    const double idle = running->backend.SecondsUntilStepDue();
+    const double idle = SecondsUntilStepDue();
     if (idle > kPauseFramesAfter)
         PauseFramesFor(idle);
 }
