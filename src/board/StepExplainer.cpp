@@ -39,6 +39,18 @@ void StepExplainer::Explain()
             return;
         }
     }
+    Show(std::move(*help));
+}
+
+void StepExplainer::ShowMessage(const std::string& sentence)
+{
+    StepHelp message;
+    message.sentence = sentence;
+    Show(std::move(message));
+}
+
+void StepExplainer::Show(StepHelp help)
+{
     Dismiss();
     shown = std::move(help);
     Mark(true);
