@@ -258,6 +258,7 @@ void PuzzleBoard::SetupCell(int row, int col)
     // A pooled cell may come back wearing the step marks of another position.
     cell->SetStepMark(PuzzleBoardCell::StepMark::None);
     cell->SetStepTarget(false);
+    cell->SetStepOrder(0);
     cell->SetupNotesContainer(boxRows, boxCols);
     ResetCell(row, col, false);
     const bool left = col == 0 || col % boxCols == 0;

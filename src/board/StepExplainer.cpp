@@ -97,6 +97,12 @@ void StepExplainer::Mark(bool on)
             cell->SetStepTarget(on);
         }
     }
+    for (std::size_t i = 0; i < shown->chain.size(); ++i) {
+        if (PuzzleBoardCell* cell = target->Cell(shown->chain[i].row, shown->chain[i].col)) {
+            cell->SetStepMark(on ? StepMark::Pattern : StepMark::None);
+            cell->SetStepOrder(on ? static_cast<int>(i) + 1 : 0);
+        }
+    }
 }
 
 }  // namespace board
