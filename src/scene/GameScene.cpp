@@ -19,6 +19,7 @@
 #include "scene/AdViewsTemplate.h"
 #include "scene/DialogTemplates.h"
 #include "scene/NotEnoughCurrencyPopupTemplate.h"
+#include "scene/PlayToolsTemplates.h"
 #include "scene/SaveNoticeTemplate.h"
 #include "scene/ScreenTemplates.h"
 #include "scene/UiKit.h"
@@ -57,6 +58,7 @@ struct CanvasParts {
     Screen* game = nullptr;
     Screen* stats = nullptr;
     PuzzleBoard* board = nullptr;
+    BoardTemplates::BoardView boardView;
     std::vector<std::pair<std::string, Popup*>> popups;
     engine::Button* rewardButton = nullptr;
 };
@@ -137,6 +139,7 @@ void AddScreens(SceneObject& canvas, const SceneFileData& data, CanvasParts& par
     parts.game = game.screen;
     parts.stats = stats;
     parts.board = game.board.board;
+    parts.boardView = game.board;
 
     ScreenTemplates::BuildTopBar(canvas, records.durations.backButtonFade);
 }
@@ -155,6 +158,9 @@ void AddPopups(SceneObject& canvas, const SceneFileData& data, CanvasParts& part
     parts.popups.emplace_back(SettingsPopupId,
                               DialogTemplates::BuildSettingsPopup(*popups, SettingsPopupId, timing, themeNames));
     parts.popups.emplace_back(NewGamePopupId, DialogTemplates::BuildNewGamePopup(*popups, NewGamePopupId, timing));
+    parts.popups.emplace_back(PlayToolsTemplates::ToolsPopupId,
+                              PlayToolsTemplates::BuildToolsPopup(*popups, PlayToolsTemplates::ToolsPopupId, timing,
+                                                                  parts.boardView));
 
     const std::string& notEnoughId = data.currencies.notEnoughPopupId;
     if (!notEnoughId.empty()) {
