@@ -216,6 +216,7 @@ void AddGameManager(SceneObject& managers, const SceneFileData& data, const Canv
     game->SetNumLevelsBetweenAds(records.game.numLevelsBetweenAds);
     game->SetStartSettings(records.settings.mistakes, records.settings.notes, records.settings.numbers);
     game->SetPuzzleBoard(parts.board);
+    game->AddSourceStatistics("daily", "Daily");
     managers.AddChild(std::move(object));
 }
 
