@@ -49,6 +49,9 @@ make_set() {
 
 beyond_singles=naked-pair,naked-triple,hidden-pair,hidden-triple,naked-quad,hidden-quad,pointing,box-line,random
 
+# The game reads the recipes (data/puzzles/recipes.txt) to make more puzzles of a set's kind
+# on the device; a full run writes them beside the sets.
+
 # Each set keeps what the grader promised before and what the difficulty rater puts it in
 # (--tier). The scores climb from set to set: each set's lowest score lies above the median of
 # the set before (Expert's --min-score sees to it; the summary line "rating:" of each set
@@ -64,3 +67,4 @@ make_set hard --box 3x3 --clues 25 --reject random --tier 3 --seed 3001
 make_set expert --box 3x3 --clues 0 --require random --tier 4 --min-score 320 --seed 4301
 # 6x6: 2 x 3 boxes, 12 clues, singles or at most pointing, box-line or a pair.
 make_set 6x6 --box 2x3 --clues 12 --force-clues --reject random --tier 1-2 --seed 5001
+$recipes_only || "$0" --recipes >data/puzzles/recipes.txt

@@ -90,6 +90,9 @@ public:
     void WaitEvents(std::vector<Event>& out, double timeoutSeconds) override;
     void Wake() override;
     bool PacesFrames() const override { return window->HasVsync(); }
+#ifdef __EMSCRIPTEN__
+    bool RunsThreads() const override { return false; }
+#endif
     void BeginFrame(Color clearColor) override;
     void FillRect(const FillRectCommand& command) override;
     void OutlineRect(const OutlineRectCommand& command) override;
