@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "game/DailyPuzzles.h"
 #include "game/GameManager.h"
 #include "monetization/AdRecords.h"
 #include "monetization/CurrencyManager.h"
@@ -17,6 +18,7 @@
 #include "puzzle/PuzzleGroupData.h"
 #include "puzzle/PuzzleText.h"
 #include "scene/AdViewsTemplate.h"
+#include "scene/DailyTemplates.h"
 #include "scene/DialogTemplates.h"
 #include "scene/NotEnoughCurrencyPopupTemplate.h"
 #include "scene/SaveNoticeTemplate.h"
@@ -34,6 +36,7 @@
 #include "ui/ScreenBackButton.h"
 #include "ui/ScreenManager.h"
 #include "ui/SettingsPopup.h"
+#include "ui/DailyScreen.h"
 #include "ui/StatsScreen.h"
 
 using namespace board;
@@ -55,6 +58,7 @@ struct CanvasParts {
     Screen* main = nullptr;
     Screen* game = nullptr;
     Screen* stats = nullptr;
+    Screen* daily = nullptr;
     PuzzleBoard* board = nullptr;
     std::vector<std::pair<std::string, Popup*>> popups;
     engine::Button* rewardButton = nullptr;
@@ -127,6 +131,10 @@ void AddScreens(SceneObject& canvas, const SceneFileData& data, CanvasParts& par
         ScreenTemplates::BuildMainScreen(*screens, groups, statsId, SettingsPopupId, NewGamePopupId);
     ScreenTemplates::GameView game = ScreenTemplates::BuildGameScreen(*screens, GameSettingsPopupId);
     StatsScreen* stats = ScreenTemplates::BuildStatsScreen(*screens, statsId);
+    DailyScreen* daily = DailyTemplates::BuildDailyScreen(*screens, NewGamePopupId);
+    // The calendar comes and goes as the statistics page does.
+    ApplyTransitions(*daily, records, ScreenKind::Stats);
+    parts.daily = daily;
     ApplyTransitions(*main.screen, records, ScreenKind::Main);
     ApplyTransitions(*game.screen, records, ScreenKind::Game);
     ApplyTransitions(*stats, records, ScreenKind::Stats);
@@ -200,7 +208,7 @@ void AddScreenManager(SceneObject& managers, const SceneFileData& data, const Ca
     auto object = SceneObject::Create("ScreenManager");
     auto* screens = object->AddComponent<ScreenManager>();
     screens->SetHomeScreenId(data.game.homeScreenId);
-    for (Screen* screen : {parts.main, parts.game, parts.stats}) screens->AddScreen(screen);
+    for (Screen* screen : {parts.main, parts.game, parts.stats, parts.daily}) screens->AddScreen(screen);
     managers.AddChild(std::move(object));
 }
 
@@ -220,6 +228,18 @@ void AddGameManager(SceneObject& managers, const SceneFileData& data, const Canv
     managers.AddChild(std::move(object));
 }
 
+// After the game manager, whose completions it listens to.
+void AddDailyPuzzles(SceneObject& managers, const SceneFileData& data)
+{
+    auto object = SceneObject::Create("DailyPuzzles");
+    auto* daily = object->AddComponent<DailyPuzzles>();
+    for (const GroupRecord& group : data.game.groups) {
+        if (!group.recipe.empty())
+            daily->SetRecipe(group.id, group.displayName, creator::CreatorRecipe::Parse(group.recipe).Value());
+    }
+    managers.AddChild(std::move(object));
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const SceneFileData& data)
@@ -233,6 +253,7 @@ void BuildGameScene(engine::Scene& scene, const SceneFileData& data)
     AddPopupManager(*managers, parts);
     AddScreenManager(*managers, data, parts);
     AddGameManager(*managers, data, parts);
+    AddDailyPuzzles(*managers, data);
 }
 
 }  // namespace scene

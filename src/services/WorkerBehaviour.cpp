@@ -36,7 +36,7 @@ void WorkerBehaviour::Run(std::shared_ptr<Worker> newWorker, FinishedCallback ca
     worker = std::move(newWorker);
     finishedCallback = std::move(callback);
     engine::Scene* scene = GetScene();
-    if (scene != nullptr && !scene->GetBackend().RunsThreads()) {
+    if (allInPieces || (scene != nullptr && !scene->GetBackend().RunsThreads())) {
         runsInPieces = true;
     }
     if (runsInPieces) {

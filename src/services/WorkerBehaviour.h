@@ -46,6 +46,10 @@ public:
     // before Run); the browser build's way, for tests and measurements on the desktop.
     void SetRunsInPieces(bool value) { runsInPieces = value; }
     bool RunsInPieces() const { return runsInPieces; }
+    // Every worker started from now on runs in pieces: a game stepped at a fixed time step
+    // (scripted, headless) runs frames far faster than real time, and its script must see a
+    // job end within the frames it waits, whatever the machine's speed.
+    static void SetAllInPieces(bool value) { allInPieces = value; }
 
 protected:
     void Update(float deltaSeconds) override;
@@ -54,6 +58,7 @@ protected:
 private:
     void RunNextPiece();
 
+    inline static bool allInPieces = false;
     bool runsInPieces = false;
     std::shared_ptr<creator::Worker> worker;
     FinishedCallback finishedCallback;
