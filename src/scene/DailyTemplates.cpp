@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "scene/UiKit.h"
 #include "ui/DailyScreen.h"
+#include "ui/DisabledButtonFade.h"
 #include "ui/MainScreen.h"
 #include "ui/ScreenManager.h"
 
@@ -44,6 +45,7 @@ DailyScreen::DayCell AddDayCell(SceneObject& calendar, DailyScreen& screen, int 
     DailyScreen::DayCell cell;
     cell.object = object;
     cell.button = UiKit::MakeButton(*object, "surface", 24.0f);
+    object->AddComponent<ui::DisabledButtonFade>();  // days that cannot be played look it
     SceneObject* mark = UiKit::Place(*object, "today", {0.5f, 1.0f}, {CellWidth - 24.0f, 8.0f}, {0.0f, -10.0f});
     UiKit::Paint(*mark, "accent", 4.0f)->SetRaycastTarget(false);
     cell.todayMark = mark;
@@ -68,6 +70,8 @@ void AddMonthRow(SceneObject& page, DailyScreen& screen)
     engine::Ref<DailyScreen> target = &screen;
     SceneObject* previous = UiKit::IconButton(page, "previous_month", "\u2039", {0.0f, 1.0f}, {130.0f, -230.0f});
     SceneObject* next = UiKit::IconButton(page, "next_month", "\u203A", {1.0f, 1.0f}, {-130.0f, -230.0f});
+    previous->AddComponent<ui::DisabledButtonFade>();
+    next->AddComponent<ui::DisabledButtonFade>();
     screen.previousMonthButton = previous->GetComponent<engine::Button>();
     screen.nextMonthButton = next->GetComponent<engine::Button>();
     UiKit::OnClick(*previous, [target] {
