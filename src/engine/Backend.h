@@ -56,6 +56,9 @@ public:
     // True when showing a frame waits for the display (vsync), so the frame loop need not
     // pace animation itself.
     virtual bool PacesFrames() const { return false; }
+    // False where the platform gives no threads (the browser build): long jobs then run in
+    // pieces between frames on the main thread.
+    virtual bool RunsThreads() const { return true; }
 
     // --- drawing: one frame is BeginFrame, draw calls in back-to-front order, EndFrame.
     virtual void BeginFrame(Color clearColor) = 0;

@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "game/DailyPuzzles.h"
 #include "game/GameManager.h"
 #include "monetization/AdRecords.h"
 #include "monetization/CurrencyManager.h"
@@ -17,6 +18,7 @@
 #include "puzzle/PuzzleGroupData.h"
 #include "puzzle/PuzzleText.h"
 #include "scene/AdViewsTemplate.h"
+#include "scene/DailyTemplates.h"
 #include "scene/DialogTemplates.h"
 #include "scene/NotEnoughCurrencyPopupTemplate.h"
 #include "scene/PlayToolsTemplates.h"
@@ -36,6 +38,7 @@
 #include "ui/ScreenBackButton.h"
 #include "ui/ScreenManager.h"
 #include "ui/SettingsPopup.h"
+#include "ui/DailyScreen.h"
 #include "ui/StatsScreen.h"
 
 using namespace board;
@@ -57,6 +60,7 @@ struct CanvasParts {
     Screen* main = nullptr;
     Screen* game = nullptr;
     Screen* stats = nullptr;
+    Screen* daily = nullptr;
     PuzzleBoard* board = nullptr;
     BoardTemplates::BoardView boardView;
     std::vector<std::pair<std::string, Popup*>> popups;
@@ -132,6 +136,10 @@ void AddScreens(SceneObject& canvas, const SceneFileData& data, CanvasParts& par
         ScreenTemplates::BuildMainScreen(*screens, groups, statsId, SettingsPopupId, NewGamePopupId);
     ScreenTemplates::GameView game = ScreenTemplates::BuildGameScreen(*screens, GameSettingsPopupId);
     StatsScreen* stats = ScreenTemplates::BuildStatsScreen(*screens, statsId);
+    DailyScreen* daily = DailyTemplates::BuildDailyScreen(*screens, NewGamePopupId);
+    // The calendar comes and goes as the statistics page does.
+    ApplyTransitions(*daily, records, ScreenKind::Stats);
+    parts.daily = daily;
     ApplyTransitions(*main.screen, records, ScreenKind::Main);
     ApplyTransitions(*game.screen, records, ScreenKind::Game);
     ApplyTransitions(*stats, records, ScreenKind::Stats);
@@ -210,7 +218,7 @@ void AddScreenManager(SceneObject& managers, const SceneFileData& data, const Ca
     auto object = SceneObject::Create("ScreenManager");
     auto* screens = object->AddComponent<ScreenManager>();
     screens->SetHomeScreenId(data.game.homeScreenId);
-    for (Screen* screen : {parts.main, parts.game, parts.stats}) screens->AddScreen(screen);
+    for (Screen* screen : {parts.main, parts.game, parts.stats, parts.daily}) screens->AddScreen(screen);
     managers.AddChild(std::move(object));
 }
 
@@ -226,6 +234,19 @@ void AddGameManager(SceneObject& managers, const SceneFileData& data, const Canv
     game->SetNumLevelsBetweenAds(records.game.numLevelsBetweenAds);
     game->SetStartSettings(records.settings.mistakes, records.settings.notes, records.settings.numbers);
     game->SetPuzzleBoard(parts.board);
+    game->AddSourceStatistics("daily", "Daily");
+    managers.AddChild(std::move(object));
+}
+
+// After the game manager, whose completions it listens to.
+void AddDailyPuzzles(SceneObject& managers, const SceneFileData& data)
+{
+    auto object = SceneObject::Create("DailyPuzzles");
+    auto* daily = object->AddComponent<DailyPuzzles>();
+    for (const GroupRecord& group : data.game.groups) {
+        if (!group.recipe.empty())
+            daily->SetRecipe(group.id, group.displayName, creator::CreatorRecipe::Parse(group.recipe).Value());
+    }
     managers.AddChild(std::move(object));
 }
 
@@ -242,6 +263,7 @@ void BuildGameScene(engine::Scene& scene, const SceneFileData& data)
     AddPopupManager(*managers, parts);
     AddScreenManager(*managers, data, parts);
     AddGameManager(*managers, data, parts);
+    AddDailyPuzzles(*managers, data);
 }
 
 }  // namespace scene

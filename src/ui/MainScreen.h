@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -25,9 +27,16 @@ public:
     engine::Ref<engine::Text> continueDifficultyText;
     engine::Ref<engine::Text> continueTimeText;
     std::string newGamePopupId;
+    // The daily card's note: today's band and the streak.
+    engine::Ref<engine::Text> dailyDetailText;
 
     void Show(bool back, bool immediate) override;
     void RequestNewGame(int groupIndex);
+    // The new-game popup was closed by choosing to go on.
+    static bool ChoseNewGame(bool cancelled, const std::vector<std::any>* outData);
+
+private:
+    void ShowDailyDetail();
 };
 
 }  // namespace ui

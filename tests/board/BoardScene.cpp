@@ -178,6 +178,7 @@ BoardScene::BoardScene(SceneOptions options, std::filesystem::path dataFolder) :
     game->SetNumLevelsBetweenAds(options.numLevelsBetweenAds);
     game->SetStartSettings(options.mistakes, options.notes, options.numbers);
     game->SetPuzzleBoard(board);
+    game->AddSourceStatistics("daily", "Daily");
     world.Managers().AddChild(std::move(gameObject));
 
     world.Step();

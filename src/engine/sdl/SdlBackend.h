@@ -96,6 +96,9 @@ public:
     // A page's colours in the browser. SDL 2.26 tells no desktop theme, so none there.
     void SetPageColor(Color color) override;
     std::optional<bool> SystemPrefersDark() const override;
+#ifdef __EMSCRIPTEN__
+    bool RunsThreads() const override { return false; }
+#endif
     void BeginFrame(Color clearColor) override;
     void FillRect(const FillRectCommand& command) override;
     void OutlineRect(const OutlineRectCommand& command) override;
