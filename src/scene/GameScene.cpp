@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "game/CustomPuzzle.h"
 #include "game/GameManager.h"
 #include "monetization/AdRecords.h"
 #include "monetization/CurrencyManager.h"
@@ -217,6 +218,7 @@ void AddGameManager(SceneObject& managers, const SceneFileData& data, const Canv
     game->SetStartSettings(records.settings.mistakes, records.settings.notes, records.settings.numbers);
     game->SetPuzzleBoard(parts.board);
     game->AddSourceStatistics("daily", "Daily");
+    game->AddSourceStatistics(std::string(CustomPuzzle::StatsId), std::string(CustomPuzzle::DisplayName));
     managers.AddChild(std::move(object));
 }
 

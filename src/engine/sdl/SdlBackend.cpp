@@ -75,11 +75,16 @@ SdlBackend::SdlBackend(const SdlBackendSettings& settings)
     audio = std::make_unique<SdlAudio>(session->AudioWanted(), *clock);
     translator = std::make_unique<SdlEventTranslator>(*window);
     injector = std::make_unique<SdlEventInjector>(*window);
-    dataPath = settings.dataDir.empty() ? PreferencePath() : settings.dataDir;
+    dataPath = DataFolderFor(settings);
     wakeEvent = SDL_RegisterEvents(1);
     offscreen = settings.headless;
     Log::Info("[SdlBackend] frames through {0}, {1}x{2} pixels, audio {3}", window->PresenterName(),
               window->PixelWidth(), window->PixelHeight(), audio->HasDevice() ? SDL_GetCurrentAudioDriver() : "off");
+}
+
+std::filesystem::path SdlBackend::DataFolderFor(const SdlBackendSettings& settings)
+{
+    return settings.dataDir.empty() ? PreferencePath() : settings.dataDir;
 }
 
 // Members go in reverse order of making: voices are the scene's, gone before this.

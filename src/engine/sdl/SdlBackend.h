@@ -63,6 +63,9 @@ public:
     // not Ok must not be used further.
     bool Ok() const { return error.empty(); }
     const std::string& Error() const { return error; }
+    // The persistent-data folder a backend with these settings uses (dataDir, else the
+    // per-user preference folder), without opening anything.
+    static std::filesystem::path DataFolderFor(const SdlBackendSettings& settings);
 
     // Draws the scene now and writes that frame as a PNG before showing it.
     bool Screenshot(Scene& scene, const std::string& path);
