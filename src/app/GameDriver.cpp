@@ -25,7 +25,7 @@
 #include "engine/sdl/SdlEventInjector.h"
 #include "engine/sdl/TextPainter.h"
 #include "game/CustomPuzzle.h"
-#include "game/GameManager.h"
+#include "ui/PuzzleEntryScreen.h"
 #include "services/InvokeOnMainThread.h"
 
 using namespace core;
@@ -141,15 +141,13 @@ int RunGame(const AppOptions& options)
         return kBadOption;
     }
     // A puzzle that cannot be played stops here, with the player's message, before any window.
-    std::optional<game::CustomPuzzle> startPuzzle;
     if (!options.puzzleText.empty()) {
-        Result<game::CustomPuzzle> puzzle = game::CustomPuzzle::FromText(options.puzzleText);
+        const Result<game::CustomPuzzle> puzzle = game::CustomPuzzle::FromText(options.puzzleText);
         if (!puzzle) {
             std::fprintf(stderr, "sudoku: --puzzle: %s\n", puzzle.Error().c_str());
             return kBadOption;
         }
-        startPuzzle = std::move(puzzle).Value();
-        std::printf("Custom puzzle: %s\n", startPuzzle->RatingSummary().c_str());
+        std::printf("Custom puzzle: %s\n", puzzle->RatingSummary().c_str());
     }
     // The designer data is read and checked before any window opens: a broken scene.json
     // stops here with one message naming the file and the problem.
@@ -183,15 +181,11 @@ int RunGame(const AppOptions& options)
     run->scene = std::make_unique<engine::Scene>(*run->backend);
     if (!BuildScene(*run->scene, run->options, plan.Value()))
         return kStartFailed;
-    // Played in the first frame, after the screens have shown their home screen.
-    if (startPuzzle) {
+    // Shown with its rating in the first frame, after the screens have shown their home screen.
+    if (!options.puzzleText.empty()) {
         services::InvokeOnMainThread::CreateInstance();
-        services::InvokeOnMainThread::Action(
-            [puzzle = *startPuzzle](std::any) {
-                if (game::GameManager::Exists())
-                    puzzle.Play(*game::GameManager::Instance());
-            },
-            {});
+        services::InvokeOnMainThread::Action([text = options.puzzleText](std::any) { ui::PuzzleEntryScreen::OpenWith(text); },
+                                             {});
     }
     run->hooks = std::make_unique<DriverHooks>(run->options, *run->backend, *run->scene, run->script, startedAt);
     run->loop = std::make_unique<engine::FrameLoop>(*run->backend, *run->scene,

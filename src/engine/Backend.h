@@ -71,6 +71,22 @@ public:
     virtual std::filesystem::path PersistentDataPath() const = 0;
     // Any thread. Where core's Log ends up (see BackendLogSink).
     virtual void WriteLog(core::LogLevel level, std::string_view message) = 0;
+
+    // --- clipboard and sharing (main thread)
+    // The text on the clipboard; "" when there is none or the platform cannot read it now.
+    virtual std::string ClipboardText() { return {}; }
+    // Where reading takes the player's leave (a browser), the text arrives later as a paste:
+    // ctrl+V with the text on the clipboard. Elsewhere nothing happens.
+    virtual void AskForClipboardText() {}
+    // False when the platform has no clipboard or refused.
+    virtual bool SetClipboardText(std::string_view text)
+    {
+        (void)text;
+        return false;
+    }
+    // Offers the text to other programs: the system's share sheet where there is one, else
+    // the clipboard. False when neither took it.
+    virtual bool ShareText(std::string_view text) { return SetClipboardText(text); }
 };
 
 }  // namespace engine

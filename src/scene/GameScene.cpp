@@ -20,6 +20,7 @@
 #include "scene/AdViewsTemplate.h"
 #include "scene/DialogTemplates.h"
 #include "scene/NotEnoughCurrencyPopupTemplate.h"
+#include "scene/PuzzleEntryTemplate.h"
 #include "scene/SaveNoticeTemplate.h"
 #include "scene/ScreenTemplates.h"
 #include "scene/UiKit.h"
@@ -31,6 +32,7 @@
 #include "ui/MainScreen.h"
 #include "ui/PopupManager.h"
 #include "ui/PuzzleCompletePopup.h"
+#include "ui/PuzzleEntryScreen.h"
 #include "ui/SceneBackgroundTheme.h"
 #include "ui/ScreenBackButton.h"
 #include "ui/ScreenManager.h"
@@ -56,6 +58,7 @@ struct CanvasParts {
     Screen* main = nullptr;
     Screen* game = nullptr;
     Screen* stats = nullptr;
+    ui::PuzzleEntryScreen* entry = nullptr;
     PuzzleBoard* board = nullptr;
     std::vector<std::pair<std::string, Popup*>> popups;
     engine::Button* rewardButton = nullptr;
@@ -135,6 +138,8 @@ void AddScreens(SceneObject& canvas, const SceneFileData& data, CanvasParts& par
     parts.game = game.screen;
     parts.stats = stats;
     parts.board = game.board.board;
+    parts.entry = PuzzleEntryTemplate::BuildPuzzleEntryScreen(*screens, NewGamePopupId);
+    ApplyTransitions(*parts.entry, records, ScreenKind::Stats);
 
     ScreenTemplates::BuildTopBar(canvas, records.durations.backButtonFade);
 }
@@ -193,6 +198,7 @@ void AddPopupManager(SceneObject& managers, const CanvasParts& parts)
         const PopupManager* alive = manager.Get();
         return alive != nullptr && !alive->ActivePopups().empty();
     };
+    parts.entry->keysBlocked = parts.board->keysBlocked;
     managers.AddChild(std::move(object));
 }
 
@@ -201,7 +207,8 @@ void AddScreenManager(SceneObject& managers, const SceneFileData& data, const Ca
     auto object = SceneObject::Create("ScreenManager");
     auto* screens = object->AddComponent<ScreenManager>();
     screens->SetHomeScreenId(data.game.homeScreenId);
-    for (Screen* screen : {parts.main, parts.game, parts.stats}) screens->AddScreen(screen);
+    for (Screen* screen : {parts.main, parts.game, parts.stats, static_cast<Screen*>(parts.entry)})
+        screens->AddScreen(screen);
     managers.AddChild(std::move(object));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Ref.h"
@@ -28,6 +29,9 @@ public:
 
     void Show(bool back, bool immediate) override;
     void RequestNewGame(int groupIndex);
+    // Runs `start` at once without a puzzle in progress (or without the popup); else after
+    // the popup `popupId` closed with NewGameAction.
+    static void ConfirmNewGame(const std::string& popupId, std::function<void()> start);
 };
 
 }  // namespace ui

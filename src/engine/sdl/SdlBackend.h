@@ -106,6 +106,10 @@ public:
     const Clock& GetClock() const override { return *clock; }
     std::filesystem::path PersistentDataPath() const override { return dataPath; }
     void WriteLog(core::LogLevel level, std::string_view message) override;
+    std::string ClipboardText() override;
+    void AskForClipboardText() override;
+    bool SetClipboardText(std::string_view text) override;
+    bool ShareText(std::string_view text) override;
 
 private:
     void TranslateQueued(std::vector<Event>& out);
