@@ -88,6 +88,22 @@ public:
     // A newer version of the game is ready for its next start (in the browser, the service
     // worker has fetched it). Never on the desktop.
     virtual bool NewVersionReady() const { return false; }
+
+    // --- clipboard and sharing (main thread)
+    // The text on the clipboard; "" when there is none or the platform cannot read it now.
+    virtual std::string ClipboardText() { return {}; }
+    // Where reading takes the player's leave (a browser), the text arrives later as a paste:
+    // ctrl+V with the text on the clipboard. Elsewhere nothing happens.
+    virtual void AskForClipboardText() {}
+    // False when the platform has no clipboard or refused.
+    virtual bool SetClipboardText(std::string_view text)
+    {
+        (void)text;
+        return false;
+    }
+    // Offers the text to other programs: the system's share sheet where there is one, else
+    // the clipboard. False when neither took it.
+    virtual bool ShareText(std::string_view text) { return SetClipboardText(text); }
 };
 
 }  // namespace engine

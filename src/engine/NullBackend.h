@@ -95,6 +95,13 @@ public:
     const engine::Clock& GetClock() const override { return clock; }
     std::filesystem::path PersistentDataPath() const override { return dataPath; }
     void WriteLog(core::LogLevel level, std::string_view message) override;
+    // A clipboard of its own, so tests can paste and read what was shared.
+    std::string ClipboardText() override { return clipboard; }
+    bool SetClipboardText(std::string_view text) override
+    {
+        clipboard = std::string(text);
+        return true;
+    }
 
 private:
     class Voice;
@@ -123,6 +130,7 @@ private:
     std::size_t wakes = 0;
     mutable std::mutex logMutex;
     std::vector<std::string> logLines;
+    std::string clipboard;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "game/DailyPuzzles.h"
+#include "game/CustomPuzzle.h"
 #include "game/GameManager.h"
 #include "monetization/AdRecords.h"
 #include "monetization/CurrencyManager.h"
@@ -22,6 +23,7 @@
 #include "scene/DialogTemplates.h"
 #include "scene/NotEnoughCurrencyPopupTemplate.h"
 #include "scene/PlayToolsTemplates.h"
+#include "scene/PuzzleEntryTemplate.h"
 #include "scene/SaveNoticeTemplate.h"
 #include "scene/ScreenTemplates.h"
 #include "scene/UiKit.h"
@@ -34,6 +36,7 @@
 #include "ui/MainScreen.h"
 #include "ui/PopupManager.h"
 #include "ui/PuzzleCompletePopup.h"
+#include "ui/PuzzleEntryScreen.h"
 #include "ui/SceneBackgroundTheme.h"
 #include "ui/ScreenBackButton.h"
 #include "ui/ScreenManager.h"
@@ -61,6 +64,7 @@ struct CanvasParts {
     Screen* game = nullptr;
     Screen* stats = nullptr;
     Screen* daily = nullptr;
+    ui::PuzzleEntryScreen* entry = nullptr;
     PuzzleBoard* board = nullptr;
     BoardTemplates::BoardView boardView;
     std::vector<std::pair<std::string, Popup*>> popups;
@@ -148,6 +152,8 @@ void AddScreens(SceneObject& canvas, const SceneFileData& data, CanvasParts& par
     parts.stats = stats;
     parts.board = game.board.board;
     parts.boardView = game.board;
+    parts.entry = PuzzleEntryTemplate::BuildPuzzleEntryScreen(*screens, NewGamePopupId);
+    ApplyTransitions(*parts.entry, records, ScreenKind::Stats);
 
     ScreenTemplates::BuildTopBar(canvas, records.durations.backButtonFade);
 }
@@ -210,6 +216,7 @@ void AddPopupManager(SceneObject& managers, const CanvasParts& parts)
         const PopupManager* alive = manager.Get();
         return alive != nullptr && !alive->ActivePopups().empty();
     };
+    parts.entry->keysBlocked = parts.board->keysBlocked;
     managers.AddChild(std::move(object));
 }
 
@@ -218,7 +225,8 @@ void AddScreenManager(SceneObject& managers, const SceneFileData& data, const Ca
     auto object = SceneObject::Create("ScreenManager");
     auto* screens = object->AddComponent<ScreenManager>();
     screens->SetHomeScreenId(data.game.homeScreenId);
-    for (Screen* screen : {parts.main, parts.game, parts.stats, parts.daily}) screens->AddScreen(screen);
+    for (Screen* screen : {parts.main, parts.game, parts.stats, parts.daily, static_cast<Screen*>(parts.entry)})
+        screens->AddScreen(screen);
     managers.AddChild(std::move(object));
 }
 
@@ -235,6 +243,7 @@ void AddGameManager(SceneObject& managers, const SceneFileData& data, const Canv
     game->SetStartSettings(records.settings.mistakes, records.settings.notes, records.settings.numbers);
     game->SetPuzzleBoard(parts.board);
     game->AddSourceStatistics("daily", "Daily");
+    game->AddSourceStatistics(std::string(CustomPuzzle::StatsId), std::string(CustomPuzzle::DisplayName));
     managers.AddChild(std::move(object));
 }
 
