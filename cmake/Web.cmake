@@ -23,6 +23,7 @@ add_link_options(-fexceptions)
 function(sudoku_web_executable target)
   set(font_dir /usr/share/fonts/truetype/dejavu)
   set(page_script ${CMAKE_SOURCE_DIR}/src/engine/sdl/WebPage.js)
+  set(mirror_script ${CMAKE_SOURCE_DIR}/src/engine/sdl/AccessibleMirror.js)
   file(WRITE ${CMAKE_BINARY_DIR}/web-library-functions.json "[\"$dynCall\"]\n")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1
@@ -33,8 +34,9 @@ function(sudoku_web_executable target)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-functions.json
     -lidbfs.js
     "SHELL:--pre-js ${page_script}"
+    "SHELL:--pre-js ${mirror_script}"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
     "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
     "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_script})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_script} ${mirror_script})
 endfunction()

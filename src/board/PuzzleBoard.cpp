@@ -4,10 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "board/CellDescription.h"
 #include "board/NumberButton.h"
 #include "board/PuzzleBoardCell.h"
 #include "core/Log.h"
 #include "core/Utilities.h"
+#include "engine/Accessible.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
@@ -17,6 +19,7 @@
 #include "game/GameManager.h"
 #include "monetization/CurrencyManager.h"
 #include "puzzle/Clashes.h"
+#include "services/Announcer.h"
 #include "services/ObjectPool.h"
 #include "services/SoundManager.h"
 #include "services/ThemeManager.h"
@@ -189,6 +192,9 @@ void PuzzleBoard::SetGridCellSize()
     puzzleBoardCellContainer->SetCellSize({side, side});
     // The row length changes with the puzzle, so it is the board's to set, not the scene's.
     puzzleBoardCellContainer->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, boardSize);
+    if (auto* grid = puzzleBoardCellContainer->GetComponent<engine::Accessible>()) {
+        grid->SetColumns(boardSize);
+    }
 }
 
 void PuzzleBoard::SetupCells()
@@ -206,6 +212,12 @@ void PuzzleBoard::SetupCells()
             SetupCell(row, col);
         }
     }
+}
+
+// Where the player is, as the moves' announcements say it.
+std::string PuzzleBoard::SelectedCellPlace() const
+{
+    return Utilities::Format("row {0}, column {1}", selectedCellRow + 1, selectedCellCol + 1);
 }
 
 void PuzzleBoard::SetupCell(int row, int col)
@@ -289,6 +301,7 @@ void PuzzleBoard::ResetCell(int row, int col, bool updateSelectedCells)
             break;
         }
     }
+    cell->SetAccessibleName(CellDescription(*activePuzzleData, row, col, ShowIncorrectNumbers()));
     if (updateSelectedCells) {
         UpdateSelectedCells();
     }
@@ -469,10 +482,13 @@ void PuzzleBoard::SetNumber(int number)
     if (isNotesOn) {
         const bool added = puzzle->ToggleNote(row, col, number);
         PlaySound(added ? NumberPlacedSound : ErasedSound);
+        Announcer::Say(Utilities::Format("Note {0} {1} in {2}", number, added ? "added" : "removed", SelectedCellPlace()));
     } else if (puzzle->SetPlacedNumber(row, col, number)) {
+        const bool shownWrong = ShowIncorrectNumbers() && puzzle->GetCellType(row, col) == CellType::Incorrect;
+        // Said before the completion check, which may announce the finished puzzle.
+        Announcer::Say(Utilities::Format("{0} placed in {1}{2}", number, SelectedCellPlace(), shownWrong ? ", wrong" : ""));
         RemoveNotesForPlacedNumber(row, col, number);
         CheckBoard();
-        const bool shownWrong = ShowIncorrectNumbers() && puzzle->GetCellType(row, col) == CellType::Incorrect;
         PlaySound(shownWrong ? NumberIncorrectSound : NumberPlacedSound);
     }
     puzzle->EndUndo();
@@ -535,10 +551,14 @@ void PuzzleBoard::ToggleNotes()
 {
     isNotesOn = !isNotesOn;
     RefreshNotesControl();
+    Announcer::Say(isNotesOn ? "Notes on" : "Notes off");
 }
 
 void PuzzleBoard::RefreshNotesControl()
 {
+    if (notesControl != nullptr) {
+        notesControl->SetPressed(isNotesOn);
+    }
     if (noteOnOffText != nullptr) {
         noteOnOffText->SetText(isNotesOn ? "ON" : "OFF");
     }
@@ -566,6 +586,7 @@ void PuzzleBoard::Erase()
     puzzle->BeginUndo();
     puzzle->RemoveNumbers(row, col);
     puzzle->EndUndo();
+    Announcer::Say("Erased " + SelectedCellPlace());
     ResetCell(row, col, true);
     CheckBoard();
     PlaySound(ErasedSound);
@@ -589,6 +610,7 @@ void PuzzleBoard::Undo()
         }
         ResetCell(changedCells[i].row, changedCells[i].col, true);
     }
+    Announcer::Say("Undone: " + CellDescription(*puzzle, selectedCellRow, selectedCellCol, ShowIncorrectNumbers()));
     CheckBoard();
     PlaySound(ErasedSound);
     NotifyBoardChanged();
@@ -608,6 +630,7 @@ void PuzzleBoard::Hint()
         return;
     }
     puzzle->ShowHint(row, col);
+    Announcer::Say(Utilities::Format("Hint: {0} placed in {1}", puzzle->GetNumber(row, col), SelectedCellPlace()));
     ResetCell(row, col, true);
     CheckBoard();
     PlaySound(HintPlacedSound);

@@ -14,6 +14,7 @@
 #include "puzzle/PuzzleData.h"
 
 namespace engine {
+class Accessible;
 class GridLayoutGroup;
 class Image;
 class SceneObject;
@@ -73,6 +74,8 @@ public:
     engine::SceneObject* numberButtonContainer = nullptr;
     engine::Text* noteOnOffText = nullptr;
     engine::Image* noteOnOffBkgImage = nullptr;
+    // The notes control as assistive technology sees it: pressed while notes mode is on.
+    engine::Accessible* notesControl = nullptr;
     engine::Color noteOnColor;
     engine::Color noteOffColor;
     // When set and found in the active theme, these ids colour the notes control instead
@@ -129,6 +132,7 @@ protected:
 
 private:
     void Clear();
+    std::string SelectedCellPlace() const;
     void SetupNumberButtons();
     void SetGridCellSize();
     void SetupCells();

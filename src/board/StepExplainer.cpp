@@ -3,6 +3,7 @@
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
 #include "monetization/CurrencyManager.h"
+#include "services/Announcer.h"
 
 namespace board {
 
@@ -45,6 +46,7 @@ void StepExplainer::Explain()
     if (engine::Text* text = bannerText.Get()) {
         text->SetText(shown->sentence);
     }
+    services::Announcer::Say(shown->sentence);
     if (engine::SceneObject* object = banner.Get()) {
         object->SetActive(true);
     }

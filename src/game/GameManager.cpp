@@ -11,6 +11,7 @@
 #include "core/Utilities.h"
 #include "monetization/AdController.h"
 #include "monetization/CurrencyManager.h"
+#include "services/Announcer.h"
 #include "services/SaveManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -238,6 +239,7 @@ void GameManager::ActivePuzzleCompleted()
     PuzzleGroupData* group = GetPuzzleGroup(activePuzzleData->groupId());
     const float time = activePuzzleData->elapsedTime();
     const std::string hardest = ActivePuzzleHardestTechnique();
+    services::Announcer::Say(core::Utilities::Format("Puzzle complete in {0}", core::Utilities::FormatTimer(time)));
     // The finished puzzle is neither saved nor offered for continuing (the board may still
     // hold it until its next Setup).
     activePuzzleData.reset();

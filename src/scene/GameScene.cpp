@@ -24,6 +24,7 @@
 #include "scene/UiKit.h"
 #include "services/SaveManager.h"
 #include "services/SoundManager.h"
+#include "services/Announcer.h"
 #include "services/ThemeManager.h"
 #include "ui/GameScreen.h"
 #include "ui/GameSettingsPopup.h"
@@ -105,6 +106,7 @@ void AddManagers(engine::Scene& scene, const SceneFileData& data)
 {
     SceneObject* managers = scene.CreateObject("Managers");
     managers->CreateChild("SaveManager")->AddComponent<SaveManager>();
+    managers->CreateChild("Announcer")->AddComponent<services::Announcer>();
     managers->CreateChild("ThemeManager")->AddComponent<ThemeManager>(data.themes);
     managers->CreateChild("SoundManager")
         ->AddComponent<SoundManager>(services::MakeSoundInfos(data.sounds, scene.GetBackend()));
