@@ -17,7 +17,8 @@ const PHONE = {width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true
 // ---- the accessibility tree
 
 async function snapshot(page) {
-  return page.accessibility.snapshot({interestingOnly: true});
+  // The whole tree: the interesting-only view leaves out the grid and its rows.
+  return page.accessibility.snapshot({interestingOnly: false});
 }
 
 function all(node, test, out = []) {
