@@ -165,6 +165,8 @@ void AddThemeChoice(SceneObject& panel, float y, const std::vector<std::string>&
         segment->AddComponent<engine::Accessible>(engine::AccessibleRole::Button);
         segment->AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
         entry.label = UiKit::Label(*segment, "label", names[i], 40.0f, nullptr, true);
+        // A long name in a narrow segment (three themes or more) shrinks to fit it.
+        entry.label->SetShrinkToFit(true, 24.0f);
         choice->segments.push_back(entry);
         engine::Ref<ThemeChoice> target = choice;
         const int index = static_cast<int>(i);
