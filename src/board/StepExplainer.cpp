@@ -3,6 +3,7 @@
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
 #include "monetization/CurrencyManager.h"
+#include "services/Announcer.h"
 
 namespace board {
 
@@ -57,6 +58,7 @@ void StepExplainer::Show(StepHelp help)
     if (engine::Text* text = bannerText.Get()) {
         text->SetText(shown->sentence);
     }
+    services::Announcer::Say(shown->sentence);
     if (engine::SceneObject* object = banner.Get()) {
         object->SetActive(true);
     }

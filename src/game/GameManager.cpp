@@ -14,6 +14,7 @@
 #include "core/Utilities.h"
 #include "monetization/AdController.h"
 #include "monetization/CurrencyManager.h"
+#include "services/Announcer.h"
 #include "services/SaveManager.h"
 #include "services/SaveScheduler.h"
 #include "ui/PopupManager.h"
@@ -300,6 +301,7 @@ void GameManager::ActivePuzzleCompleted()
     const PuzzleSource source = activeSource;
     const float time = activePuzzleData->elapsedTime();
     const std::string hardest = ActivePuzzleHardestTechnique();
+    services::Announcer::Say(core::Utilities::Format("Puzzle complete in {0}", core::Utilities::FormatTimer(time)));
     // The finished puzzle is neither saved nor offered for continuing (the board may still
     // hold it until its next Setup).
     activePuzzleData.reset();

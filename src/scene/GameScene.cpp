@@ -30,6 +30,7 @@
 #include "services/SaveManager.h"
 #include "services/SaveScheduler.h"
 #include "services/SoundManager.h"
+#include "services/Announcer.h"
 #include "services/ThemeManager.h"
 #include "ui/GameScreen.h"
 #include "ui/GameSettingsPopup.h"
@@ -118,6 +119,7 @@ void AddManagers(engine::Scene& scene, const SceneFileData& data)
     SceneObject* saves = managers->CreateChild("SaveManager");
     saves->AddComponent<SaveManager>();
     saves->AddComponent<services::SaveScheduler>();
+    managers->CreateChild("Announcer")->AddComponent<services::Announcer>();
     managers->CreateChild("ThemeManager")->AddComponent<ThemeManager>(data.themes);
     managers->CreateChild("SoundManager")
         ->AddComponent<SoundManager>(services::MakeSoundInfos(data.sounds));
