@@ -49,6 +49,9 @@ make_set() {
 
 beyond_singles=naked-pair,naked-triple,hidden-pair,hidden-triple,naked-quad,hidden-quad,pointing,box-line,random
 
+# The game reads the recipes (data/puzzles/recipes.txt) to make more puzzles of a set's kind
+# on the device; a full run writes them beside the sets.
+
 # Each set keeps what the grader promised before and what the difficulty rater puts it in
 # (--tier), and each 9 x 9 set has a score band of its own: the bands never overlap, so a
 # harder set never shows a lower score than an easier one, whatever the seed (the summary line
@@ -66,3 +69,4 @@ make_set expert --box 3x3 --clues 0 --require random --tier 4 --min-score 500 --
 # 6x6: 2 x 3 boxes, minimal puzzles that need at least a few hidden singles (score 30 and up),
 # singles or at most pointing, box-line or a pair: mostly tier 1, a few tier 2.
 make_set 6x6 --box 2x3 --clues 0 --reject random --tier 1-2 --min-score 30 --seed 5001
+$recipes_only || "$0" --recipes >data/puzzles/recipes.txt

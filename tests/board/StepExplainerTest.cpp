@@ -393,10 +393,12 @@ TEST(ExplainNextStep, AWrongNumberComesFirstAndIsPointedAt)
     const std::optional<StepHelp>& help = Explainer(g).ShownHelp();
     ASSERT_TRUE(help.has_value());
     EXPECT_EQ(help->kind, StepHelp::Kind::WrongNumber);
-    EXPECT_EQ(BannerText(g),
-              "Wrong number: the " + std::to_string(wrong) + " in row 6, column 8 does not belong there.");
+    // Named, then shown wrong: the row already holds that number (the last blank's).
+    EXPECT_EQ(BannerText(g), "Wrong number: the " + std::to_string(wrong) +
+                                 " in row 6, column 8 does not belong there. If row 6, column 8 is " +
+                                 std::to_string(wrong) + ", then row 6 has two " + std::to_string(wrong) + "s.");
     EXPECT_EQ(MarkedCells(g, IsTarget), std::vector<CellCoord>({{5, 7}}));
-    EXPECT_EQ(MarkedCells(g, IsTinted), std::vector<CellCoord>({{5, 7}}));
+    EXPECT_EQ(MarkedCells(g, IsTinted), std::vector<CellCoord>({{5, 7}, {5, 8}}));
     EXPECT_EQ(g.Hints(), hints - 1);
 
     // Fixing it takes the explanation away; the next one is a step again.
