@@ -45,6 +45,7 @@ function(sudoku_web_executable target)
   sudoku_web_fonts(${font_dir} ${subset_dir})
   add_dependencies(${target} web_fonts)
   set(page_script ${CMAKE_SOURCE_DIR}/src/engine/sdl/WebPage.js)
+  set(mirror_script ${CMAKE_SOURCE_DIR}/src/engine/sdl/AccessibleMirror.js)
   file(WRITE ${CMAKE_BINARY_DIR}/web-library-functions.json "[\"$dynCall\"]\n")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1
@@ -55,9 +56,10 @@ function(sudoku_web_executable target)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-functions.json
     -lidbfs.js
     "SHELL:--pre-js ${page_script}"
+    "SHELL:--pre-js ${mirror_script}"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
     "SHELL:--preload-file ${subset_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
     "SHELL:--preload-file ${subset_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_script} ${subset_dir}/DejaVuSans.ttf
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_script} ${mirror_script} ${subset_dir}/DejaVuSans.ttf
                ${subset_dir}/DejaVuSans-Bold.ttf)
 endfunction()

@@ -137,7 +137,11 @@ for size in 192 512; do
     python3 "$root/scripts/make-icons.py" --size "$size" --out "$icon"
   fi
 done
-files=(index.html sudoku.js sudoku.wasm sudoku.data manifest.webmanifest icon-192.png icon-512.png THIRD-PARTY-NOTICES.txt)
+maskable=$site/icon-maskable-512.png
+if [ ! -e "$maskable" ] || [ "$root/scripts/make-icons.py" -nt "$maskable" ]; then
+  python3 "$root/scripts/make-icons.py" --size 512 --maskable --out "$maskable"
+fi
+files=(index.html sudoku.js sudoku.wasm sudoku.data manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png THIRD-PARTY-NOTICES.txt)
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"./",'; printf '"%s",' "${files[@]}")
 sed -e "s/@VERSION@/$version/" -e "s|@FILES@|[${list%,}]|" "$web/sw.js" >"$site/sw.js"

@@ -23,6 +23,8 @@ std::string SaveProblemNotice::TextFor(SaveProblem problem)
         return "Saving is paused to protect an earlier save that could not be copied.";
     case SaveProblem::DamagedFileKept:
         return "Your saved game was damaged. A copy was set aside, and the game goes on from what could be read.";
+    case SaveProblem::Unreadable:
+        return "Your saved game cannot be opened (no permission). Nothing is saved over it until it can be.";
     }
     return "";
 }

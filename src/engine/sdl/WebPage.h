@@ -31,6 +31,7 @@ class WebPage {
 public:
     // Starts the animation frames (see FrameRunner.h); returns at once.
     static void Start(SdlBackend& backend, Scene& scene, FrameLoop& loop, std::function<void(int exitCode)> finished);
+
 };
 
 }  // namespace engine::sdl

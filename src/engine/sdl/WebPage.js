@@ -17,6 +17,8 @@ var autoResumeAudioContext;
     flushing: null,
     flushAgain: false,
     quit: false,
+    // Times save.json was replaced since the page loaded (the benchmark's writes per minute).
+    saveWrites: 0,
   };
   Module['sudokuPage'] = page;
 
@@ -106,6 +108,7 @@ var autoResumeAudioContext;
     var rename = FS.rename;
     FS.rename = function (from, to) {
       var result = rename.apply(FS, arguments);
+      if (to === saveFile) ++page.saveWrites;
       if (inFolder(to) || inFolder(from)) page.flush();
       return result;
     };
@@ -281,6 +284,26 @@ var autoResumeAudioContext;
     });
   }
 
+  // The theme's background around the game: the page, the browser's bars (theme-color) and
+  // the next load's first paint (index.html reads the kept colour before the game runs).
+  var colourKey = 'sudoku-page-colour';
+  page.setColor = function (red, green, blue) {
+    var hex = '#' + [red, green, blue].map(function (v) { return (v < 16 ? '0' : '') + v.toString(16); }).join('').toUpperCase();
+    if (typeof document === 'undefined' || page.colour === hex) return;
+    page.colour = hex;
+    document.documentElement.style.background = hex;
+    document.body.style.background = hex;
+    var meta = document.querySelector('meta[name="theme-color"]');
+    if (meta) meta.setAttribute('content', hex);
+    // A dark background gets the browser's dark controls (scroll bars, form fields).
+    document.documentElement.style.colorScheme = red * 0.299 + green * 0.587 + blue * 0.114 < 128 ? 'dark' : 'light';
+    try { localStorage.setItem(colourKey, hex); } catch (e) { /* no storage: the next load starts light */ }
+  };
+
+  // prefers-color-scheme as the browser tells it now.
+  var darkQuery = typeof matchMedia === 'function' ? matchMedia('(prefers-color-scheme: dark)') : null;
+  page.prefersDark = function () { return !!(darkQuery && darkQuery.matches); };
+
   page.firstFrameDrawn = function () {
     var canvas = Module['canvas'];
     page.started = true;
@@ -302,6 +325,7 @@ var autoResumeAudioContext;
       canvas: canvas,
       dumpScene: function () { return toCss(JSON.parse(UTF8ToString(Module['_sudoku_dump_scene']()))); },
       readSave: page.readSave,
+      saveWrites: function () { return page.saveWrites; },
     };
   };
 })();
