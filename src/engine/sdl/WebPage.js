@@ -43,6 +43,25 @@ var autoResumeAudioContext;
     showStorageNotice();
   }
 
+  // The loading screen of the next start is drawn in the chosen theme's colours (index.html
+  // reads them before the game's files arrive): after each save, the save's theme with its
+  // colours from the scene data, in localStorage. Only the colours a loading screen needs.
+  var themeHintKey = 'sudoku-loading-theme';
+  function rememberTheme() {
+    try {
+      var save = JSON.parse(FS.readFile(saveFile, {encoding: 'utf8'}));
+      var index = save['theme_manager'] ? save['theme_manager']['active_theme_index'] : 0;
+      var hint = JSON.parse(localStorage.getItem(themeHintKey) || 'null');
+      if (hint && hint.index === index) return;
+      var themes = JSON.parse(FS.readFile('/data/scene.json', {encoding: 'utf8'}))['themes']['list'];
+      var colors = (themes[index] || themes[0])['colors'];
+      localStorage.setItem(themeHintKey, JSON.stringify({index: index, background: colors['background'],
+        text: colors['text_secondary'], accent: colors['accent']}));
+    } catch (error) {
+      // No save yet, or no localStorage: the loading screen keeps its default colours.
+    }
+  }
+
   // Writes the folder to IndexedDB. It starts in a microtask, so a write in progress (the
   // save's temporary file, written, closed and renamed over save.json within one frame) is
   // whole before the folder is read; that is still before the event handler's task ends. A
@@ -67,6 +86,7 @@ var autoResumeAudioContext;
             storageRefused(error);
           } else {
             flushRetries = 0;
+            rememberTheme();
           }
           if (page.flushAgain) {
             once();
