@@ -9,6 +9,7 @@
 #include "board/PuzzleBoard.h"
 #include "core/Log.h"
 #include "core/Utilities.h"
+#include "game/PuzzleSharing.h"
 #include "monetization/AdController.h"
 #include "monetization/CurrencyManager.h"
 #include "services/SaveManager.h"
@@ -264,6 +265,7 @@ void GameManager::ActivePuzzleCompleted()
     const PuzzleSource source = activeSource;
     const float time = activePuzzleData->elapsedTime();
     const std::string hardest = ActivePuzzleHardestTechnique();
+    const int hintsUsed = PuzzleSharing::HintsUsed(*activePuzzleData);
     // The finished puzzle is neither saved nor offered for continuing (the board may still
     // hold it until its next Setup).
     activePuzzleData.reset();
@@ -284,8 +286,9 @@ void GameManager::ActivePuzzleCompleted()
     if (popups == nullptr) {
         return;
     }
-    const std::vector<std::any> inData{std::any(displayName), std::any(time), std::any(bestTime), std::any(newBest),
-                                       std::any(hardest)};
+    const std::vector<std::any> inData{std::any(displayName), std::any(time),    std::any(bestTime),
+                                       std::any(newBest),     std::any(hardest), std::any(PuzzleSharing::ResultLine(
+                                                                                     displayName, time, hintsUsed))};
     engine::Ref<GameManager> self(this);
     popups->Show(std::string(PuzzleCompletePopupId), &inData,
                  [self, source](bool cancelled, const std::vector<std::any>* outData) {
