@@ -24,6 +24,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlEventInjector.h"
 #include "engine/sdl/TextPainter.h"
+#include "services/WorkerBehaviour.h"
 #include "game/CustomPuzzle.h"
 #include "ui/PuzzleEntryScreen.h"
 #include "services/InvokeOnMainThread.h"
@@ -63,6 +64,7 @@ engine::FrameLoop::Options LoopOptions(const AppOptions& options, engine::FakeCl
     if (options.dt) {
         loop.fixedStep = *options.dt;
         loop.steppedClock = steppedClock;
+        services::WorkerBehaviour::SetAllInPieces(true);
     }
     if (options.frames)
         loop.maxFrames = static_cast<std::uint64_t>(std::max(*options.frames, 0L));

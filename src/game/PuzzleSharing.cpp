@@ -2,7 +2,6 @@
 
 #include "core/Utilities.h"
 #include "engine/Backend.h"
-#include "game/GameManager.h"
 #include "puzzle/EnteredPuzzle.h"
 #include "puzzle/PuzzleData.h"
 
@@ -49,14 +48,9 @@ int PuzzleSharing::HintsUsed(const puzzle::PuzzleData& puzzle)
     return hints;
 }
 
-bool PuzzleSharing::ShareActivePuzzle(engine::Backend& backend)
+bool PuzzleSharing::SharePuzzle(const puzzle::PuzzleData& puzzle, engine::Backend& backend)
 {
-    const GameManager* manager = GameManager::Exists() ? GameManager::Instance() : nullptr;
-    const puzzle::PuzzleData* puzzle = manager != nullptr ? manager->ActivePuzzleData() : nullptr;
-    if (puzzle == nullptr) {
-        return false;
-    }
-    const std::string text = PuzzleText(*puzzle, backend.ShareLinkBase());
+    const std::string text = PuzzleText(puzzle, backend.ShareLinkBase());
     return !text.empty() && backend.ShareText(text);
 }
 

@@ -27,10 +27,9 @@ std::string ResultLine(std::string_view name, float seconds, int hintsUsed);
 // Cells the player had filled by a hint.
 int HintsUsed(const puzzle::PuzzleData& puzzle);
 
-// Hands the active puzzle's text and link to the platform's share sheet or clipboard. False
-// without an active puzzle, for a board that has no text form, or when the platform took
-// nothing.
-bool ShareActivePuzzle(engine::Backend& backend);
+// Hands the puzzle's text and link to the platform's share sheet or clipboard. False for a
+// board that has no text form, or when the platform took nothing.
+bool SharePuzzle(const puzzle::PuzzleData& puzzle, engine::Backend& backend);
 
 }  // namespace PuzzleSharing
 

@@ -12,6 +12,7 @@
 #ifdef __EMSCRIPTEN__
 #include "engine/sdl/WebClipboard.h"
 #include "engine/sdl/WebPersistentFolder.h"
+#include "engine/sdl/WebTheme.h"
 #endif
 
 using namespace core;
@@ -175,6 +176,24 @@ double SdlBackend::SecondsUntilStepDue() const
     if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
         return 0.0;
     return std::max(0.0, idleUntil - clock->MonotonicSeconds());
+}
+
+void SdlBackend::SetPageColor(Color color)
+{
+#ifdef __EMSCRIPTEN__
+    WebTheme::ShowPageColor(color);
+#else
+    (void)color;
+#endif
+}
+
+std::optional<bool> SdlBackend::SystemPrefersDark() const
+{
+#ifdef __EMSCRIPTEN__
+    return WebTheme::SystemPrefersDark();
+#else
+    return std::nullopt;
+#endif
 }
 
 Rect SdlBackend::SafeArea() const

@@ -93,6 +93,15 @@ public:
     void WaitEvents(std::vector<Event>& out, double timeoutSeconds) override;
     void Wake() override;
     bool PacesFrames() const override { return window->HasVsync(); }
+    bool NewVersionReady() const override { return newVersionReady; }
+    // The page has a newer version ready (browser build).
+    void MarkNewVersionReady() { newVersionReady = true; }
+    // A page's colours in the browser. SDL 2.26 tells no desktop theme, so none there.
+    void SetPageColor(Color color) override;
+    std::optional<bool> SystemPrefersDark() const override;
+#ifdef __EMSCRIPTEN__
+    bool RunsThreads() const override { return false; }
+#endif
     void BeginFrame(Color clearColor) override;
     void FillRect(const FillRectCommand& command) override;
     void OutlineRect(const OutlineRectCommand& command) override;
@@ -157,6 +166,7 @@ private:
     bool repaintAll = true;
     PixelBox lastRepainted;
     std::uint64_t framesPresented = 0;
+    bool newVersionReady = false;
     std::optional<std::string> screenshotPath;
     bool screenshotSaved = false;
 };
