@@ -104,6 +104,9 @@ public:
     // Offers the text to other programs: the system's share sheet where there is one, else
     // the clipboard. False when neither took it.
     virtual bool ShareText(std::string_view text) { return SetClipboardText(text); }
+    // The address a shared link starts with (a browser's page, without its fragment); "" where
+    // the game has no address of its own.
+    virtual std::string ShareLinkBase() const { return {}; }
 };
 
 }  // namespace engine

@@ -485,6 +485,15 @@ bool SdlBackend::SetClipboardText(std::string_view text)
     return true;
 }
 
+std::string SdlBackend::ShareLinkBase() const
+{
+#ifdef __EMSCRIPTEN__
+    return WebClipboard::PageAddress();
+#else
+    return {};
+#endif
+}
+
 bool SdlBackend::ShareText(std::string_view text)
 {
 #ifdef __EMSCRIPTEN__

@@ -119,6 +119,7 @@ public:
     void AskForClipboardText() override;
     bool SetClipboardText(std::string_view text) override;
     bool ShareText(std::string_view text) override;
+    std::string ShareLinkBase() const override;
 
 private:
     void TranslateQueued(std::vector<Event>& out);
