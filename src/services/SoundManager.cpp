@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "engine/Backend.h"
 #include "engine/Scene.h"
+#include "core/SaveReader.h"
 #include "services/GameSounds.h"
 #include "services/SaveManager.h"
 #include "services/SaveScheduler.h"
@@ -35,8 +36,15 @@ bool SoundManager::LoadSave()
     if (section.IsNone()) {
         return false;
     }
-    isMusicOn = section["is_music_on"].AsBool();
-    isSoundEffectsOn = section["is_sound_effects_on"].AsBool();
+    std::vector<std::string> damage;
+    SaveReader reader(section, SaveId(), damage);
+    // A key the section lacks reads as false, as it always has.
+    isMusicOn = reader.Bool("is_music_on", false);
+    isSoundEffectsOn = reader.Bool("is_sound_effects_on", false);
+    reader.NoteKeysNotIn(Save());
+    if (SaveManager* saves = SaveManager::Instance()) {
+        saves->ReportDamage(SaveId(), damage);
+    }
     return true;
 }
 

@@ -1,10 +1,13 @@
 #include "services/ThemeManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
 #include "core/Log.h"
+#include "core/SaveReader.h"
+#include "core/Utilities.h"
 #include "engine/Backend.h"
 #include "engine/Scene.h"
 #include "services/SaveManager.h"
@@ -45,16 +48,24 @@ bool ThemeManager::LoadSave()
     if (section.IsNone()) {
         return false;
     }
-    const int saved = section["active_theme_index"].AsInt();
+    std::vector<std::string> damage;
+    SaveReader reader(section, SaveId(), damage);
+    const int saved = reader.Int("active_theme_index", DefaultThemeIndex(), std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max());
     // Themes can be removed from the scene between two versions; the default theme then
     // applies instead of an index that names nothing.
-    if (!IsThemeIndex(saved)) {
+    const bool known = IsThemeIndex(saved);
+    if (!known) {
         Log::Warning("[ThemeManager] The saved theme index {0} names no theme; using the default theme", saved);
-        return false;
+        reader.Note(Utilities::Format("the theme index {0} names no theme; the default theme is used", saved));
     }
-    activeThemeIndex = saved;
-    followSystem = section["follow_system"].AsBool();
-    return true;
+    activeThemeIndex = known ? saved : DefaultThemeIndex();
+    followSystem = reader.Bool("follow_system", false);
+    reader.NoteKeysNotIn(Save());
+    if (SaveManager* saves = SaveManager::Instance()) {
+        saves->ReportDamage(SaveId(), damage);
+    }
+    return known;
 }
 
 SaveMap ThemeManager::Save()

@@ -24,6 +24,8 @@ class SdlBackend;
 // - back: the history's back step (a phone's back button) is the game's back key; when the
 //   game quits on it, the page goes back in history, as the app would close;
 // - safe area: the CSS env(safe-area-inset-*) insets (read for WebCanvas);
+// - updates: when the service worker has taken a newer version of the site, the backend
+//   answers NewVersionReady (the game tells the player; it never reloads by itself);
 // - the test hook window.sudoku (dumpScene, readSave), set once the first frame is drawn.
 class WebPage {
 public:

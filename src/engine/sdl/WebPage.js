@@ -43,6 +43,25 @@ var autoResumeAudioContext;
     showStorageNotice();
   }
 
+  // The loading screen of the next start is drawn in the chosen theme's colours (index.html
+  // reads them before the game's files arrive): after each save, the save's theme with its
+  // colours from the scene data, in localStorage. Only the colours a loading screen needs.
+  var themeHintKey = 'sudoku-loading-theme';
+  function rememberTheme() {
+    try {
+      var save = JSON.parse(FS.readFile(saveFile, {encoding: 'utf8'}));
+      var index = save['theme_manager'] ? save['theme_manager']['active_theme_index'] : 0;
+      var hint = JSON.parse(localStorage.getItem(themeHintKey) || 'null');
+      if (hint && hint.index === index) return;
+      var themes = JSON.parse(FS.readFile('/data/scene.json', {encoding: 'utf8'}))['themes']['list'];
+      var colors = (themes[index] || themes[0])['colors'];
+      localStorage.setItem(themeHintKey, JSON.stringify({index: index, background: colors['background'],
+        text: colors['text_secondary'], accent: colors['accent']}));
+    } catch (error) {
+      // No save yet, or no localStorage: the loading screen keeps its default colours.
+    }
+  }
+
   // Writes the folder to IndexedDB. It starts in a microtask, so a write in progress (the
   // save's temporary file, written, closed and renamed over save.json within one frame) is
   // whole before the folder is read; that is still before the event handler's task ends. A
@@ -67,6 +86,7 @@ var autoResumeAudioContext;
             storageRefused(error);
           } else {
             flushRetries = 0;
+            rememberTheme();
           }
           if (page.flushAgain) {
             once();
@@ -238,6 +258,32 @@ var autoResumeAudioContext;
     page.context.putImageData(image, 0, 0, x, y, w, h);
   };
 
+  // A newer version of the site took over from the one this page started with (the service
+  // worker fetches it in the background and takes over at once; this page keeps running the
+  // game it loaded): the game says so on its home screen. The worker taking control of a page
+  // that started without one is the first install, not an update. A page left open for days
+  // asks for updates when it is shown again.
+  page.newVersionReady = false;
+  function tellNewVersion() {
+    if (page.newVersionReady && page.started && Module['_sudoku_update_ready']) Module['_sudoku_update_ready']();
+  }
+  if (typeof navigator !== 'undefined' && navigator.serviceWorker) {
+    var controlled = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (controlled) {
+        page.newVersionReady = true;
+        tellNewVersion();
+      }
+      controlled = true;
+    });
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState !== 'visible') return;
+      navigator.serviceWorker.getRegistration().then(function (registration) {
+        if (registration) return registration.update();
+      }).catch(function () {});
+    });
+  }
+
   // The theme's background around the game: the page, the browser's bars (theme-color) and
   // the next load's first paint (index.html reads the kept colour before the game runs).
   var colourKey = 'sudoku-page-colour';
@@ -260,6 +306,8 @@ var autoResumeAudioContext;
 
   page.firstFrameDrawn = function () {
     var canvas = Module['canvas'];
+    page.started = true;
+    tellNewVersion();
     page.armBack();
     // Pixels of the game's window (the canvas's backing store) to CSS pixels of the canvas.
     function toCss(dump) {
