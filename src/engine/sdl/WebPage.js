@@ -284,20 +284,17 @@ var autoResumeAudioContext;
     });
   }
 
-  // The theme's background around the game: the page, the browser's bars (theme-color) and
-  // the next load's first paint (index.html reads the kept colour before the game runs).
-  var colourKey = 'sudoku-page-colour';
+  // The theme's background around the game: the page and the browser's bars (theme-color).
+  // The next load starts in it from the theme hint kept after each save (rememberTheme).
   page.setColor = function (red, green, blue) {
     var hex = '#' + [red, green, blue].map(function (v) { return (v < 16 ? '0' : '') + v.toString(16); }).join('').toUpperCase();
     if (typeof document === 'undefined' || page.colour === hex) return;
     page.colour = hex;
-    document.documentElement.style.background = hex;
-    document.body.style.background = hex;
+    document.documentElement.style.setProperty('--page-background', hex);
     var meta = document.querySelector('meta[name="theme-color"]');
     if (meta) meta.setAttribute('content', hex);
     // A dark background gets the browser's dark controls (scroll bars, form fields).
     document.documentElement.style.colorScheme = red * 0.299 + green * 0.587 + blue * 0.114 < 128 ? 'dark' : 'light';
-    try { localStorage.setItem(colourKey, hex); } catch (e) { /* no storage: the next load starts light */ }
   };
 
   // prefers-color-scheme as the browser tells it now.
