@@ -54,6 +54,12 @@ bool HideAllPlacedNumbers()
     return game == nullptr || game->HideAllPlacedNumbers();
 }
 
+bool NumberFirst()
+{
+    const GameManager* game = GameManager::Instance();
+    return game != nullptr && game->NumberFirst();
+}
+
 void PlaySound(std::string_view soundId)
 {
     if (SoundManager* sounds = SoundManager::Instance()) {
@@ -357,9 +363,10 @@ void PuzzleBoard::OnNumberButtonClicked(int index, const std::any& data)
     if (press != nullptr && press->TakeLongPressTap()) {
         return;  // the release of a long press, which has locked the number already
     }
-    if (numberLock != nullptr && numberLock->IsLocked()) {
+    if (numberLock != nullptr && (numberLock->IsLocked() || NumberFirst())) {
         // While a number is locked there is no selected cell waiting for one: a number
-        // button moves the lock (or, the locked one, unlocks).
+        // button moves the lock (or, the locked one, unlocks). Number-first input locks
+        // with a plain tap.
         numberLock->Toggle(*number);
         return;
     }

@@ -104,6 +104,8 @@ bool GameManager::LoadSave()
     showIncorrectNumbers = section["showIncorrectNumbers"].AsBool();
     removeNumbersFromNotes = section["removeNumbersFromNotes"].AsBool();
     hideAllPlacedNumbers = section["hideAllPlacedNumbers"].AsBool();
+    // Absent from saves made before it existed: cell-first, as then.
+    numberFirst = section["numberFirst"].AsBool();
     numLevelsTillAdd = section["NumLevelsTillAdd"].AsInt();
     if (numLevelsTillAdd < 0) {
         Log::Warning("[GameManager] LoadSave : The saved NumLevelsTillAdd {0} is negative; reading it as 0",
@@ -131,6 +133,7 @@ SaveMap GameManager::Save()
     section.Add("removeNumbersFromNotes", removeNumbersFromNotes);
     section.Add("hideAllPlacedNumbers", hideAllPlacedNumbers);
     section.Add("NumLevelsTillAdd", numLevelsTillAdd);
+    section.Add("numberFirst", numberFirst);
     return section;
 }
 
@@ -219,6 +222,8 @@ void GameManager::SetGameSetting(const std::string& setting, bool value)
         removeNumbersFromNotes = value;
     } else if (setting == NumbersSetting) {
         hideAllPlacedNumbers = value;
+    } else if (setting == NumberFirstSetting) {
+        numberFirst = value;
     }
     // A copy: a listener may add listeners.
     const auto listeners = OnGameSettingChanged;

@@ -34,6 +34,7 @@ void GameSettingsPopup::Start()
         Preset(mistakesToggle.Get(), game->ShowIncorrectNumbers());
         Preset(notesToggle.Get(), game->RemoveNumbersFromNotes());
         Preset(numbersToggle.Get(), game->HideAllPlacedNumbers());
+        Preset(numberFirstToggle.Get(), game->NumberFirst());
     }
     engine::Ref<GameSettingsPopup> self = this;
     if (ToggleSlider* toggle = mistakesToggle.Get()) {
@@ -54,6 +55,12 @@ void GameSettingsPopup::Start()
                 popup->OnNumbersToggleChanged(on);
         });
     }
+    if (ToggleSlider* toggle = numberFirstToggle.Get()) {
+        toggle->OnValueChanged.push_back([self](bool on) {
+            if (GameSettingsPopup* popup = self.Get())
+                popup->OnNumberFirstToggleChanged(on);
+        });
+    }
 }
 
 void GameSettingsPopup::OnMistakesToggleChanged(bool isOn)
@@ -69,6 +76,11 @@ void GameSettingsPopup::OnNotesToggleChanged(bool isOn)
 void GameSettingsPopup::OnNumbersToggleChanged(bool isOn)
 {
     SetSetting("numbers", isOn);
+}
+
+void GameSettingsPopup::OnNumberFirstToggleChanged(bool isOn)
+{
+    SetSetting("numberFirst", isOn);
 }
 
 }  // namespace ui

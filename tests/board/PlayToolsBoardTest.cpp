@@ -16,6 +16,8 @@
 #include "engine/Button.h"
 #include "engine/Event.h"
 #include "engine/SceneObject.h"
+#include "game/GameManager.h"
+#include "support/TempFolder.h"
 
 namespace boardtest {
 namespace {
@@ -165,6 +167,45 @@ TEST(BoardHistory, FillNotesMarkAndRewindThroughTheBoard)
     Press(g, engine::Key::B);  // back to the mark from one move past it
     EXPECT_EQ(g.puzzle().undoStack().size(), 1u);
     EXPECT_EQ(board::PlayCommands::MarkCount(g.board()), 0);
+}
+
+}  // namespace
+}  // namespace boardtest
+
+namespace boardtest {
+namespace {
+
+TEST(NumberFirst, TheSettingLocksWithAPlainTapAndLastsAcrossARestartWithRedoAndMarks)
+{
+    testsupport::TempFolder folder;
+    const std::string text = CrossPuzzle();
+    {
+        SceneOptions options = Game::WithGroups({text}, {});
+        BoardScene scene(options, folder.Path());
+        scene.game->PlayNewGame(0);
+        scene.Settle();
+        scene.game->SetGameSetting("numberFirst", true);
+        scene.Select(4, 0);
+        const int number = SolutionNumber(3, 3, 4, 4);
+        scene.world.Tap(scene.board->NumberButtons()[static_cast<std::size_t>(number - 1)]->Owner());
+        EXPECT_EQ(scene.board->numberLock->LockedNumber(), number);
+        EXPECT_EQ(scene.board->ActivePuzzleData()->GetCellType(4, 0), CellType::Blank);
+        scene.world.Tap(scene.CellAt(4, 4).Owner());
+        EXPECT_TRUE(board::PlayCommands::AddMark(*scene.board));
+        scene.world.Tap(scene.CellAt(4, 1).Owner());
+        scene.board->Undo();
+    }
+    SceneOptions options = Game::WithGroups({text}, {});
+    BoardScene next(options, folder.Path());
+    EXPECT_TRUE(next.game->NumberFirst());
+    next.game->ContinueActiveGame();
+    next.Settle();
+    EXPECT_EQ(board::PlayCommands::MarkCount(*next.board), 1);
+    EXPECT_TRUE(board::PlayCommands::Redo(*next.board));
+    EXPECT_EQ(next.board->ActivePuzzleData()->GetNumber(4, 1), SolutionNumber(3, 3, 4, 4));
+    EXPECT_TRUE(board::PlayCommands::BackToMark(*next.board));
+    EXPECT_EQ(next.board->ActivePuzzleData()->GetCellType(4, 1), CellType::Blank);
+    EXPECT_EQ(next.board->ActivePuzzleData()->GetNumber(4, 4), SolutionNumber(3, 3, 4, 4));
 }
 
 }  // namespace
