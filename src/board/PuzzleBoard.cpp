@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "board/LongPress.h"
+#include "board/CellDescription.h"
 #include "board/NumberButton.h"
 #include "board/NumberLock.h"
 #include "board/PuzzleBoardCell.h"
 #include "core/Log.h"
 #include "core/Utilities.h"
+#include "engine/Accessible.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
@@ -20,7 +22,9 @@
 #include "monetization/CurrencyManager.h"
 #include "puzzle/Clashes.h"
 #include "puzzle/LockedNumberMove.h"
+#include "services/Announcer.h"
 #include "services/ObjectPool.h"
+#include "services/SaveScheduler.h"
 #include "services/SoundManager.h"
 #include "services/ThemeManager.h"
 
@@ -148,6 +152,7 @@ void PuzzleBoard::Setup(std::shared_ptr<PuzzleData> puzzleData)
 
 void PuzzleBoard::NotifyBoardChanged()
 {
+    services::SaveScheduler::ChangeMade();
     // A copy: a listener may add listeners.
     const std::vector<std::function<void()>> listeners = OnBoardChanged;
     for (const auto& listener : listeners) {
@@ -234,6 +239,9 @@ void PuzzleBoard::SetGridCellSize()
     puzzleBoardCellContainer->SetCellSize({side, side});
     // The row length changes with the puzzle, so it is the board's to set, not the scene's.
     puzzleBoardCellContainer->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, boardSize);
+    if (auto* grid = puzzleBoardCellContainer->GetComponent<engine::Accessible>()) {
+        grid->SetColumns(boardSize);
+    }
 }
 
 void PuzzleBoard::SetupCells()
@@ -251,6 +259,12 @@ void PuzzleBoard::SetupCells()
             SetupCell(row, col);
         }
     }
+}
+
+// Where the player is, as the moves' announcements say it.
+std::string PuzzleBoard::SelectedCellPlace() const
+{
+    return Utilities::Format("row {0}, column {1}", selectedCellRow + 1, selectedCellCol + 1);
 }
 
 void PuzzleBoard::SetupCell(int row, int col)
@@ -335,6 +349,7 @@ void PuzzleBoard::ResetCell(int row, int col, bool updateSelectedCells)
             break;
         }
     }
+    cell->SetAccessibleName(CellDescription(*activePuzzleData, row, col, ShowIncorrectNumbers()));
     if (updateSelectedCells) {
         UpdateSelectedCells();
     }
@@ -578,13 +593,17 @@ void PuzzleBoard::SetNumber(int number)
     if (isNotesOn) {
         const bool added = puzzle->ToggleNote(row, col, number);
         PlaySound(added ? NumberPlacedSound : ErasedSound);
+        Announcer::Say(Utilities::Format("Note {0} {1} in {2}", number, added ? "added" : "removed", SelectedCellPlace()));
     } else if (puzzle->SetPlacedNumber(row, col, number)) {
+        const bool shownWrong = ShowIncorrectNumbers() && puzzle->GetCellType(row, col) == CellType::Incorrect;
+        // Said before the completion check, which may announce the finished puzzle.
+        Announcer::Say(Utilities::Format("{0} placed in {1}{2}", number, SelectedCellPlace(), shownWrong ? ", wrong" : ""));
         RemoveNotesForPlacedNumber(row, col, number);
         CheckBoard();
-        const bool shownWrong = ShowIncorrectNumbers() && puzzle->GetCellType(row, col) == CellType::Incorrect;
         PlaySound(shownWrong ? NumberIncorrectSound : NumberPlacedSound);
     }
     puzzle->EndUndo();
+    services::SaveScheduler::ChangeMade();
     ResetCell(row, col, true);
     // A note changes no number: an explained step stays true while the player works its
     // eliminations into the notes.
@@ -644,10 +663,14 @@ void PuzzleBoard::ToggleNotes()
 {
     isNotesOn = !isNotesOn;
     RefreshNotesControl();
+    Announcer::Say(isNotesOn ? "Notes on" : "Notes off");
 }
 
 void PuzzleBoard::RefreshNotesControl()
 {
+    if (notesControl != nullptr) {
+        notesControl->SetPressed(isNotesOn);
+    }
     if (noteOnOffText != nullptr) {
         noteOnOffText->SetText(isNotesOn ? "ON" : "OFF");
     }
@@ -675,6 +698,7 @@ void PuzzleBoard::Erase()
     puzzle->BeginUndo();
     puzzle->RemoveNumbers(row, col);
     puzzle->EndUndo();
+    Announcer::Say("Erased " + SelectedCellPlace());
     ResetCell(row, col, true);
     CheckBoard();
     PlaySound(ErasedSound);
@@ -707,6 +731,7 @@ void PuzzleBoard::ShowChangedCells(const std::vector<CellCoord>& changedCells)
         }
         ResetCell(changedCells[i].row, changedCells[i].col, true);
     }
+    Announcer::Say("Undone: " + CellDescription(*puzzle, selectedCellRow, selectedCellCol, ShowIncorrectNumbers()));
     CheckBoard();
     PlaySound(ErasedSound);
     NotifyBoardChanged();
@@ -726,6 +751,7 @@ void PuzzleBoard::Hint()
         return;
     }
     puzzle->ShowHint(row, col);
+    Announcer::Say(Utilities::Format("Hint: {0} placed in {1}", puzzle->GetNumber(row, col), SelectedCellPlace()));
     ResetCell(row, col, true);
     CheckBoard();
     PlaySound(HintPlacedSound);

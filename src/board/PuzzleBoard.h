@@ -14,6 +14,7 @@
 #include "puzzle/PuzzleData.h"
 
 namespace engine {
+class Accessible;
 class GridLayoutGroup;
 class Image;
 class SceneObject;
@@ -82,6 +83,8 @@ public:
     NumberLock* numberLock = nullptr;
     // Keys of tools built beside the board (PlayCommands), asked first; true: used.
     std::function<bool(const engine::KeyEvent&)> moreKeys;
+    // The notes control as assistive technology sees it: pressed while notes mode is on.
+    engine::Accessible* notesControl = nullptr;
     engine::Color noteOnColor;
     engine::Color noteOffColor;
     // When set and found in the active theme, these ids colour the notes control instead
@@ -142,6 +145,7 @@ protected:
 
 private:
     void Clear();
+    std::string SelectedCellPlace() const;
     void SetupNumberButtons();
     void SetGridCellSize();
     void SetupCells();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Accessible.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
@@ -73,6 +74,16 @@ void PuzzleBoardCell::SetHighlighted()
 void PuzzleBoardCell::SetSelectionRing(bool shown)
 {
     ShowPart(views.selectionRing, shown, colorIds.selectionRingColor);
+    if (auto* accessible = GetComponent<engine::Accessible>()) {
+        accessible->SetSelected(shown);
+    }
+}
+
+void PuzzleBoardCell::SetAccessibleName(std::string name)
+{
+    if (auto* accessible = GetComponent<engine::Accessible>()) {
+        accessible->SetName(std::move(name));
+    }
 }
 
 void PuzzleBoardCell::SetClashMark(bool shown)

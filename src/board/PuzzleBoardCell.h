@@ -117,6 +117,9 @@ public:
     void EmphasiseNote(int noteNumber);
     int EmphasisedNote() const { return emphasisedNote; }
 
+    // What a screen reader says of the cell (see CellDescription).
+    void SetAccessibleName(std::string name);
+
     void SetBorders(bool left, bool right, bool top, bool bottom);
     void SetGridLines(bool left, bool top);
 

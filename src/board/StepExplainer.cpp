@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "puzzle/StepChanges.h"
 #include "monetization/CurrencyManager.h"
+#include "services/Announcer.h"
 
 namespace board {
 
@@ -86,6 +87,7 @@ void StepExplainer::ShowStage(Stage next)
     if (engine::Text* text = bannerText.Get()) {
         text->SetText(stage == Stage::WhereToLook ? shown->whereSentence : shown->sentence);
     }
+    services::Announcer::Say(stage == Stage::WhereToLook ? shown->whereSentence : shown->sentence);
 }
 
 // The move goes through the board, which tells its listeners (this one among them: the

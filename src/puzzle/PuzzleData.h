@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +117,8 @@ private:
     PuzzleData() = default;
 
     int GetBoardNumber(int storedValue) const;
+    // Why the solution is no sudoku solution; none when it is one.
+    static std::optional<std::string> CheckSolution(const PuzzleData& puzzle);
     bool IsGiven(int row, int col) const;
     bool IsBoardNumber(int number) const;
     bool CheckCell(std::string_view operation, int row, int col) const;

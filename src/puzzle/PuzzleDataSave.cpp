@@ -1,6 +1,8 @@
 // The save record of a puzzle in progress: PuzzleData::Save and PuzzleData::FromSave.
 
+#include <initializer_list>
 #include <optional>
+#include <vector>
 #include <string>
 #include <unordered_set>
 
@@ -43,6 +45,25 @@ bool InRange(int value, int low, int high)
     return value >= low && value <= high;
 }
 
+// A value of the wrong kind (a text, a list) would be read as 0 and change the puzzle: refused.
+// A number out of range is refused by the checks below; a fraction is cut, and the caller
+// sees that the record does not write back as read.
+Problem CheckKinds(const JsonNode& record, std::initializer_list<const char*> wholeNumbers,
+                   std::initializer_list<const char*> flags = {})
+{
+    for (const char* key : wholeNumbers) {
+        if (record.Has(key) && !record[key].IsNumber()) {
+            return Utilities::Format("\"{0}\" is not a number", key);
+        }
+    }
+    for (const char* key : flags) {
+        if (record.Has(key) && !record[key].IsBool()) {
+            return Utilities::Format("\"{0}\" is not true or false", key);
+        }
+    }
+    return std::nullopt;
+}
+
 // The checks below hold for every record the game writes; a record that breaks one was
 // edited or damaged and would break the board (out-of-range indexing, numbers with no
 // button), so it is refused as a whole.
@@ -54,6 +75,9 @@ Problem CheckNotes(const JsonNode& notes, int boardSize)
     }
     std::unordered_set<int> seen;
     for (const JsonNode note : notes) {
+        if (!note.IsNumber()) {
+            return "a note is not a number";
+        }
         const int number = note.AsInt();
         if (!InRange(number, 1, boardSize)) {
             return Utilities::Format("the note {0} is not a board number", number);
@@ -91,6 +115,9 @@ Problem CheckUndoItem(const JsonNode& item, int boardSize)
 {
     if (!item.IsObject()) {
         return "it is not an object";
+    }
+    if (auto problem = CheckKinds(item, {"action", "row", "col", "number"})) {
+        return problem;
     }
     const int action = item["action"].AsInt();
     const int row = item["row"].AsInt();
@@ -262,10 +289,44 @@ SaveMap PuzzleData::Save() const
     return record;
 }
 
+// Every row, column and box of the solution holds each number once. The givens are the
+// solution's values (checked per cell), so this also refuses two equal givens in a house.
+Problem PuzzleData::CheckSolution(const PuzzleData& puzzle)
+{
+    const int size = puzzle.boardSizeValue;
+    const int boxesAcross = size / puzzle.boxColsValue;
+    const auto index = [](int value) { return static_cast<std::size_t>(value); };
+    std::vector<std::vector<bool>> rows(index(size), std::vector<bool>(index(size) + 1));
+    std::vector<std::vector<bool>> cols = rows;
+    std::vector<std::vector<bool>> boxes = rows;
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
+            const int number = puzzle.GetBoardNumber(puzzle.solvedStateGrid[index(r)][index(c)]);
+            const int box = (r / puzzle.boxRowsValue) * boxesAcross + c / puzzle.boxColsValue;
+            auto&& inRow = rows[index(r)][index(number)];
+            auto&& inCol = cols[index(c)][index(number)];
+            auto&& inBox = boxes[index(box)][index(number)];
+            if (inRow || inCol || inBox) {
+                return Utilities::Format(
+                    "the solution holds {0} twice in a row, column or box (at row {1}, column {2}): it solves no "
+                    "puzzle",
+                    number, r, c);
+            }
+            inRow = true;
+            inCol = true;
+            inBox = true;
+        }
+    }
+    return std::nullopt;
+}
+
 Result<PuzzleData> PuzzleData::FromSave(const JsonNode& saveData)
 {
     if (!saveData.IsObject()) {
         return Refuse("the record is not a JSON object");
+    }
+    if (auto problem = CheckKinds(saveData, {"seed", "boxRows", "boxCols", "shiftAmount"})) {
+        return Refuse(*problem);
     }
     PuzzleData puzzle;
     puzzle.seedValue = saveData["seed"].AsInt();
@@ -308,6 +369,9 @@ Result<PuzzleData> PuzzleData::FromSave(const JsonNode& saveData)
             if (!record.IsObject()) {
                 return Refuse(where() + "it is not an object");
             }
+            if (auto problem = CheckKinds(record, {"placedNumber", "defaultState", "solvedState"}, {"isHint"})) {
+                return Refuse(where() + *problem);
+            }
             CellData cell;
             cell.placedNumber = record["placedNumber"].AsInt();
             cell.isHint = record["isHint"].AsBool();
@@ -329,6 +393,10 @@ Result<PuzzleData> PuzzleData::FromSave(const JsonNode& saveData)
             }
             puzzle.cells.back().push_back(std::move(cell));
         }
+    }
+
+    if (auto problem = CheckSolution(puzzle)) {
+        return Refuse(*problem);
     }
 
     const JsonNode savedUndoStack = saveData["savedUndoStack"];

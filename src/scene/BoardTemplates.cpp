@@ -9,6 +9,7 @@
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
 #include "board/StepExplainer.h"
+#include "engine/Accessible.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
@@ -125,6 +126,7 @@ std::unique_ptr<SceneObject> BuildCell()
     PuzzleBoardCell::Views views;
     views.cellBackground = root->AddComponent<engine::Image>();
     root->AddComponent<engine::Button>();
+    root->AddComponent<engine::Accessible>(engine::AccessibleRole::GridCell);
 
     views.clashTint = AddTint(*root, "clash");
     views.stepTint = AddTint(*root, "step");
@@ -327,6 +329,7 @@ BoardView BuildBoardView(SceneObject& parent)
     SceneObject* cells = view.root->CreateChild("cells");
     cells->Transform().SetFixed({0.5f, 1.0f}, {GridSide, GridSide}, {0.0f, -GridMargin});
     view.cellContainer = cells->AddComponent<engine::GridLayoutGroup>();
+    cells->AddComponent<engine::Accessible>(engine::AccessibleRole::Grid, "Board");
     view.cellContainer->SetStartCorner(engine::GridLayoutGroup::Corner::UpperLeft);
     view.cellContainer->SetChildAlignment(Alignment::MiddleCenter);
 
@@ -343,6 +346,7 @@ BoardView BuildBoardView(SceneObject& parent)
     engine::Image* notesBadge = nullptr;
     board.noteOnOffText = AddBadge(*view.notesButton, "notes_badge", nullptr, "on_accent", &notesBadge);
     board.noteOnOffBkgImage = notesBadge;
+    board.notesControl = view.notesButton->Owner().AddComponent<engine::Accessible>(engine::AccessibleRole::Button, "Notes");
     board.noteOnColorId = "notes_on";
     board.noteOffColorId = "notes_off";
     view.hintCountText = AddBadge(*view.hintButton, "hint_badge", "accent", "on_accent", nullptr);

@@ -17,6 +17,7 @@
 #include "ui/ToggleSlider.h"
 #include "ui/ToggleSliderHandle.h"
 #include "ui/ToggleSliderTheme.h"
+#include "engine/Accessible.h"
 
 namespace scene {
 
@@ -58,6 +59,7 @@ template <typename P>
 P* AddPopup(SceneObject& parent, const std::string& id)
 {
     SceneObject* object = UiKit::Fill(parent, id);
+    object->AddComponent<engine::Accessible>(engine::AccessibleRole::Dialog);
     return object->AddComponent<P>();
 }
 
@@ -104,6 +106,9 @@ ToggleSlider* AddSwitchRow(SceneObject& panel, const std::string& name, const Ro
     hit->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     auto* rowButton = row->AddComponent<engine::Button>();
     const bool twoLines = !words.detail.empty();
+    // Named by its words; the slider's ON/OFF labels are its state, not its name.
+    row->AddComponent<engine::Accessible>(engine::AccessibleRole::Switch,
+                                          twoLines ? words.caption + ", " + words.detail : words.caption);
     constexpr float TextWidth = RowWidth - TrackWidth - SwitchGap;
     SceneObject* text = UiKit::Fill(*row, "text", 0.0f, 0.0f, TrackWidth + SwitchGap, 0.0f);
     const Vec2 captionAnchor{0.0f, twoLines ? 1.0f : 0.5f};
@@ -157,8 +162,11 @@ void AddThemeChoice(SceneObject& panel, float y, const std::vector<std::string>&
         ThemeChoice::Segment entry;
         entry.background = UiKit::Paint(*segment, nullptr, 48.0f);
         segment->AddComponent<engine::Button>();
+        segment->AddComponent<engine::Accessible>(engine::AccessibleRole::Button);
         segment->AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
         entry.label = UiKit::Label(*segment, "label", names[i], 40.0f, nullptr, true);
+        // A long name in a narrow segment (three themes or more) shrinks to fit it.
+        entry.label->SetShrinkToFit(true, 24.0f);
         choice->segments.push_back(entry);
         engine::Ref<ThemeChoice> target = choice;
         const int index = static_cast<int>(i);
@@ -274,12 +282,14 @@ SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, co
                                   const std::vector<std::string>& themeNames)
 {
     auto* popup = AddPopup<SettingsPopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 940.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1084.0f}, timing.popupSeconds);
     AddTitle(panel, "Settings", -60.0f);
     popup->musicToggle = AddSwitchRow(panel, "music", {"\u266B", "Music", ""}, -180.0f, 124.0f, timing.toggleSeconds);
     popup->soundToggle =
         AddSwitchRow(panel, "sound", {"\u266A", "Sound effects", ""}, -320.0f, 124.0f, timing.toggleSeconds);
     AddThemeChoice(panel, -470.0f, themeNames);
+    popup->followSystemToggle = AddSwitchRow(panel, "follow_system", {"", "Theme: follow the system", ""}, -702.0f,
+                                             124.0f, timing.toggleSeconds);
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
     return popup;
 }

@@ -7,36 +7,13 @@
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
 const {serve} = require('./server');
 const {solve} = require('./solver');
+const {launch} = require('./browser');
 
 const PHONE = {width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true};
 const USER_AGENT = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36';
 const FIRST_FRAME_LIMIT_MS = 60000;
-
-function findChromium() {
-  const candidates = [process.env.CHROMIUM, 'chromium', 'chromium-browser', 'google-chrome'].filter(Boolean);
-  for (const name of candidates) {
-    if (name.includes('/')) {
-      if (fs.existsSync(name)) return name;
-      continue;
-    }
-    for (const dir of (process.env.PATH || '').split(':')) {
-      const full = path.join(dir, name);
-      if (fs.existsSync(full)) return full;
-    }
-  }
-  throw new Error('no chromium found on PATH (set CHROMIUM to the browser binary)');
-}
-
-function launch(userDataDir) {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${userDataDir}`];
-  // Chromium refuses to run as root inside its sandbox.
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({executablePath: findChromium(), headless: true, args});
-}
 
 // ---- the page's test hook
 

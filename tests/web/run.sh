@@ -18,3 +18,4 @@ if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
   touch node_modules
 fi
 node phone.test.js "$root/build-web/site" "$root/build-web/test-shots"
+node access.test.js "$root/build-web/site"
