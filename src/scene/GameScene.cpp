@@ -229,6 +229,7 @@ void AddScreenManager(SceneObject& managers, const SceneFileData& data, const Ca
     screens->SetHomeScreenId(data.game.homeScreenId);
     for (Screen* screen : {parts.main, parts.game, parts.stats, parts.daily, static_cast<Screen*>(parts.entry)})
         screens->AddScreen(screen);
+    PlayToolsTemplates::LetBackUnlock(*screens, parts.boardView);
     managers.AddChild(std::move(object));
 }
 

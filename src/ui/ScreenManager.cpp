@@ -54,6 +54,12 @@ void ScreenManager::Update(float deltaSeconds)
         return;
     if (CloseTopPopup())
         return;
+    // A copy: a taker may add takers.
+    const std::vector<std::function<bool()>> takers = backKeyTakers;
+    for (const auto& taker : takers) {
+        if (taker && taker())
+            return;
+    }
     if (CurrentScreenId() == homeScreenId) {
         scene->RequestQuit(0);
         return;

@@ -86,7 +86,8 @@ class PlayToolsEndToEnd(unittest.TestCase):
 
     def check_tools(self, theme, number, targets, wrong_cell, press, solution):
         d = {name: self.file("%s_%s.json" % (theme, name))
-             for name in ("locked", "undone", "redone", "menu", "filled", "wrong", "explained", "rewound")}
+             for name in ("locked", "undone", "redone", "menu", "filled", "wrong", "explained", "rewound",
+                         "unlocked")}
         # Each theme's run starts from the probed puzzle, untouched.
         shutil.copy(self.file("probe_save.json"), self.file("save.json"))
         tap = ["tap " + CELLS + "cell_%d_%d" % cell for cell in targets]
@@ -109,6 +110,7 @@ class PlayToolsEndToEnd(unittest.TestCase):
             "tap " + BOARD + "controls/tools_button", "wait 0.5",
             "tap " + TOOLS + "rewind_button", "wait 0.5", "dump " + d["rewound"],
             "screenshot " + self.file(theme + "_rewound.png"),
+            "key Escape", "wait 0.3", "dump " + d["unlocked"],
         ])
         held = lambda dump: [e["activeInHierarchy"] for e in dump[BOARD + "number_buttons/number_button/held"]]
         shown = lambda dump, cell: help_e2e.Board(dump).numbers[cell]
@@ -148,6 +150,11 @@ class PlayToolsEndToEnd(unittest.TestCase):
             self.assertEqual(shown(rewound, cell), number)
         _, _, rows = read_png(self.file(theme + "_rewound.png"))
         self.assertTrue(rows)
+        # The back key unlocks the number first, and stays on the game screen.
+        unlocked = game_e2e.objects(d["unlocked"])
+        self.assertFalse(any(held(unlocked)))
+        self.assertTrue(unlocked[BOARD.rstrip("/")][0]["activeInHierarchy"])
+        self.assertAlmostEqual(unlocked["Canvas/screens/game"][0]["alpha"], 1.0, places=2)
 
         # The save holds the mark and the undone mistake, ready to be made again.
         puzzle = game_e2e.load_json(self.file("save.json"))["game_manager"]["activePuzzle"]
