@@ -312,13 +312,19 @@ async function main() {
       await waitForScene(page, 'the last one undone', (d) => readBoard(d)[lr][lc] === 0);
       await tapPath(page, /controls\/redo_button$/);
       await waitForScene(page, 'the last one redone', (d) => readBoard(d)[lr][lc] === number);
-      // The tools menu: fill notes, then a mark, its count on the More control.
-      await tapPath(page, /controls\/tools_button$/);
+      // The tools menu: fill notes, then a mark, its count on the More control. The menu
+      // opens again only once it has closed.
+      const menuClosed = () => waitForScene(page, 'the tools menu closed', (d) => !byPath(d, /play_tools\/panel$/));
+      const openTools = async () => {
+        await menuClosed();
+        await tapPath(page, /controls\/tools_button$/);
+      };
+      await openTools();
       await tapPath(page, /play_tools\/panel\/fill_notes_button$/);
       await waitForScene(page, 'notes in the empty cells', (d) =>
         d.objects.some((o) => visible(o) && new RegExp(`cells\/cell_${wrong[0]}_${wrong[1]}\/notes\/`).test(o.path) &&
           o.text === String(solution[wrong[0]][wrong[1]])));
-      await tapPath(page, /controls\/tools_button$/);
+      await openTools();
       await shot('tools-menu-light.png');
       await tapPath(page, /play_tools\/panel\/mark_button$/);
       await waitForScene(page, 'the mark counted', (d) => {
@@ -326,6 +332,7 @@ async function main() {
         return badge && badge.text === '1';
       });
       // A mistake with the locked number, and Explain tells why it is one.
+      await menuClosed();
       await tap(page, cellObject(await dumpScene(page), wrong[0], wrong[1]));
       await waitForScene(page, 'the wrong number placed', (d) => readBoard(d)[wrong[0]][wrong[1]] === number);
       await tapPath(page, /controls\/explain_button$/);
@@ -334,12 +341,13 @@ async function main() {
         `does not belong there\\. (If row ${wrong[0] + 1}, column ${wrong[1] + 1} is ${number}, then .+|It is not the puzzle's number.+)$`));
       await shot('tools-reason-light.png');
       // Back to before the first mistake: the wrong number gone, the three right ones kept.
-      await tapPath(page, /controls\/tools_button$/);
+      await openTools();
       await tapPath(page, /play_tools\/panel\/rewind_button$/);
       dump = await waitForScene(page, 'the mistake rewound', (d) => readBoard(d)[wrong[0]][wrong[1]] === 0 && d);
       for (const [r, c] of targets) assert.strictEqual(readBoard(dump)[r][c], number);
       // Unlocked again for the cell-first play below.
-      await tap(page, numberButton(dump, number));
+      await menuClosed();
+      await tap(page, numberButton(await dumpScene(page), number));
       await waitForScene(page, 'the number unlocked', (d) => held(d).every((h) => !h));
     });
 
