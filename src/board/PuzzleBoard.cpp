@@ -193,6 +193,10 @@ void PuzzleBoard::SetupNumberButtons()
         });
         WireLongPress(*button, number);
     }
+    // A number locked on a larger board has no button here.
+    if (numberLock != nullptr && numberLock->LockedNumber() > activePuzzleData->boardSize()) {
+        numberLock->Unlock();
+    }
 }
 
 void PuzzleBoard::OnNumberLockChanged()

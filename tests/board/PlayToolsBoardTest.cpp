@@ -210,3 +210,23 @@ TEST(NumberFirst, TheSettingLocksWithAPlainTapAndLastsAcrossARestartWithRedoAndM
 
 }  // namespace
 }  // namespace boardtest
+
+namespace boardtest {
+namespace {
+
+TEST(NumberFirst, ANumberLockedOnALargerBoardIsLetGoOnASmallerOne)
+{
+    Game g({CrossPuzzle(), PuzzleText(2, 3, AllCells(2, 3))});
+    Press(g, engine::Key::Digit9, false, true);
+    ASSERT_EQ(g.board().numberLock->LockedNumber(), 9);
+    g.scene.game->PlayNewGame(1);
+    g.scene.Settle();
+    EXPECT_FALSE(g.board().numberLock->IsLocked());
+    Press(g, engine::Key::Digit5, false, true);
+    g.scene.game->SetGameSetting("mistakes", false);  // a rebuild of the same board keeps it
+    EXPECT_EQ(g.board().numberLock->LockedNumber(), 5);
+    EXPECT_TRUE(Held(g, 5));
+}
+
+}  // namespace
+}  // namespace boardtest
