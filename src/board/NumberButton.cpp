@@ -1,7 +1,9 @@
 #include "board/NumberButton.h"
 
+#include <optional>
 #include <string>
 
+#include "engine/Accessible.h"
 #include "engine/CanvasGroup.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -35,6 +37,10 @@ void NumberButton::SetHeld(bool isHeld)
 {
     if (heldMark != nullptr) {
         heldMark->SetActive(isHeld);
+    }
+    // Told as pressed only while held: the other number buttons stay plain buttons.
+    if (auto* accessible = GetComponent<engine::Accessible>()) {
+        accessible->SetPressed(isHeld ? std::optional<bool>(true) : std::nullopt);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "board/PlayCommands.h"
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
+#include "engine/Accessible.h"
 #include "engine/Button.h"
 #include "engine/Event.h"
 #include "engine/SceneObject.h"
@@ -80,6 +81,9 @@ TEST(NumberFirst, ALongPressLocksANumberThatTapsPlaceAndTakeOutCellByCell)
     // The press locked the number; its release placed nothing in the selected cell.
     EXPECT_EQ(g.board().numberLock->LockedNumber(), number);
     EXPECT_TRUE(Held(g, number));
+    // Told as pressed to assistive tech; the other buttons stay plain buttons.
+    EXPECT_EQ(ButtonOf(g, number).GetComponent<engine::Accessible>()->Pressed(), std::optional<bool>(true));
+    EXPECT_FALSE(ButtonOf(g, number % 9 + 1).GetComponent<engine::Accessible>()->Pressed().has_value());
     EXPECT_EQ(g.puzzle().GetCellType(4, 0), CellType::Blank);
 
     const std::vector<CellCoord> cells{{4, 4}, {0, 4}, {4, 1}};
