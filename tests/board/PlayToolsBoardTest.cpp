@@ -234,3 +234,36 @@ TEST(NumberFirst, ANumberLockedOnALargerBoardIsLetGoOnASmallerOne)
 
 }  // namespace
 }  // namespace boardtest
+
+namespace boardtest {
+namespace {
+
+// A placement that also cleared the number from its peers' notes is undone and redone whole.
+TEST(BoardHistory, APlacementThatClearedPeerNotesRedoesAsOneStep)
+{
+    Game g({CrossPuzzle()});
+    const int number = SolutionNumber(3, 3, 4, 4);
+    g.board().ToggleNotes();
+    for (const CellCoord& peer : {CellCoord{4, 0}, CellCoord{0, 4}, CellCoord{3, 4}}) {
+        g.scene.Select(peer.row, peer.col);
+        g.board().SetNumber(number);
+    }
+    g.board().ToggleNotes();
+    g.scene.Select(4, 4);
+    g.board().SetNumber(number);
+    const std::size_t moves = g.puzzle().undoStack().size();
+    ASSERT_TRUE(g.puzzle().GetNotes(0, 4).empty());
+    g.board().Undo();
+    EXPECT_EQ(g.puzzle().GetNotes(0, 4), std::vector<int>{number});
+    EXPECT_EQ(g.puzzle().GetNotes(4, 0), std::vector<int>{number});
+    g.scene.world.Tap(g.scene.view.redoButton->Owner());
+    EXPECT_EQ(g.puzzle().undoStack().size(), moves);
+    EXPECT_EQ(g.puzzle().GetNumber(4, 4), number);
+    for (const CellCoord& peer : {CellCoord{4, 0}, CellCoord{0, 4}, CellCoord{3, 4}}) {
+        EXPECT_TRUE(g.puzzle().GetNotes(peer.row, peer.col).empty()) << peer.row << "," << peer.col;
+        EXPECT_TRUE(g.scene.CellAt(peer.row, peer.col).Number() == -1);
+    }
+}
+
+}  // namespace
+}  // namespace boardtest
