@@ -544,7 +544,9 @@ async function main() {
 
     await step('safe-area insets (CSS env) keep the screens clear of a notch and the gesture bar', async () => {
       const screenRect = (d) => d.objects.find((o) => o.path === 'Canvas/screens/main').rect;
-      const plain = screenRect(await dumpScene(page));
+      const barRect = (d) => d.objects.find((o) => o.path === 'Canvas/top_bar').rect;
+      const plainDump = await dumpScene(page);
+      const plain = screenRect(plainDump);
       const notched = await browser.newPage();
       await notched.emulate({viewport: PHONE, userAgent: USER_AGENT});
       await notched.setOfflineMode(true);
@@ -552,8 +554,12 @@ async function main() {
       await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 48, bottom: 24}});
       await notched.goto(site.url);
       await waitForGame(notched);
-      const inset = screenRect(await waitForScene(notched, 'the main screen', mainShown));
+      const notchedDump = await waitForScene(notched, 'the main screen', (d) => mainShown(d) && d);
+      const inset = screenRect(notchedDump);
       assert.ok(Math.abs(inset.y - plain.y - 48) < 1, `top ${plain.y} -> ${inset.y}`);
+      // The bar over the screens (the back button) moves with the screens' own top rows.
+      const bar = [barRect(plainDump).y, barRect(notchedDump).y];
+      assert.ok(Math.abs(bar[1] - bar[0] - 48) < 1, `top bar ${bar[0]} -> ${bar[1]}`);
       assert.ok(Math.abs(inset.y + inset.height - (plain.y + plain.height) + 24) < 1,
         `bottom ${plain.y + plain.height} -> ${inset.y + inset.height}`);
       await notched.close();
