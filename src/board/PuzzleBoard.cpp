@@ -54,6 +54,12 @@ bool HideAllPlacedNumbers()
     return game == nullptr || game->HideAllPlacedNumbers();
 }
 
+bool LargerNotes()
+{
+    const GameManager* game = GameManager::Instance();
+    return game != nullptr && game->LargerNotes();
+}
+
 void PlaySound(std::string_view soundId)
 {
     if (SoundManager* sounds = SoundManager::Instance()) {
@@ -231,6 +237,7 @@ void PuzzleBoard::SetupCell(int row, int col)
     // A pooled cell may come back wearing the step marks of another position.
     cell->SetStepMark(PuzzleBoardCell::StepMark::None);
     cell->SetStepTarget(false);
+    cell->SetLargerNotes(LargerNotes());
     cell->SetupNotesContainer(boxRows, boxCols);
     ResetCell(row, col, false);
     const bool left = col == 0 || col % boxCols == 0;

@@ -105,6 +105,7 @@ bool GameManager::LoadSave()
     showIncorrectNumbers = section["showIncorrectNumbers"].AsBool();
     removeNumbersFromNotes = section["removeNumbersFromNotes"].AsBool();
     hideAllPlacedNumbers = section["hideAllPlacedNumbers"].AsBool();
+    largerNotes = section["largerNotes"].AsBool();
     numLevelsTillAdd = section["NumLevelsTillAdd"].AsInt();
     if (numLevelsTillAdd < 0) {
         Log::Warning("[GameManager] LoadSave : The saved NumLevelsTillAdd {0} is negative; reading it as 0",
@@ -131,6 +132,7 @@ SaveMap GameManager::Save()
     section.Add("showIncorrectNumbers", showIncorrectNumbers);
     section.Add("removeNumbersFromNotes", removeNumbersFromNotes);
     section.Add("hideAllPlacedNumbers", hideAllPlacedNumbers);
+    section.Add("largerNotes", largerNotes);
     section.Add("NumLevelsTillAdd", numLevelsTillAdd);
     return section;
 }
@@ -220,6 +222,8 @@ void GameManager::SetGameSetting(const std::string& setting, bool value)
         removeNumbersFromNotes = value;
     } else if (setting == NumbersSetting) {
         hideAllPlacedNumbers = value;
+    } else if (setting == LargerNotesSetting) {
+        largerNotes = value;
     }
     // A copy: a listener may add listeners.
     const auto listeners = OnGameSettingChanged;

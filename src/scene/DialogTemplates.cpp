@@ -263,7 +263,7 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
 GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string& id, const Timing& timing)
 {
     auto* popup = AddPopup<GameSettingsPopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 880.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1040.0f}, timing.popupSeconds);
     AddTitle(panel, "Game settings", -60.0f);
     popup->mistakesToggle = AddSwitchRow(panel, "mistakes", {"", "Show mistakes", "Wrong numbers turn red"}, -180.0f,
                                          150.0f, timing.toggleSeconds);
@@ -272,6 +272,8 @@ GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string
     popup->numbersToggle =
         AddSwitchRow(panel, "numbers", {"", "Hide finished numbers", "Hides a number once all are placed"}, -500.0f,
                      150.0f, timing.toggleSeconds);
+    popup->largerNotesToggle = AddSwitchRow(panel, "larger_notes", {"", "Larger notes", "Notes fill their part of a cell"},
+                                            -660.0f, 150.0f, timing.toggleSeconds);
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
     return popup;
 }

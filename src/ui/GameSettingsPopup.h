@@ -17,6 +17,8 @@ public:
     engine::Ref<ToggleSlider> mistakesToggle;
     engine::Ref<ToggleSlider> notesToggle;
     engine::Ref<ToggleSlider> numbersToggle;
+    // Optional: a scene may leave it out.
+    engine::Ref<ToggleSlider> largerNotesToggle;
 
     void OnMistakesToggleChanged(bool isOn);
     void OnNotesToggleChanged(bool isOn);

@@ -12,6 +12,8 @@
 #include "engine/AccessibilityTree.h"
 #include "game/GameManager.h"
 #include "puzzle/PuzzleData.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "support/TempFolder.h"
 
 // The game as a screen reader meets it: the accessible tree the browser mirrors, read from
@@ -207,6 +209,49 @@ TEST_F(AccessibleScene, TheFinishedPuzzleIsHeardWithItsTime)
     game.RunFor(1.0f);
     EXPECT_EQ(Said(game).rfind("Puzzle complete in ", 0), 0u) << Said(game);
     Only(All(game, "dialog"), "Puzzle complete!");
+}
+
+// The size of note 4's label in the cell.
+float NoteFontSize(GameSession& game, int row, int col)
+{
+    for (engine::Text* text : game.At("Canvas/screens/game/board_area/board/cells/" + board::PuzzleBoard::CellName(row, col))
+                                  .GetComponentsInChildren<engine::Text>()) {
+        if (text->GetText() == "4") {
+            return text->FontSize();
+        }
+    }
+    return 0.0f;
+}
+
+TEST(LargerNotes, TheSwitchDrawsNotesLargerAndTheSaveKeepsIt)
+{
+    testsupport::TempFolder folder;
+    float plain = 0.0f;
+    {
+        GameSession game(folder.Path());
+        game.Tap("Canvas/screens/main/group_6x6");
+        const puzzle::PuzzleData& puzzle = *game.Game().ActivePuzzleData();
+        int row = 0;
+        int col = 0;
+        while (puzzle.GetCellType(row, col) != puzzle::CellType::Blank) {
+            row += (col + 1) / 6;
+            col = (col + 1) % 6;
+        }
+        game.Tap(game.At("Canvas/screens/game/board_area/board/cells/" + board::PuzzleBoard::CellName(row, col)));
+        game.Press(engine::Key::N);
+        game.Press(engine::Key::Digit4);
+        plain = NoteFontSize(game, row, col);
+        ASSERT_GT(plain, 0.0f);
+        game.Tap("Canvas/screens/game/settings_button");
+        Only(All(game, "switch"), "Larger notes, Notes fill their part of a cell");
+        game.Tap("Canvas/popups/game_settings/panel/larger_notes");
+        EXPECT_TRUE(game.Game().LargerNotes());
+        game.Press(engine::Key::Escape);
+        EXPECT_GT(NoteFontSize(game, row, col), plain * 1.2f);
+        game.Quit();
+    }
+    GameSession next(folder.Path());
+    EXPECT_TRUE(next.Game().LargerNotes());
 }
 
 }  // namespace
