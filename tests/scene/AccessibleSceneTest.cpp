@@ -12,6 +12,7 @@
 #include "engine/AccessibilityTree.h"
 #include "game/GameManager.h"
 #include "puzzle/PuzzleData.h"
+#include "engine/KeyboardFocus.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "support/TempFolder.h"
@@ -252,6 +253,68 @@ TEST(LargerNotes, TheSwitchDrawsNotesLargerAndTheSaveKeepsIt)
     }
     GameSession next(folder.Path());
     EXPECT_TRUE(next.Game().LargerNotes());
+}
+
+}  // namespace
+
+namespace {
+
+const engine::KeyboardFocus& Focus(GameSession& game)
+{
+    return *game.At("Canvas/keyboard_focus").GetComponent<engine::KeyboardFocus>();
+}
+
+std::string FocusedName(GameSession& game)
+{
+    const engine::SceneObject* focused = Focus(game).Focused();
+    return focused == nullptr ? "" : focused->Name();
+}
+
+bool RingShown(GameSession& game)
+{
+    return game.At("Canvas/keyboard_focus/focus_ring").ActiveInHierarchy();
+}
+
+TEST_F(AccessibleScene, TabWalksTheControlsWithARingAndReturnPressesThem)
+{
+    GameSession game(folder.Path());
+    EXPECT_FALSE(RingShown(game));
+    game.Press(engine::Key::Tab);
+    EXPECT_EQ(FocusedName(game), "group_easy");
+    EXPECT_TRUE(RingShown(game));
+    for (int i = 0; i < 4; ++i) {
+        game.Press(engine::Key::Tab);
+    }
+    EXPECT_EQ(FocusedName(game), "group_6x6");
+    game.PressShifted(engine::Key::Tab);
+    EXPECT_EQ(FocusedName(game), "group_expert");
+    game.Press(engine::Key::Tab);
+    game.Press(engine::Key::Return);
+    ASSERT_EQ(game.Game().ActivePuzzleData()->boardSize(), 6);
+
+    // The game page: the settings button, then the grid as one stop, then the commands.
+    game.Press(engine::Key::Tab);
+    EXPECT_EQ(FocusedName(game), "settings_button");
+    game.Press(engine::Key::Tab);
+    EXPECT_EQ(FocusedName(game), "cells");
+    game.Press(engine::Key::Tab);
+    EXPECT_EQ(FocusedName(game), "notes_button");
+    game.Press(engine::Key::Space);
+    EXPECT_TRUE(game.Board().IsNotesOn());
+
+    // A popup holds the keyboard: only its controls are stops.
+    game.PressShifted(engine::Key::Tab);
+    game.PressShifted(engine::Key::Tab);
+    EXPECT_EQ(FocusedName(game), "settings_button");
+    game.Press(engine::Key::Return);
+    ASSERT_EQ(game.TopPopupId(), "game_settings");
+    EXPECT_FALSE(RingShown(game)) << "the page's button is no stop under the popup";
+    game.Press(engine::Key::Tab);
+    EXPECT_EQ(FocusedName(game), "mistakes");
+
+    // A tap puts the ring away.
+    game.Tap("Canvas/popups/game_settings/panel/done_button");
+    EXPECT_FALSE(RingShown(game));
 }
 
 }  // namespace
