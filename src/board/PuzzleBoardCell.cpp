@@ -108,6 +108,28 @@ void PuzzleBoardCell::SetStepTarget(bool shown)
     ShowPart(views.stepFrame, shown, colorIds.stepTargetColor);
 }
 
+void PuzzleBoardCell::SetStepOrder(int order)
+{
+    if (stepOrderText == nullptr) {
+        if (order <= 0) {
+            return;
+        }
+        engine::SceneObject* label = Owner().CreateChild("step_order");
+        label->Transform().SetFill(6.0f, 0.0f, 0.0f, 2.0f);
+        stepOrderText = label->AddComponent<engine::Text>();
+        stepOrderText->SetAlignment(engine::Alignment::UpperLeft);
+        stepOrderText->SetBold(true);
+        stepOrderText->SetRaycastTarget(false);
+    }
+    stepOrderText->Owner().SetActive(order > 0);
+    if (order <= 0) {
+        return;
+    }
+    stepOrderText->SetFontSize(Owner().Transform().Size().y * 0.3f);
+    stepOrderText->SetColor(GetThemeColor(colorIds.stepTargetColor));
+    stepOrderText->SetText(std::to_string(order));
+}
+
 void PuzzleBoardCell::EmphasiseNote(int noteNumber)
 {
     if (noteNumber == emphasisedNote) {

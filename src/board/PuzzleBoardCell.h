@@ -111,6 +111,9 @@ public:
     void SetStepMark(StepMark mark);
     // The frame of a cell the step changes (its placement or its eliminations).
     void SetStepTarget(bool shown);
+    // A small number in the cell's corner: its place in an explained chain (from 1); 0
+    // hides it.
+    void SetStepOrder(int order);
     // The note equal to `noteNumber` is drawn bold on a disc, now and whenever it is added
     // again; -1 emphasises none.
     void EmphasiseNote(int noteNumber);
@@ -151,6 +154,7 @@ private:
     int number = -1;
     int emphasisedNote = -1;
     bool largerNotes = false;
+    engine::Text* stepOrderText = nullptr;  // made on first use
 };
 
 }  // namespace board

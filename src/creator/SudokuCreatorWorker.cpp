@@ -29,8 +29,11 @@ void SudokuCreatorWorker::DoWork()
         Stop();
         return;
     }
+    // One attempt a call, so a build without threads can run the job between frames.
     try {
-        while (!RunAttempt() && !Halted()) {}
+        if (!RunAttempt() && !Halted()) {
+            return;
+        }
     } catch (const std::exception& failure) {
         error = std::string(failure.what()) + "\n" + WhereText();
     } catch (...) {

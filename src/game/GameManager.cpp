@@ -3,16 +3,20 @@
 #include "creator/CandidateGrid.h"
 #include "creator/DifficultyRater.h"
 
+#include <algorithm>
 #include <any>
+#include <limits>
 #include <utility>
 
 #include "board/PuzzleBoard.h"
 #include "core/Log.h"
+#include "core/SaveReader.h"
 #include "core/Utilities.h"
 #include "monetization/AdController.h"
 #include "monetization/CurrencyManager.h"
 #include "services/Announcer.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -86,33 +90,70 @@ bool GameManager::LoadSave()
     if (section.IsNone()) {
         return false;
     }
-    if (section.Has("activePuzzle")) {
-        // A record that cannot make a puzzle is logged by FromSave; the game then starts
-        // without an active puzzle rather than with a broken one.
-        Result<PuzzleData> restored = PuzzleData::FromSave(section["activePuzzle"]);
-        if (restored) {
-            activePuzzleData = std::make_shared<PuzzleData>(std::move(restored).Value());
-            RateActivePuzzle();
-        } else if (SaveManager* saves = SaveManager::Instance()) {
-            saves->KeepCopyAside("the puzzle in progress cannot be restored");
+    std::vector<std::string> damage;
+    SaveReader reader(section, SaveId(), damage);
+    if (reader.Has("activePuzzle")) {
+        RestoreActivePuzzle(reader.Node("activePuzzle"), reader);
+    }
+    LoadPuzzleGroups(reader);
+    for (const JsonNode entry : reader.Node("sourceStatistics")) {
+        if (PuzzleStatistics* statistics = FindSourceStatistics(entry["id"].AsString())) {
+            statistics->Load(entry["data"], reader.Damage());
         }
     }
-    for (const JsonNode entry : section["savedPuzzleGroups"]) {
-        if (PuzzleGroupData* group = GetPuzzleGroup(entry["id"].AsString())) {
-            group->Load(entry["data"]);
-        }
-    }
-    showIncorrectNumbers = section["showIncorrectNumbers"].AsBool();
-    removeNumbersFromNotes = section["removeNumbersFromNotes"].AsBool();
-    hideAllPlacedNumbers = section["hideAllPlacedNumbers"].AsBool();
-    largerNotes = section["largerNotes"].AsBool();
-    numLevelsTillAdd = section["NumLevelsTillAdd"].AsInt();
+    showIncorrectNumbers = reader.Bool("showIncorrectNumbers", false);
+    removeNumbersFromNotes = reader.Bool("removeNumbersFromNotes", false);
+    hideAllPlacedNumbers = reader.Bool("hideAllPlacedNumbers", false);
+    largerNotes = reader.Bool("largerNotes", false);
+    numLevelsTillAdd = reader.Int("NumLevelsTillAdd", 0, std::numeric_limits<int>::min(), PuzzleGroupData::MaxCount);
     if (numLevelsTillAdd < 0) {
         Log::Warning("[GameManager] LoadSave : The saved NumLevelsTillAdd {0} is negative; reading it as 0",
                      numLevelsTillAdd);
+        reader.Note("\"NumLevelsTillAdd\" is negative; read as 0");
         numLevelsTillAdd = 0;
     }
+    reader.NoteKeysNotIn(Save());
+    if (SaveManager* saves = SaveManager::Instance()) {
+        saves->ReportDamage(SaveId(), damage);
+    }
     return true;
+}
+
+// A record that cannot make a puzzle is logged by FromSave; the game then starts without an
+// active puzzle rather than with a broken one. One it can make must also write back as read.
+void GameManager::RestoreActivePuzzle(const JsonNode& record, SaveReader& reader)
+{
+    Result<PuzzleData> restored = PuzzleData::FromSave(record);
+    if (!restored) {
+        reader.Note("the puzzle in progress cannot be restored; it is dropped");
+        return;
+    }
+    if (const std::optional<std::string> changed = FirstDifference(record, restored.Value().Save())) {
+        reader.Note("the puzzle in progress is not read as written at \"" + *changed + "\"");
+    }
+    activePuzzleData = std::make_shared<PuzzleData>(std::move(restored).Value());
+    activeSource = PuzzleSource::FromSave(reader.Node("activeSource"), activePuzzleData->groupId());
+    RateActivePuzzle();
+}
+
+void GameManager::LoadPuzzleGroups(SaveReader& reader)
+{
+    const JsonNode groups = reader.Node("savedPuzzleGroups");
+    if (!groups.IsNone() && !groups.IsArray()) {
+        reader.Note("\"savedPuzzleGroups\" is not a list; ignored");
+    }
+    std::vector<std::string> loaded;
+    for (const JsonNode entry : groups) {
+        const std::string id = entry["id"].AsString();
+        PuzzleGroupData* group = entry["id"].IsString() ? GetPuzzleGroup(id) : nullptr;
+        // A group the scene no longer has is dropped, and so is a second record of one.
+        if (group == nullptr || std::find(loaded.begin(), loaded.end(), id) != loaded.end()) {
+            reader.Note("a record of no group here (\"" + Utilities::Excerpt(id) + "\"), or a second one; dropped");
+            continue;
+        }
+        loaded.push_back(id);
+        group->Load(entry["data"], reader.Damage());
+    }
 }
 
 SaveMap GameManager::Save()
@@ -120,6 +161,7 @@ SaveMap GameManager::Save()
     SaveMap section;
     if (activePuzzleData) {
         section.Add("activePuzzle", activePuzzleData->Save());
+        section.Add("activeSource", activeSource.Save());
     }
     SaveList groups;
     for (const PuzzleGroupData& group : puzzleGroups) {
@@ -129,6 +171,14 @@ SaveMap GameManager::Save()
         groups.Add(std::move(entry));
     }
     section.Add("savedPuzzleGroups", std::move(groups));
+    SaveList statistics;
+    for (const PuzzleStatistics& entry : sourceStatistics) {
+        SaveMap record;
+        record.Add("id", entry.id);
+        record.Add("data", entry.Save());
+        statistics.Add(std::move(record));
+    }
+    section.Add("sourceStatistics", std::move(statistics));
     section.Add("showIncorrectNumbers", showIncorrectNumbers);
     section.Add("removeNumbersFromNotes", removeNumbersFromNotes);
     section.Add("hideAllPlacedNumbers", hideAllPlacedNumbers);
@@ -182,7 +232,18 @@ void GameManager::PlayNewGame(PuzzleGroupData& group)
         Log::Error("[GameManager] PlayNewGame : The group \"{0}\" gave no puzzle; no game is started", group.groupId());
         return;
     }
+    activeSource = PuzzleSource::Group(group.groupId());
     PlayGame(std::shared_ptr<PuzzleData>(std::move(puzzle)));
+}
+
+void GameManager::PlayPuzzle(std::shared_ptr<PuzzleData> puzzle, PuzzleSource source)
+{
+    if (!puzzle) {
+        Log::Error("[GameManager] PlayPuzzle : No puzzle was given; no game is started");
+        return;
+    }
+    activeSource = std::move(source);
+    PlayGame(std::move(puzzle));
 }
 
 void GameManager::ContinueActiveGame()
@@ -210,8 +271,8 @@ void GameManager::PlayGame(std::shared_ptr<PuzzleData> puzzleData)
 
 void GameManager::AdvanceNumLevelsTillAdd()
 {
-    const int next = numLevelsTillAdd + 1;
-    numLevelsTillAdd = next > numLevelsBetweenAds ? 0 : next;
+    // Compared before adding: a value at the top of the int range must not overflow.
+    numLevelsTillAdd = numLevelsTillAdd >= numLevelsBetweenAds ? 0 : numLevelsTillAdd + 1;
 }
 
 void GameManager::SetGameSetting(const std::string& setting, bool value)
@@ -225,6 +286,7 @@ void GameManager::SetGameSetting(const std::string& setting, bool value)
     } else if (setting == LargerNotesSetting) {
         largerNotes = value;
     }
+    services::SaveScheduler::ChangeMade();
     // A copy: a listener may add listeners.
     const auto listeners = OnGameSettingChanged;
     for (const auto& listener : listeners) {
@@ -240,7 +302,7 @@ void GameManager::ActivePuzzleCompleted()
         return;
     }
     AdController::showIIAd();
-    PuzzleGroupData* group = GetPuzzleGroup(activePuzzleData->groupId());
+    const PuzzleSource source = activeSource;
     const float time = activePuzzleData->elapsedTime();
     const std::string hardest = ActivePuzzleHardestTechnique();
     services::Announcer::Say(core::Utilities::Format("Puzzle complete in {0}", core::Utilities::FormatTimer(time)));
@@ -248,23 +310,16 @@ void GameManager::ActivePuzzleCompleted()
     // hold it until its next Setup).
     activePuzzleData.reset();
 
-    // A save made with another set of groups can name a group that is gone: the result has
-    // nowhere to be counted, but the player still sees the completion.
-    std::string displayName;
-    float bestTime = 0.0f;
-    bool newBest = false;
-    if (group != nullptr) {
-        group->SetPuzzlesCompleted(group->PuzzlesCompleted() + 1);
-        group->SetTotalTime(group->TotalTime() + time);
-        if (group->MinTime() == 0.0f || time < group->MinTime()) {
-            group->SetMinTime(time);
-            newBest = true;
-        }
-        displayName = group->displayName();
-        bestTime = group->MinTime();
-    }
-    if (CurrencyManager* currencies = CurrencyManager::Instance()) {
+    const auto [displayName, bestTime, newBest] = CountCompletion(source, time);
+    if (CurrencyManager* currencies = CurrencyManager::Instance(); currencies != nullptr && source.earnsHint) {
         currencies->Give(std::string(HintsCurrencyId), hintsPerCompletedPuzzle);
+    }
+    // A copy: a listener may add listeners.
+    const auto listeners = OnPuzzleCompleted;
+    for (const auto& listener : listeners) {
+        if (listener) {
+            listener(source, time);
+        }
     }
 
     PopupManager* popups = PopupManager::Instance();
@@ -275,16 +330,43 @@ void GameManager::ActivePuzzleCompleted()
                                        std::any(hardest)};
     engine::Ref<GameManager> self(this);
     popups->Show(std::string(PuzzleCompletePopupId), &inData,
-                 [self, group](bool cancelled, const std::vector<std::any>* outData) {
+                 [self, source](bool cancelled, const std::vector<std::any>* outData) {
                      (void)outData;
                      if (GameManager* manager = self.Get()) {
-                         manager->OnPuzzleCompletePopupClosed(group, cancelled);
+                         manager->OnPuzzleCompletePopupClosed(source, cancelled);
                      }
                  });
 }
 
-void GameManager::OnPuzzleCompletePopupClosed(PuzzleGroupData* group, bool cancelled)
+// A save made with another set of groups can name a group that is gone: the result has
+// nowhere to be counted, but the player still sees the completion.
+GameManager::CountedCompletion GameManager::CountCompletion(const PuzzleSource& source, float time)
 {
+    CountedCompletion counted;
+    if (source.IsGroup()) {
+        if (PuzzleGroupData* group = GetPuzzleGroup(source.statsId)) {
+            group->SetPuzzlesCompleted(std::min(group->PuzzlesCompleted() + 1, PuzzleGroupData::MaxCount));
+            group->SetTotalTime(group->TotalTime() + time);
+            if (group->MinTime() == 0.0f || time < group->MinTime()) {
+                group->SetMinTime(time);
+                counted.newBest = true;
+            }
+            counted.displayName = group->displayName();
+            counted.bestTime = group->MinTime();
+        }
+    } else if (PuzzleStatistics* statistics = FindSourceStatistics(source.statsId)) {
+        counted.newBest = statistics->AddCompletion(time);
+        counted.displayName = source.label.empty() ? statistics->displayName : source.label;
+        counted.bestTime = statistics->minTime;
+    }
+    return counted;
+}
+
+// Next offers another puzzle of the group; other sources have no next, so both buttons
+// lead back.
+void GameManager::OnPuzzleCompletePopupClosed(const PuzzleSource& source, bool cancelled)
+{
+    PuzzleGroupData* group = source.IsGroup() ? GetPuzzleGroup(source.statsId) : nullptr;
     if (!cancelled && group != nullptr) {
         PlayNewGame(*group);
         return;
@@ -292,10 +374,34 @@ void GameManager::OnPuzzleCompletePopupClosed(PuzzleGroupData* group, bool cance
     GoBack();
 }
 
+void GameManager::AddSourceStatistics(std::string id, std::string displayName)
+{
+    if (FindSourceStatistics(id) != nullptr) {
+        return;
+    }
+    PuzzleStatistics entry;
+    entry.id = std::move(id);
+    entry.displayName = std::move(displayName);
+    sourceStatistics.push_back(std::move(entry));
+}
+
+PuzzleStatistics* GameManager::FindSourceStatistics(std::string_view id)
+{
+    for (PuzzleStatistics& entry : sourceStatistics) {
+        if (entry.id == id) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 std::string GameManager::ActivePuzzleDifficultyStr() const
 {
     if (!activePuzzleData) {
         return {};
+    }
+    if (!activeSource.label.empty()) {
+        return activeSource.label;
     }
     const PuzzleGroupData* group = GetPuzzleGroup(activePuzzleData->groupId());
     return group != nullptr ? group->displayName() : std::string();
@@ -304,6 +410,7 @@ std::string GameManager::ActivePuzzleDifficultyStr() const
 void GameManager::SetActivePuzzleData(std::shared_ptr<PuzzleData> puzzle)
 {
     activePuzzleData = std::move(puzzle);
+    activeSource = PuzzleSource::Group(activePuzzleData ? activePuzzleData->groupId() : std::string());
     RateActivePuzzle();
 }
 

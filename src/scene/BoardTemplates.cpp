@@ -4,6 +4,8 @@
 #include <string>
 
 #include "board/NumberButton.h"
+#include "board/NumberLock.h"
+#include "board/PlayCommands.h"
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
 #include "board/StepExplainer.h"
@@ -16,6 +18,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "monetization/CurrencyText.h"
+#include "scene/NumberLockParts.h"
 #include "scene/UiKit.h"
 #include "services/ButtonSound.h"
 #include "services/SoundIds.h"
@@ -198,6 +201,7 @@ std::unique_ptr<SceneObject> BuildNumberButton()
     auto* button = root->AddComponent<NumberButton>();
     button->SetNumberText(text);
     button->SetRemainingText(count);
+    AddNumberLockParts(*root);
     return root;
 }
 
@@ -329,12 +333,15 @@ BoardView BuildBoardView(SceneObject& parent)
     view.cellContainer->SetChildAlignment(Alignment::MiddleCenter);
 
     const float controlsTop = GridMargin + GridSide + RowGap;
-    SceneObject* controls = AddRow(*view.root, "controls", controlsTop, ControlRowHeight, 24.0f);
+    // Seven commands: 12 units apart, each is still 135 units (45 CSS px on a 360 px phone).
+    SceneObject* controls = AddRow(*view.root, "controls", controlsTop, ControlRowHeight, 12.0f);
     view.notesButton = AddCommand(*controls, "notes_button", "\u270E", "Notes");
     view.eraseButton = AddCommand(*controls, "erase_button", "\u232B", "Erase");
     view.undoButton = AddCommand(*controls, "undo_button", "\u21B6", "Undo");
+    view.redoButton = AddCommand(*controls, "redo_button", "\u21B7", "Redo");
     view.hintButton = AddCommand(*controls, "hint_button", "\u2605", "Hint");
     view.explainButton = AddCommand(*controls, "explain_button", "?", "Explain");
+    view.toolsButton = AddCommand(*controls, "tools_button", "\u22EF", "More");
     engine::Image* notesBadge = nullptr;
     board.noteOnOffText = AddBadge(*view.notesButton, "notes_badge", nullptr, "on_accent", &notesBadge);
     board.noteOnOffBkgImage = notesBadge;
@@ -368,6 +375,17 @@ BoardView BuildBoardView(SceneObject& parent)
     Wire(view.eraseButton, view.board, &PuzzleBoard::Erase);
     Wire(view.undoButton, view.board, &PuzzleBoard::Undo);
     Wire(view.hintButton, view.board, &PuzzleBoard::Hint);
+    board.numberLock = view.root->AddComponent<NumberLock>();
+    board.moreKeys = [target = engine::Ref<PuzzleBoard>(view.board)](const engine::KeyEvent& key) {
+        PuzzleBoard* live = target.Get();
+        return live != nullptr && PlayCommands::HandleKey(*live, key);
+    };
+    engine::Ref<PuzzleBoard> redoTarget(view.board);
+    view.redoButton->AddListener([redoTarget] {
+        if (PuzzleBoard* live = redoTarget.Get()) {
+            PlayCommands::Redo(*live);
+        }
+    });
     return view;
 }
 

@@ -282,12 +282,14 @@ SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, co
                                   const std::vector<std::string>& themeNames)
 {
     auto* popup = AddPopup<SettingsPopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 940.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1084.0f}, timing.popupSeconds);
     AddTitle(panel, "Settings", -60.0f);
     popup->musicToggle = AddSwitchRow(panel, "music", {"\u266B", "Music", ""}, -180.0f, 124.0f, timing.toggleSeconds);
     popup->soundToggle =
         AddSwitchRow(panel, "sound", {"\u266A", "Sound effects", ""}, -320.0f, 124.0f, timing.toggleSeconds);
     AddThemeChoice(panel, -470.0f, themeNames);
+    popup->followSystemToggle = AddSwitchRow(panel, "follow_system", {"", "Theme: follow the system", ""}, -702.0f,
+                                             124.0f, timing.toggleSeconds);
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
     return popup;
 }

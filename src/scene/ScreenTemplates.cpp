@@ -9,6 +9,8 @@
 #include "engine/Ref.h"
 #include "game/GameManager.h"
 #include "monetization/CurrencyText.h"
+#include "scene/DailyTemplates.h"
+#include "scene/PuzzleEntryTemplate.h"
 #include "scene/UiKit.h"
 #include "ui/GameScreen.h"
 #include "ui/MainScreen.h"
@@ -242,15 +244,17 @@ MainView BuildMainScreen(SceneObject& screens, const std::vector<GroupEntry>& gr
 
     UiKit::Write(*UiKit::Place(page, "new_game", Top, {ContentWidth, 60.0f}, {0.0f, -730.0f}), "NEW GAME", 36.0f,
                  "text_secondary", true, Alignment::MiddleLeft);
-    // The buttons share the room between the caption and the footer; up to five keep their
-    // full height.
-    const float step =
-        std::min(GroupStep, (GroupListHeight + GroupGap) / static_cast<float>(std::max<std::size_t>(groups.size(), 1)));
+    // The buttons, the daily card and "Enter a puzzle" after them share the room between the
+    // caption and the footer; up to four groups keep their full height.
+    const float step = std::min(GroupStep, (GroupListHeight + GroupGap) / static_cast<float>(groups.size() + 2));
     float y = -800.0f;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         view.groupButtons.push_back(AddGroupButton(*view.screen, groups[i], static_cast<int>(i), y, step - GroupGap));
         y -= step;
     }
+    view.dailyCard = DailyTemplates::AddDailyCard(*view.screen, ContentWidth, y, step - GroupGap);
+    y -= step;
+    PuzzleEntryTemplate::AddEntryButton(page, y, step - GroupGap);
 
     view.statsButton = AddFooterButton(page, "stats_button", "\u2261", "Statistics", -242.0f);
     view.settingsButton = AddFooterButton(page, "settings_button", "\u2699", "Settings", 242.0f);

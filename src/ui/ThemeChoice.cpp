@@ -28,8 +28,11 @@ void ThemeChoice::Start()
 
 void ThemeChoice::Choose(int themeIndex)
 {
-    if (ThemeManager* themes = ThemeManager::Instance())
+    // A theme chosen by hand ends following the system.
+    if (ThemeManager* themes = ThemeManager::Instance()) {
+        themes->SetFollowSystem(false);
         themes->SetActiveTheme(themeIndex);
+    }
 }
 
 void ThemeChoice::NotifyThemeChanged()

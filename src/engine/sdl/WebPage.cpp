@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -65,6 +66,7 @@ void MirrorAccessibleTree()
     running->accessibleTree = std::move(tree);
     PageMirror(running->accessibleTree.c_str());
 }
+
 
 void Leave()
 {
@@ -133,16 +135,23 @@ void PauseFramesFor(double seconds)
 // Shorter idle waits are not worth stopping the frames for.
 constexpr double kPauseFramesAfter = 0.05;
 
+// The backend knows of waiting input and audio deadlines; the loop knows whether the frame
+// just run started something (input that began a tween wants its next frame at once).
+double SecondsUntilStepDue()
+{
+    return std::min(running->backend.SecondsUntilStepDue(), running->loop.SecondsUntilNextFrame());
+}
+
 void AnimationFrame()
 {
     if (running == nullptr || running->done)
         return;
-    if (running->backend.SecondsUntilStepDue() > 0.0)
+    if (SecondsUntilStepDue() > 0.0)
         return;
     RunStep();
     if (running->done)
         return;
-    const double idle = running->backend.SecondsUntilStepDue();
+    const double idle = SecondsUntilStepDue();
     if (idle > kPauseFramesAfter)
         PauseFramesFor(idle);
 }
@@ -182,6 +191,17 @@ EMSCRIPTEN_KEEPALIVE void sudoku_back_pressed()
         return;
     running->backend.Injector().Key("Escape", false, false, false);
     running->backPending = true;
+}
+
+// The service worker has a newer version of the site ready for the next start: the game says
+// so on its home screen (UpdateNotice), in the next frame.
+EMSCRIPTEN_KEEPALIVE void sudoku_update_ready()
+{
+    using engine::sdl::running;
+    if (running == nullptr || running->done)
+        return;
+    running->backend.MarkNewVersionReady();
+    engine::sdl::ResumeFrames();
 }
 
 // A press on a node of the accessible tree, or the focus on a grid cell (AccessibleMirror.js):
