@@ -201,6 +201,8 @@ void PuzzleBoard::OnNumberLockChanged()
     for (std::size_t i = 0; i < numberButtons.size(); ++i) {
         numberButtons[i]->SetHeld(static_cast<int>(i) + 1 == locked);
     }
+    Announcer::Say(locked == NumberLock::None ? std::string("Number unlocked")
+                                              : Utilities::Format("Number {0} locked", locked));
     if (activePuzzleData) {
         UpdateSelectedCells();
     }

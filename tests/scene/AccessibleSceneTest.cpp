@@ -184,6 +184,29 @@ TEST_F(AccessibleScene, TheBoardIsAGridOfCellsNamedFromThePuzzleThatFollowsThePl
     Only(All(game, "gridcell"), place + ", " + std::to_string(right));
 }
 
+TEST_F(AccessibleScene, ALockedNumberIsAPressedButtonAndIsHeard)
+{
+    GameSession game(folder.Path());
+    game.Tap("Canvas/screens/main/group_6x6");
+    auto pressedNumbers = [&] {
+        std::vector<std::string> pressed;
+        for (const Json& button : All(game, "button")) {
+            if (button.value("pressed", false) && button.value("name", "") != "Notes") {
+                pressed.push_back(button["name"]);
+            }
+        }
+        return pressed;
+    };
+    EXPECT_TRUE(pressedNumbers().empty());
+    game.PressShifted(engine::Key::Digit3);
+    ASSERT_EQ(pressedNumbers().size(), 1u);
+    EXPECT_EQ(pressedNumbers()[0].rfind("3, ", 0), 0u) << pressedNumbers()[0];
+    EXPECT_EQ(Said(game), "Number 3 locked");
+    game.PressShifted(engine::Key::Digit3);
+    EXPECT_TRUE(pressedNumbers().empty());
+    EXPECT_EQ(Said(game), "Number unlocked");
+}
+
 TEST_F(AccessibleScene, APopupIsANamedDialogOfSwitchesWithTheirStates)
 {
     GameSession game(folder.Path());
