@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/AccessibilityTree.h"
+#include "engine/Accessible.h"
 #include "engine/FrameLoop.h"
 #include "engine/Scene.h"
 #include "engine/SceneDump.h"
@@ -35,6 +36,9 @@ struct Running {
     // since the last frame.
     std::string accessibleTree;
     std::vector<std::uint64_t> activations;
+    // The drawing and the accessible values the tree was last read at.
+    std::uint64_t treeDraws = ~std::uint64_t{0};
+    std::uint64_t treeChanges = 0;
 };
 
 // Made once by Start; the page never ends the program, so it is never freed.
@@ -58,8 +62,15 @@ void RunActivations()
     }
 }
 
+// Read again only when something was drawn or an accessible value changed since: what is
+// shown and what it says changes with one of them.
 void MirrorAccessibleTree()
 {
+    const std::uint64_t draws = running->scene.DrawCount();
+    if (draws == running->treeDraws && engine::Accessible::Changes() == running->treeChanges)
+        return;
+    running->treeDraws = draws;
+    running->treeChanges = engine::Accessible::Changes();
     std::string tree = AccessibilityTree::Json(running->scene);
     if (tree == running->accessibleTree)
         return;
@@ -160,7 +171,7 @@ void AnimationFrame()
 
 void WebPage::Start(SdlBackend& backend, Scene& scene, FrameLoop& loop, std::function<void(int exitCode)> finished)
 {
-    running = std::make_unique<Running>(Running{backend, scene, loop, std::move(finished), false, false, false, {}, {}, {}});
+    running = std::make_unique<Running>(Running{backend, scene, loop, std::move(finished), false, false, false, {}, {}, {}, ~std::uint64_t{0}, 0});
     // 0 frames per second: the browser's animation frames; no simulated infinite loop, so
     // main returns and the runtime stays alive.
     SDL_AddEventWatch(&ResumeOnEvent, nullptr);
