@@ -59,7 +59,6 @@ template <typename P>
 P* AddPopup(SceneObject& parent, const std::string& id)
 {
     SceneObject* object = UiKit::Fill(parent, id);
-    object->AddComponent<engine::Accessible>(engine::AccessibleRole::Dialog);
     return object->AddComponent<P>();
 }
 
@@ -214,6 +213,10 @@ ToggleSlider* BuildToggle(SceneObject& object, float handleSeconds)
 
 SceneObject* BuildFrame(SceneObject& object, Popup& popup, Vec2 panelSize, float seconds)
 {
+    // To a screen reader every framed popup is a dialog, named after its title.
+    if (object.GetComponent<engine::Accessible>() == nullptr) {
+        object.AddComponent<engine::Accessible>(engine::AccessibleRole::Dialog);
+    }
     SceneObject* overlay = UiKit::Fill(object, "overlay");
     UiKit::Paint(*overlay, "overlay");
     SceneObject* panel = UiKit::Place(object, "panel", Centre, panelSize);

@@ -341,3 +341,50 @@ TEST_F(AccessibleScene, TabWalksTheControlsWithARingAndReturnPressesThem)
 }
 
 }  // namespace
+
+namespace {
+
+// Every control a screen reader meets has a name, and every page and popup too: an icon
+// button without one reads as "button" and nothing more.
+void ExpectEverythingNamed(GameSession& game, const std::string& where)
+{
+    for (const char* role : {"region", "dialog", "button", "switch", "gridcell", "grid"}) {
+        for (const Json& node : All(game, role)) {
+            EXPECT_FALSE(node.value("name", "").empty()) << where << ": a " << role << " without a name";
+        }
+    }
+}
+
+TEST_F(AccessibleScene, EveryScreenAndPopupNamesAllItsControls)
+{
+    GameSession game(folder.Path());
+    // The page or popup on top after the taps, and its role.
+    const struct {
+        std::vector<std::string> taps;
+        const char* role;
+        const char* name;
+    } visits[] = {
+        {{}, "region", "Sudoku"},
+        {{"Canvas/screens/main/settings_button"}, "dialog", "Settings"},
+        {{"Canvas/screens/main/stats_button"}, "region", "Statistics"},
+        {{"Canvas/screens/main/daily"}, "region", "Daily"},
+        {{"Canvas/screens/main/enter_puzzle_button"}, "region", "Enter a puzzle"},
+        {{"Canvas/screens/main/group_easy"}, "region", "Game"},
+        {{"Canvas/screens/main/continue", "Canvas/screens/game/settings_button"}, "dialog", "Game settings"},
+        {{"Canvas/screens/main/group_hard"}, "dialog", "Start a new game? Your puzzle in progress will be lost."},
+        {{"Canvas/screens/main/continue", "Canvas/screens/game/board_area/board/controls/tools_button"}, "dialog", "More"},
+    };
+    for (const auto& visit : visits) {
+        for (const std::string& path : visit.taps) {
+            game.Tap(path);
+        }
+        EXPECT_EQ(Names(All(game, visit.role)).back(), visit.name);
+        ExpectEverythingNamed(game, visit.name);
+        for (std::size_t i = 0; i < visit.taps.size(); ++i) {
+            game.Press(engine::Key::Escape);
+        }
+        game.RunFor(1.0f);
+    }
+}
+
+}  // namespace
