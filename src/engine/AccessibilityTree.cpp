@@ -233,14 +233,20 @@ std::string Json(Scene& scene)
     return root.dump(-1, ' ', false, JsonValue::error_handler_t::replace);
 }
 
-bool Activate(Scene& scene, std::uint64_t id)
+SceneObject* Find(Scene& scene, std::uint64_t id)
 {
     for (std::size_t i = 0; i < scene.TopLevelCount(); ++i) {
         if (SceneObject* object = FindShown(*scene.TopLevel(i), id)) {
-            return Press(*object);
+            return object;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool Activate(Scene& scene, std::uint64_t id)
+{
+    SceneObject* object = Find(scene, id);
+    return object != nullptr && Press(*object);
 }
 
 }  // namespace engine::AccessibilityTree

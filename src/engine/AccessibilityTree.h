@@ -35,6 +35,9 @@ bool Activate(Scene& scene, std::uint64_t id);
 // grid as one stop. While a dialog is shown only the last one's stops count (it is modal).
 std::vector<SceneObject*> FocusOrder(Scene& scene);
 
+// The shown object with the id; nullptr when there is none.
+SceneObject* Find(Scene& scene, std::uint64_t id);
+
 // Clicks the object's button when it has a shown, interactable one; false otherwise.
 bool Press(SceneObject& object);
 

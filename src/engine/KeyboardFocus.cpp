@@ -62,6 +62,12 @@ void KeyboardFocus::Update(float deltaSeconds)
     PlaceRing();
 }
 
+void KeyboardFocus::FocusOn(SceneObject* object)
+{
+    focused = object;
+    PlaceRing();
+}
+
 // From the focused stop to the next one in `step`'s direction, round the ends; from none to
 // the first (or the last).
 void KeyboardFocus::Move(int step)

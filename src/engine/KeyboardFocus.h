@@ -17,6 +17,9 @@ class KeyboardFocus : public Component {
 public:
     // The object with the focus; nullptr when none.
     SceneObject* Focused() const { return focused.Get(); }
+    // The ring on `object` when it is one of the stops (another way of moving the focus, the
+    // page's own, has put it there); else, or with nullptr, no ring.
+    void FocusOn(SceneObject* object);
 
 protected:
     void Awake() override;
