@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    if (!checked->IsObject() || !(*checked)["game_manager"].IsObject()) {
+    if (!checked->IsObject() || !checked.Value()["game_manager"].IsObject()) {
         std::abort();
     }
     return 0;

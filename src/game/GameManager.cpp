@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "core/SaveReader.h"
 #include "core/Utilities.h"
+#include "game/PuzzleSharing.h"
 #include "monetization/AdController.h"
 #include "monetization/CurrencyManager.h"
 #include "services/Announcer.h"
@@ -305,6 +306,7 @@ void GameManager::ActivePuzzleCompleted()
     const PuzzleSource source = activeSource;
     const float time = activePuzzleData->elapsedTime();
     const std::string hardest = ActivePuzzleHardestTechnique();
+    const int hintsUsed = PuzzleSharing::HintsUsed(*activePuzzleData);
     services::Announcer::Say(core::Utilities::Format("Puzzle complete in {0}", core::Utilities::FormatTimer(time)));
     // The finished puzzle is neither saved nor offered for continuing (the board may still
     // hold it until its next Setup).
@@ -326,8 +328,9 @@ void GameManager::ActivePuzzleCompleted()
     if (popups == nullptr) {
         return;
     }
-    const std::vector<std::any> inData{std::any(displayName), std::any(time), std::any(bestTime), std::any(newBest),
-                                       std::any(hardest)};
+    const std::vector<std::any> inData{std::any(displayName), std::any(time),    std::any(bestTime),
+                                       std::any(newBest),     std::any(hardest), std::any(PuzzleSharing::ResultLine(
+                                                                                     displayName, time, hintsUsed))};
     engine::Ref<GameManager> self(this);
     popups->Show(std::string(PuzzleCompletePopupId), &inData,
                  [self, source](bool cancelled, const std::vector<std::any>* outData) {

@@ -56,6 +56,10 @@ Result<EnteredPuzzle> EnteredPuzzle::Parse(std::string_view text)
     if (text.size() > MaxTextBytes) {
         return Result<EnteredPuzzle>::Fail("This text is far too long to be a puzzle.");
     }
+    // A link to a puzzle, or a shared text that ends with one, holds the puzzle after "#p=".
+    if (const std::size_t link = text.rfind(LinkMarker); link != std::string_view::npos) {
+        text = text.substr(link + LinkMarker.size());
+    }
     std::string cells;
     for (const char c : text) {
         if (IsIgnored(c)) {

@@ -15,8 +15,9 @@ namespace puzzle {
 //
 // Text form: 81 characters for a 9 x 9 board (3 x 3 boxes) or 36 for a 6 x 6 one (boxes of
 // 2 rows by 3 columns), row by row; a digit 1 ... size is a given, 0, '.' or '-' an empty
-// cell; spaces, tabs and line breaks are ignored anywhere. Every refusal is a sentence meant
-// for the player.
+// cell; spaces, tabs and line breaks are ignored anywhere. A text holding "#p=" (a link to
+// the puzzle, or a shared puzzle with its link) is read from after its last "#p=". Every
+// refusal is a sentence meant for the player.
 struct EnteredPuzzle {
     int boxRows = 3;
     int boxCols = 3;
@@ -26,6 +27,8 @@ struct EnteredPuzzle {
     // Far above any real paste (81 digits with spaces and line breaks): a longer text is
     // refused before it is looked at.
     static constexpr std::size_t MaxTextBytes = 4096;
+    // What starts a puzzle in a link's fragment.
+    static constexpr std::string_view LinkMarker = "#p=";
 
     int BoardSize() const { return boxRows * boxCols; }
     int GivenCount() const;

@@ -4,7 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Backend.h"
 #include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "game/GameManager.h"
+#include "game/ProgressTransfer.h"
+#include "game/PuzzleSharing.h"
 #include "scene/UiKit.h"
 #include "services/ButtonSound.h"
 #include "services/SoundIds.h"
@@ -211,6 +216,35 @@ ToggleSlider* BuildToggle(SceneObject& object, float handleSeconds)
     return toggle;
 }
 
+namespace {
+
+// Export and import side by side above the popup's last button, and the line that says how
+// they went (and whether the browser keeps the game's files) above them.
+void AddProgressTransfer(SceneObject& panel)
+{
+    SceneObject* area = UiKit::Place(panel, "progress", Bottom, {RowWidth, 280.0f}, {0.0f, 214.0f});
+    auto* transfer = area->AddComponent<game::ProgressTransfer>();
+    transfer->statusText = UiKit::Write(*UiKit::Place(*area, "status", Top, {RowWidth, 120.0f}), "", 34.0f,
+                                        "text_secondary");
+    transfer->statusText->SetWrap(true);
+    const float half = (RowWidth - 24.0f) / 2.0f;
+    SceneObject* exportButton = UiKit::TextButton(*area, "export_button", "Export progress", "surface_alt",
+                                                  "text_primary", Bottom, {half, 124.0f}, {-(half + 24.0f) / 2.0f, 0.0f});
+    SceneObject* importButton = UiKit::TextButton(*area, "import_button", "Import progress", "surface_alt",
+                                                  "text_primary", Bottom, {half, 124.0f}, {(half + 24.0f) / 2.0f, 0.0f});
+    engine::Ref<game::ProgressTransfer> target = transfer;
+    UiKit::OnClick(*exportButton, [target] {
+        if (game::ProgressTransfer* live = target.Get())
+            live->Export();
+    });
+    UiKit::OnClick(*importButton, [target] {
+        if (game::ProgressTransfer* live = target.Get())
+            live->Import();
+    });
+}
+
+}  // namespace
+
 SceneObject* BuildFrame(SceneObject& object, Popup& popup, Vec2 panelSize, float seconds)
 {
     // To a screen reader every framed popup is a dialog, named after its title.
@@ -232,7 +266,7 @@ SceneObject* BuildFrame(SceneObject& object, Popup& popup, Vec2 panelSize, float
 PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::string& id, const Timing& timing)
 {
     auto* popup = AddPopup<PuzzleCompletePopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1280.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1420.0f}, timing.popupSeconds);
 
     SceneObject* badge = UiKit::Place(panel, "badge", Top, {168.0f, 168.0f}, {0.0f, -64.0f});
     UiKit::Paint(*badge, "accent", 84.0f)->SetRaycastTarget(false);
@@ -258,6 +292,14 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
         UiKit::Write(*UiKit::Place(panel, "hardest_technique", Top, {RowWidth, 56.0f}, {0.0f, -846.0f}), "", 38.0f,
                      "text_secondary");
 
+    SceneObject* share = UiKit::TextButton(panel, "share_result_button", "Share result", "surface_alt",
+                                           "text_primary", Bottom, {RowWidth, 124.0f}, {0.0f, 330.0f});
+    engine::Ref<PuzzleCompletePopup> sharing = popup;
+    UiKit::OnClick(*share, [sharing] {
+        if (PuzzleCompletePopup* live = sharing.Get())
+            live->ShareResult();
+    });
+    popup->shareResultButton = share;
     AddWideButton(panel, "next_button", "Next puzzle", "accent", "on_accent", 190.0f, *popup, false);
     AddWideButton(panel, "back_button", "Back", "surface_alt", "text_primary", 50.0f, *popup, true);
     return popup;
@@ -266,7 +308,7 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
 GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string& id, const Timing& timing)
 {
     auto* popup = AddPopup<GameSettingsPopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1040.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1180.0f}, timing.popupSeconds);
     AddTitle(panel, "Game settings", -60.0f);
     popup->mistakesToggle = AddSwitchRow(panel, "mistakes", {"", "Show mistakes", "Wrong numbers turn red"}, -180.0f,
                                          150.0f, timing.toggleSeconds);
@@ -277,6 +319,21 @@ GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string
                      150.0f, timing.toggleSeconds);
     popup->largerNotesToggle = AddSwitchRow(panel, "larger_notes", {"", "Larger notes", "Notes fill their part of a cell"},
                                             -660.0f, 150.0f, timing.toggleSeconds);
+    SceneObject* share = UiKit::TextButton(panel, "share_puzzle_button", "Share puzzle", "surface_alt",
+                                           "text_primary", Bottom, {RowWidth, 124.0f}, {0.0f, 210.0f});
+    engine::Text* shareCaption = share->GetComponentInChildren<engine::Text>();
+    UiKit::OnClick(*share, [caption = engine::Ref<engine::Text>(shareCaption), button = engine::Ref<SceneObject>(share)] {
+        SceneObject* live = button.Get();
+        if (live == nullptr || live->GetScene() == nullptr)
+            return;
+        const game::GameManager* manager = game::GameManager::Exists() ? game::GameManager::Instance() : nullptr;
+        const puzzle::PuzzleData* active = manager != nullptr ? manager->ActivePuzzleData() : nullptr;
+        const bool shared =
+            active != nullptr && game::PuzzleSharing::SharePuzzle(*active, live->GetScene()->GetBackend());
+        if (engine::Text* text = caption.Get())
+            text->SetText(shared ? "Puzzle copied" : "Nothing to share");
+    });
+    popup->shareCaption = shareCaption;
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
     return popup;
 }
@@ -285,7 +342,7 @@ SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, co
                                   const std::vector<std::string>& themeNames)
 {
     auto* popup = AddPopup<SettingsPopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1084.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1384.0f}, timing.popupSeconds);
     AddTitle(panel, "Settings", -60.0f);
     popup->musicToggle = AddSwitchRow(panel, "music", {"\u266B", "Music", ""}, -180.0f, 124.0f, timing.toggleSeconds);
     popup->soundToggle =
@@ -293,6 +350,7 @@ SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, co
     AddThemeChoice(panel, -470.0f, themeNames);
     popup->followSystemToggle = AddSwitchRow(panel, "follow_system", {"", "Theme: follow the system", ""}, -702.0f,
                                              124.0f, timing.toggleSeconds);
+    AddProgressTransfer(panel);
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
     return popup;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Text.h"
 #include "ui/Popup.h"
 #include "ui/ToggleSlider.h"
 
@@ -19,6 +20,8 @@ public:
     engine::Ref<ToggleSlider> numbersToggle;
     // Optional: a scene may leave it out.
     engine::Ref<ToggleSlider> largerNotesToggle;
+    // The "Share puzzle" button's caption, which says what a tap did until the next opening.
+    engine::Ref<engine::Text> shareCaption;
 
     void OnMistakesToggleChanged(bool isOn);
     void OnNotesToggleChanged(bool isOn);
@@ -27,6 +30,7 @@ public:
 protected:
     // First activation = the first opening.
     void Start() override;
+    void OnShowing(const std::vector<std::any>* inData) override;
 };
 
 }  // namespace ui
