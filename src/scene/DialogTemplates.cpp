@@ -64,7 +64,6 @@ template <typename P>
 P* AddPopup(SceneObject& parent, const std::string& id)
 {
     SceneObject* object = UiKit::Fill(parent, id);
-    object->AddComponent<engine::Accessible>(engine::AccessibleRole::Dialog);
     return object->AddComponent<P>();
 }
 
@@ -248,6 +247,10 @@ void AddProgressTransfer(SceneObject& panel)
 
 SceneObject* BuildFrame(SceneObject& object, Popup& popup, Vec2 panelSize, float seconds)
 {
+    // To a screen reader every framed popup is a dialog, named after its title.
+    if (object.GetComponent<engine::Accessible>() == nullptr) {
+        object.AddComponent<engine::Accessible>(engine::AccessibleRole::Dialog);
+    }
     SceneObject* overlay = UiKit::Fill(object, "overlay");
     UiKit::Paint(*overlay, "overlay");
     SceneObject* panel = UiKit::Place(object, "panel", Centre, panelSize);
@@ -305,7 +308,7 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
 GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string& id, const Timing& timing)
 {
     auto* popup = AddPopup<GameSettingsPopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1020.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1180.0f}, timing.popupSeconds);
     AddTitle(panel, "Game settings", -60.0f);
     popup->mistakesToggle = AddSwitchRow(panel, "mistakes", {"", "Show mistakes", "Wrong numbers turn red"}, -180.0f,
                                          150.0f, timing.toggleSeconds);
@@ -314,6 +317,8 @@ GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string
     popup->numbersToggle =
         AddSwitchRow(panel, "numbers", {"", "Hide finished numbers", "Hides a number once all are placed"}, -500.0f,
                      150.0f, timing.toggleSeconds);
+    popup->largerNotesToggle = AddSwitchRow(panel, "larger_notes", {"", "Larger notes", "Notes fill their part of a cell"},
+                                            -660.0f, 150.0f, timing.toggleSeconds);
     SceneObject* share = UiKit::TextButton(panel, "share_puzzle_button", "Share puzzle", "surface_alt",
                                            "text_primary", Bottom, {RowWidth, 124.0f}, {0.0f, 210.0f});
     engine::Text* shareCaption = share->GetComponentInChildren<engine::Text>();
