@@ -7,6 +7,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "engine/Accessible.h"
 
 namespace board {
 
@@ -38,9 +39,9 @@ void NumberButton::SetHeld(bool isHeld)
     if (heldMark != nullptr) {
         heldMark->SetActive(isHeld);
     }
-    // Told as pressed only while held: the other number buttons stay plain buttons.
+    // A locked number is a pressed button to a screen reader.
     if (auto* accessible = GetComponent<engine::Accessible>()) {
-        accessible->SetPressed(isHeld ? std::optional<bool>(true) : std::nullopt);
+        accessible->SetPressed(isHeld);
     }
 }
 

@@ -75,7 +75,15 @@ void StepExplainer::Show(StepHelp help, Stage first)
     shown = std::move(help);
     ShowStage(first);
     if (engine::SceneObject* object = banner.Get()) {
-        object->SetActive(true);
+        object->SetActive(!covered);
+    }
+}
+
+void StepExplainer::SetCovered(bool value)
+{
+    covered = value;
+    if (engine::SceneObject* object = banner.Get()) {
+        object->SetActive(shown.has_value() && !covered);
     }
 }
 

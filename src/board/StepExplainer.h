@@ -38,6 +38,10 @@ public:
     // there being no mistake to go back to); it goes as an explained step does.
     void ShowMessage(const std::string& sentence);
     void Dismiss();
+    bool IsShowing() const { return shown.has_value(); }
+    // While covered (the paused panel over the board) the banner is hidden; it shows again
+    // when uncovered, if the step is still on show.
+    void SetCovered(bool value);
     // The help on show, if any.
     const std::optional<StepHelp>& ShownHelp() const { return shown; }
     // The stage of a step on show: the first look, or its whole pattern.
@@ -55,6 +59,7 @@ private:
 
     engine::Ref<PuzzleBoard> board;
     std::optional<StepHelp> shown;
+    bool covered = false;
 };
 
 }  // namespace board

@@ -107,6 +107,7 @@ bool GameManager::LoadSave()
     hideAllPlacedNumbers = reader.Bool("hideAllPlacedNumbers", false);
     // Absent from saves made before it existed: cell-first, as then.
     numberFirst = reader.Bool("numberFirst", false);
+    largerNotes = reader.Bool("largerNotes", false);
     numLevelsTillAdd = reader.Int("NumLevelsTillAdd", 0, std::numeric_limits<int>::min(), PuzzleGroupData::MaxCount);
     if (numLevelsTillAdd < 0) {
         Log::Warning("[GameManager] LoadSave : The saved NumLevelsTillAdd {0} is negative; reading it as 0",
@@ -184,6 +185,7 @@ SaveMap GameManager::Save()
     section.Add("showIncorrectNumbers", showIncorrectNumbers);
     section.Add("removeNumbersFromNotes", removeNumbersFromNotes);
     section.Add("hideAllPlacedNumbers", hideAllPlacedNumbers);
+    section.Add("largerNotes", largerNotes);
     section.Add("NumLevelsTillAdd", numLevelsTillAdd);
     section.Add("numberFirst", numberFirst);
     return section;
@@ -287,6 +289,8 @@ void GameManager::SetGameSetting(const std::string& setting, bool value)
         hideAllPlacedNumbers = value;
     } else if (setting == NumberFirstSetting) {
         numberFirst = value;
+    } else if (setting == LargerNotesSetting) {
+        largerNotes = value;
     }
     services::SaveScheduler::ChangeMade();
     // A copy: a listener may add listeners.

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "board/MarkCountLabel.h"
-#include "board/NumberLock.h"
 #include "board/PlayCommands.h"
 #include "board/PuzzleBoard.h"
 #include "board/StepExplainer.h"
@@ -12,11 +11,9 @@
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "game/GameManager.h"
 #include "scene/UiKit.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
-#include "ui/ScreenManager.h"
 
 namespace scene {
 
@@ -87,7 +84,8 @@ ui::Popup* BuildToolsPopup(SceneObject& parent, const std::string& id, const Dia
 {
     WireToolsButton(view);
     SceneObject* object = UiKit::Fill(parent, id);
-    object->AddComponent<engine::Accessible>(engine::AccessibleRole::Dialog);
+    // Untitled: named after the button that opens it.
+    object->AddComponent<engine::Accessible>(engine::AccessibleRole::Dialog, "More");
     auto* popup = object->AddComponent<ui::Popup>();
     SceneObject& panel = *DialogTemplates::BuildFrame(*object, *popup, {PanelWidth, 60.0f + 5 * RowStep + 40.0f},
                                                       timing.popupSeconds);
@@ -133,22 +131,6 @@ ui::Popup* BuildToolsPopup(SceneObject& parent, const std::string& id, const Dia
         }
     });
     return popup;
-}
-
-void LetBackUnlock(ui::ScreenManager& screens, const BoardTemplates::BoardView& view)
-{
-    engine::Ref<ui::ScreenManager> manager(&screens);
-    engine::Ref<board::PuzzleBoard> target(view.board);
-    screens.backKeyTakers.push_back([manager, target] {
-        const ui::ScreenManager* live = manager.Get();
-        board::PuzzleBoard* board = target.Get();
-        if (live == nullptr || board == nullptr || board->numberLock == nullptr || !board->numberLock->IsLocked() ||
-            live->CurrentScreenId() != game::GameManager::GameScreenId) {
-            return false;
-        }
-        board->numberLock->Unlock();
-        return true;
-    });
 }
 
 }  // namespace PlayToolsTemplates

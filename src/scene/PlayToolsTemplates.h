@@ -10,8 +10,7 @@ class SceneObject;
 }
 namespace ui {
 class Popup;
-class ScreenManager;
-}  // namespace ui
+}
 
 namespace scene {
 
@@ -26,9 +25,6 @@ inline constexpr const char* ToolsPopupId = "play_tools";
 // mistake) show in the view's step banner.
 ui::Popup* BuildToolsPopup(engine::SceneObject& parent, const std::string& id, const DialogTemplates::Timing& timing,
                            const BoardTemplates::BoardView& view);
-
-// The back key on the game screen unlocks a locked number before it goes back a screen.
-void LetBackUnlock(ui::ScreenManager& screens, const BoardTemplates::BoardView& view);
 
 }  // namespace PlayToolsTemplates
 

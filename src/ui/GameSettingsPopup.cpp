@@ -35,6 +35,7 @@ void GameSettingsPopup::Start()
         Preset(notesToggle.Get(), game->RemoveNumbersFromNotes());
         Preset(numbersToggle.Get(), game->HideAllPlacedNumbers());
         Preset(numberFirstToggle.Get(), game->NumberFirst());
+        Preset(largerNotesToggle.Get(), game->LargerNotes());
     }
     engine::Ref<GameSettingsPopup> self = this;
     if (ToggleSlider* toggle = mistakesToggle.Get()) {
@@ -48,6 +49,9 @@ void GameSettingsPopup::Start()
             if (GameSettingsPopup* popup = self.Get())
                 popup->OnNotesToggleChanged(on);
         });
+    }
+    if (ToggleSlider* toggle = largerNotesToggle.Get()) {
+        toggle->OnValueChanged.push_back([](bool on) { SetSetting("larger_notes", on); });
     }
     if (ToggleSlider* toggle = numbersToggle.Get()) {
         toggle->OnValueChanged.push_back([self](bool on) {

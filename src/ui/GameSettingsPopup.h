@@ -20,6 +20,8 @@ public:
     engine::Ref<ToggleSlider> notesToggle;
     engine::Ref<ToggleSlider> numbersToggle;
     engine::Ref<ToggleSlider> numberFirstToggle;
+    // Optional: a scene may leave it out.
+    engine::Ref<ToggleSlider> largerNotesToggle;
     // The "Share puzzle" button's caption, which says what a tap did until the next opening.
     engine::Ref<engine::Text> shareCaption;
 

@@ -54,12 +54,8 @@ void ScreenManager::Update(float deltaSeconds)
         return;
     if (CloseTopPopup())
         return;
-    // A copy: a taker may add takers.
-    const std::vector<std::function<bool()>> takers = backKeyTakers;
-    for (const auto& taker : takers) {
-        if (taker && taker())
-            return;
-    }
+    if (Screen* current = currentScreen.Get(); current != nullptr && current->TakeBack())
+        return;
     if (CurrentScreenId() == homeScreenId) {
         scene->RequestQuit(0);
         return;

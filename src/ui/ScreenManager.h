@@ -25,9 +25,6 @@ public:
     std::vector<std::function<void(const std::string& fromScreenId, const std::string& toScreenId)>> OnSwitchingScreens;
     // Raised after every successful show.
     std::vector<std::function<void(const std::string& screenId)>> OnShowingScreen;
-    // Asked in order when the back key finds no popup open, before it goes back a screen:
-    // one that returns true has used the key (a locked number on the board unlocks).
-    std::vector<std::function<bool()>> backKeyTakers;
 
     // --- scene values
     void SetHomeScreenId(std::string id) { homeScreenId = std::move(id); }

@@ -81,9 +81,9 @@ TEST(NumberFirst, ALongPressLocksANumberThatTapsPlaceAndTakeOutCellByCell)
     // The press locked the number; its release placed nothing in the selected cell.
     EXPECT_EQ(g.board().numberLock->LockedNumber(), number);
     EXPECT_TRUE(Held(g, number));
-    // Told as pressed to assistive tech; the other buttons stay plain buttons.
+    // Told as pressed to assistive tech; the other buttons are not pressed.
     EXPECT_EQ(ButtonOf(g, number).GetComponent<engine::Accessible>()->Pressed(), std::optional<bool>(true));
-    EXPECT_FALSE(ButtonOf(g, number % 9 + 1).GetComponent<engine::Accessible>()->Pressed().has_value());
+    EXPECT_EQ(ButtonOf(g, number % 9 + 1).GetComponent<engine::Accessible>()->Pressed(), std::optional<bool>(false));
     EXPECT_EQ(g.puzzle().GetCellType(4, 0), CellType::Blank);
 
     const std::vector<CellCoord> cells{{4, 4}, {0, 4}, {4, 1}};
