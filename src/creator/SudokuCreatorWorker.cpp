@@ -146,17 +146,31 @@ bool SudokuCreatorWorker::KeepsRating()
     return keptRatings.Keeps(*rating);
 }
 
-// A fresh empty board for the attempt; the previous attempt's board is emptied and reused
-// when it has the same shape, since building a board's units and peers costs more than
-// emptying it.
+std::unique_ptr<WorkingBoard> SudokuCreatorWorker::ReleaseBoard()
+{
+    if (workingBoard) {
+        workingBoard->SetDiagnosticLog(nullptr);  // this worker's log ends with it
+    }
+    removalSearch.reset();
+    return std::move(workingBoard);
+}
+
+// A fresh empty board for the attempt; the previous attempt's board (or an adopted one) is
+// emptied and reused when it has the same shape, since building a board's units and peers
+// costs more than emptying it.
 void SudokuCreatorWorker::Init()
 {
-    if (workingBoard && workingBoard->BoxRows() == boxRows && workingBoard->BoxCols() == boxCols) {
+    const bool sameShape = workingBoard && workingBoard->BoxRows() == boxRows && workingBoard->BoxCols() == boxCols;
+    if (sameShape && removalSearch) {
         workingBoard->Reset();
         return;
     }
-    workingBoard = std::make_unique<WorkingBoard>();
-    workingBoard->Init(boxRows, boxCols);
+    if (sameShape) {
+        workingBoard->Reset();
+    } else {
+        workingBoard = std::make_unique<WorkingBoard>();
+        workingBoard->Init(boxRows, boxCols);
+    }
     workingBoard->SetDiagnosticLog(&diagnosticLog);
     removalSearch.emplace(*workingBoard);
 }
