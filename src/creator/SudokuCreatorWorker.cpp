@@ -2,6 +2,7 @@
 
 #include "creator/DifficultyRater.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <numeric>
@@ -111,11 +112,22 @@ bool SudokuCreatorWorker::RunAttempt()
     }
     workingBoard->SetUnSolvedState();
 
+    // A score band turns most attempts away at the rating, and grading rarely does once the
+    // tier is right: the rating goes first and saves their grading, unless grading may guess,
+    // whose draws must then stay where later attempts expect them.
+    const bool rateFirst = !GradingMayDraw();
+    if (rateFirst) {
+        step = "Rate";
+        if (!KeepsRating()) {
+            ++stats.ratingOutOfRange;
+            return false;
+        }
+    }
     step = "Grade";
     switch (Grade()) {
     case GradeResult::Accepted:
         step = "Rate";
-        if (!KeepsRating()) {
+        if (!rateFirst && !KeepsRating()) {
             ++stats.ratingOutOfRange;
             return false;
         }
@@ -131,6 +143,13 @@ bool SudokuCreatorWorker::RunAttempt()
         break;
     }
     return false;
+}
+
+// Grading guesses (and draws a cell) only where it gets stuck with no strategy rejected.
+bool SudokuCreatorWorker::GradingMayDraw() const
+{
+    return std::none_of(rejectedStrategies.begin(), rejectedStrategies.begin() + StrategyCount,
+                        [](bool rejected) { return rejected; });
 }
 
 // Rates the puzzle when a rating range is set; true when the range keeps it.

@@ -124,6 +124,7 @@ private:
     // A stop was requested or the budget is spent: the run ends.
     bool Halted() const { return PeekStopping() || BudgetSpent(); }
     bool KeepsRating();
+    bool GradingMayDraw() const;
 
     std::optional<std::string> CheckSettings() const;
     bool RunAttempt();
