@@ -65,7 +65,6 @@ template <typename P>
 P* AddPopup(SceneObject& parent, const std::string& id)
 {
     SceneObject* object = UiKit::Fill(parent, id);
-    object->AddComponent<engine::Accessible>(engine::AccessibleRole::Dialog);
     return object->AddComponent<P>();
 }
 
@@ -204,8 +203,10 @@ void AddThemeChoice(SceneObject& panel, float y, const std::vector<std::string>&
         segment->AddComponent<engine::Accessible>(engine::AccessibleRole::Button);
         segment->AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
         entry.label = UiKit::Label(*segment, "label", names[i], 40.0f, nullptr, true);
-        // A long name in a narrow segment (three themes or more) shrinks to fit it.
-        entry.label->SetShrinkToFit(true, 24.0f);
+        // A long name in a narrow segment (three themes or more) shrinks to fit inside a margin.
+        entry.label->Owner().Transform().SetFill(14.0f, 0.0f, 14.0f, 0.0f);
+        // No smaller than 36 units: 12 CSS px on a 360 px wide phone.
+        entry.label->SetShrinkToFit(true, 36.0f);
         choice->segments.push_back(entry);
         engine::Ref<ThemeChoice> target = choice;
         const int index = static_cast<int>(i);
@@ -282,6 +283,10 @@ void AddProgressTransfer(SceneObject& panel)
 
 SceneObject* BuildFrame(SceneObject& object, Popup& popup, Vec2 panelSize, float seconds)
 {
+    // To a screen reader every framed popup is a dialog, named after its title.
+    if (object.GetComponent<engine::Accessible>() == nullptr) {
+        object.AddComponent<engine::Accessible>(engine::AccessibleRole::Dialog);
+    }
     SceneObject* overlay = UiKit::Fill(object, "overlay");
     UiKit::Paint(*overlay, "overlay");
     SceneObject* panel = UiKit::Place(object, "panel", Centre, panelSize);
@@ -339,7 +344,8 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
 GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string& id, const Timing& timing)
 {
     auto* popup = AddPopup<GameSettingsPopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1020.0f}, timing.popupSeconds);
+    // Five switch rows, then Share puzzle and Done at the bottom.
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1340.0f}, timing.popupSeconds);
     AddTitle(panel, "Game settings", -60.0f);
     popup->mistakesToggle = AddSwitchRow(panel, "mistakes", {"", "Show mistakes", "Wrong numbers turn red"}, -180.0f,
                                          150.0f, timing.toggleSeconds);
@@ -348,6 +354,10 @@ GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string
     popup->numbersToggle =
         AddSwitchRow(panel, "numbers", {"", "Hide finished numbers", "Hides a number once all are placed"}, -500.0f,
                      150.0f, timing.toggleSeconds);
+    popup->largerNotesToggle = AddSwitchRow(panel, "larger_notes", {"", "Larger notes", "Notes fill their part of a cell"},
+                                            -660.0f, 150.0f, timing.toggleSeconds);
+    popup->numberFirstToggle = AddSwitchRow(panel, "number_first", {"", "Number first", "Tap a number, then its cells"},
+                                            -820.0f, 150.0f, timing.toggleSeconds);
     SceneObject* share = UiKit::TextButton(panel, "share_puzzle_button", "Share puzzle", "surface_alt",
                                            "text_primary", Bottom, {RowWidth, 124.0f}, {0.0f, 210.0f});
     engine::Text* shareCaption = share->GetComponentInChildren<engine::Text>();

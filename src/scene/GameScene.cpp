@@ -7,6 +7,7 @@
 
 #include "board/PuzzleBoard.h"
 #include "engine/Canvas.h"
+#include "engine/KeyboardFocus.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -206,6 +207,8 @@ std::unique_ptr<SceneObject> BuildCanvas(const SceneFileData& data, CanvasParts&
     BuildUpdateNotice(*canvas);
     // Last, so ads draw above the screens and popups.
     canvas->AddChild(BuildAdsObject(data.ads, AdSdkChoiceFromEnvironment()));
+    // Above everything: the keyboard's focus ring.
+    UiKit::Fill(*canvas, "keyboard_focus")->AddComponent<engine::KeyboardFocus>();
     return canvas;
 }
 
