@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameSession.h"
+#include "engine/Button.h"
 #include "engine/Text.h"
 #include "game/DailyPuzzles.h"
 #include "game/GameManager.h"
@@ -55,7 +56,7 @@ TEST(DailyInTheGame, TheCardOpensTheCalendarAndTodaysSolvedPuzzleIsMarkedWithIts
     game.Tap(kDaily + "play_today");
     WaitForMaking(game);
     ASSERT_EQ(game.Screens().CurrentScreenId(), "game");
-    EXPECT_EQ(game.Game().ActivePuzzleDifficultyStr(), "Daily 3 Jan \u00b7 Expert");
+    EXPECT_EQ(game.Game().ActivePuzzleDifficultyStr(), "Daily \u00b7 Expert");
     EXPECT_EQ(game.Game().ActivePuzzleData()->seed(), 20270103);
     const int hints = Hints();
     game.SolveByTaps(1);
@@ -78,6 +79,43 @@ TEST(DailyInTheGame, TheCardOpensTheCalendarAndTodaysSolvedPuzzleIsMarkedWithIts
     game.SolveByTaps();
     EXPECT_EQ(Hints(), hints + 1);
     EXPECT_EQ(DailyPuzzles::Instance()->Record().SolvedCount(), 1);
+}
+
+TEST(DailyInTheGame, DaysOfTheLastMonthPlayEarlierAndLaterDaysDoNot)
+{
+    testsupport::TempFolder folder;
+    scenetest::GameSession game(folder.Path());
+    SetClock clock;
+    clock.today = {{2027, 1, 20}, CalendarDate{2027, 1, 20}.DayNumber()};
+    clock.Install();
+    game.Tap("Canvas/screens/main/daily");
+    // January 2027 starts on a Friday (cell 4): the 25th is cell 28, still to come.
+    game.Tap(kDaily + "calendar/day_28");
+    EXPECT_EQ(game.Screens().CurrentScreenId(), "daily");
+    EXPECT_FALSE(game.At(kDaily + "next_month").GetComponent<engine::Button>()->IsInteractable());
+
+    // December 2026 starts on a Tuesday (cell 1): the 20th is 31 days back, the 21st (a
+    // Monday) 30.
+    game.Tap(kDaily + "previous_month");
+    EXPECT_EQ(game.TextAt(kDaily + "month"), "December 2026");
+    EXPECT_FALSE(game.At(kDaily + "previous_month").GetComponent<engine::Button>()->IsInteractable());
+    EXPECT_EQ(game.TextAt(kDaily + "calendar/day_20/day"), "20");
+    game.Tap(kDaily + "calendar/day_20");
+    EXPECT_EQ(game.Screens().CurrentScreenId(), "daily");
+    game.Tap(kDaily + "calendar/day_21");
+    WaitForMaking(game);
+    ASSERT_EQ(game.Screens().CurrentScreenId(), "game");
+    EXPECT_EQ(game.Game().ActivePuzzleDifficultyStr(), "21 Dec \u00b7 Easy");
+    EXPECT_EQ(game.Game().ActivePuzzleData()->seed(), 20261221);
+    EXPECT_EQ(game.Game().ActivePuzzleSource().key, "2026-12-21");
+
+    // Solved after the clock moved back a week: the day counts, and its run stands.
+    clock.today = {{2027, 1, 13}, CalendarDate{2027, 1, 13}.DayNumber()};
+    game.SolveByTaps();
+    EXPECT_TRUE(DailyPuzzles::Instance()->Record().IsSolved({2026, 12, 21}));
+    game.Tap("Canvas/popups/puzzle_complete/panel/next_button");
+    EXPECT_EQ(game.Screens().CurrentScreenId(), "daily");
+    EXPECT_EQ(game.TextAt(kDaily + "streak"), "Streak 0 \u00b7 Best 1");
 }
 
 }  // namespace

@@ -254,6 +254,17 @@ var autoResumeAudioContext;
       canvas: canvas,
       dumpScene: function () { return toCss(JSON.parse(UTF8ToString(Module['_sudoku_dump_scene']()))); },
       readSave: page.readSave,
+      // One puzzle by a recipe (sudoku-maker's options) and a seed, made as the game makes
+      // it on the device; {text, ms}, text "" when none was made.
+      makePuzzle: function (options, seed) {
+        var start = performance.now();
+        var buffer = Module['_sudoku_puzzle_options_buffer']();
+        var length = Math.min(options.length, 1023);
+        for (var i = 0; i < length; ++i) HEAPU8[buffer + i] = options.charCodeAt(i) & 0x7f;
+        HEAPU8[buffer + length] = 0;
+        var text = UTF8ToString(Module['_sudoku_make_puzzle'](seed));
+        return {text: text, ms: performance.now() - start};
+      },
     };
   };
 })();

@@ -1,0 +1,37 @@
+// The browser build's hook for its checks and figures: window.sudoku.makePuzzle(options, seed)
+// makes one puzzle in the page as the game makes it on the device, so a test can compare it
+// with the native build's puzzle of the same recipe and seed, and a benchmark can time it.
+#include <array>
+#include <string>
+
+#include "creator/CreatorRecipe.h"
+#include "services/DevicePuzzleMaker.h"
+
+namespace {
+
+std::string lastMade;
+// The page writes the recipe here, NUL-terminated, before calling sudoku_make_puzzle.
+std::array<char, 1024> optionsBuffer{};
+
+}  // namespace
+
+// "used" keeps and exports both in the WebAssembly build (as EMSCRIPTEN_KEEPALIVE does, without
+// emscripten's header outside the SDL layer).
+extern "C" __attribute__((used)) char* sudoku_puzzle_options_buffer()
+{
+    return optionsBuffer.data();
+}
+
+// The puzzle of the recipe in the options buffer and the seed. The text stays valid until the
+// next call; "" for a recipe that does not read or a puzzle not made.
+extern "C" __attribute__((used)) const char* sudoku_make_puzzle(int seed)
+{
+    optionsBuffer.back() = '\0';
+    const core::Result<creator::CreatorRecipe> recipe = creator::CreatorRecipe::Parse(optionsBuffer.data());
+    lastMade.clear();
+    if (recipe) {
+        const services::DevicePuzzleMaker::Made made = services::DevicePuzzleMaker::MakeNow(recipe.Value(), seed);
+        lastMade = made.ok ? made.text : std::string();
+    }
+    return lastMade.c_str();
+}
