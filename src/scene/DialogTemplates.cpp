@@ -255,7 +255,7 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
 GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string& id, const Timing& timing)
 {
     auto* popup = AddPopup<GameSettingsPopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 880.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1040.0f}, timing.popupSeconds);
     AddTitle(panel, "Game settings", -60.0f);
     popup->mistakesToggle = AddSwitchRow(panel, "mistakes", {"", "Show mistakes", "Wrong numbers turn red"}, -180.0f,
                                          150.0f, timing.toggleSeconds);
@@ -263,6 +263,9 @@ GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string
                                       -340.0f, 150.0f, timing.toggleSeconds);
     popup->numbersToggle =
         AddSwitchRow(panel, "numbers", {"", "Hide finished numbers", "Hides a number once all are placed"}, -500.0f,
+                     150.0f, timing.toggleSeconds);
+    popup->freshToggle =
+        AddSwitchRow(panel, "fresh", {"", "Fresh puzzles after the set", "New ones made on the device"}, -660.0f,
                      150.0f, timing.toggleSeconds);
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
     return popup;

@@ -225,6 +225,10 @@ void AddGameManager(SceneObject& managers, const SceneFileData& data, const Canv
     game->SetStartSettings(records.settings.mistakes, records.settings.notes, records.settings.numbers);
     game->SetPuzzleBoard(parts.board);
     game->AddSourceStatistics("daily", "Daily");
+    for (const GroupRecord& group : records.groups) {
+        if (!group.recipe.empty())
+            game->SetGroupRecipe(group.id, creator::CreatorRecipe::Parse(group.recipe).Value());
+    }
     managers.AddChild(std::move(object));
 }
 

@@ -34,6 +34,7 @@ void GameSettingsPopup::Start()
         Preset(mistakesToggle.Get(), game->ShowIncorrectNumbers());
         Preset(notesToggle.Get(), game->RemoveNumbersFromNotes());
         Preset(numbersToggle.Get(), game->HideAllPlacedNumbers());
+        Preset(freshToggle.Get(), game->FreshPuzzlesAfterSet());
     }
     engine::Ref<GameSettingsPopup> self = this;
     if (ToggleSlider* toggle = mistakesToggle.Get()) {
@@ -54,6 +55,12 @@ void GameSettingsPopup::Start()
                 popup->OnNumbersToggleChanged(on);
         });
     }
+    if (ToggleSlider* toggle = freshToggle.Get()) {
+        toggle->OnValueChanged.push_back([self](bool on) {
+            if (GameSettingsPopup* popup = self.Get())
+                popup->OnFreshToggleChanged(on);
+        });
+    }
 }
 
 void GameSettingsPopup::OnMistakesToggleChanged(bool isOn)
@@ -69,6 +76,11 @@ void GameSettingsPopup::OnNotesToggleChanged(bool isOn)
 void GameSettingsPopup::OnNumbersToggleChanged(bool isOn)
 {
     SetSetting("numbers", isOn);
+}
+
+void GameSettingsPopup::OnFreshToggleChanged(bool isOn)
+{
+    SetSetting("fresh", isOn);
 }
 
 }  // namespace ui

@@ -6,8 +6,10 @@
 
 namespace ui {
 
-// Three switches for the game settings that change how the board behaves: show mistakes,
-// remove placed numbers from notes, hide a number once all its copies are placed. On its
+// Switches for the game settings: three that change how the board behaves (show mistakes,
+// remove placed numbers from notes, hide a number once all its copies are placed) and
+// "Fresh puzzles after the set" (new puzzles made on the device once a group's shipped ones
+// have all been played). On its
 // first opening it sets each switch from the game manager (raising nothing towards it),
 // then follows the switches; it is the only place those settings change, so the switches
 // stay in step without reading them again.
@@ -17,10 +19,12 @@ public:
     engine::Ref<ToggleSlider> mistakesToggle;
     engine::Ref<ToggleSlider> notesToggle;
     engine::Ref<ToggleSlider> numbersToggle;
+    engine::Ref<ToggleSlider> freshToggle;
 
     void OnMistakesToggleChanged(bool isOn);
     void OnNotesToggleChanged(bool isOn);
     void OnNumbersToggleChanged(bool isOn);
+    void OnFreshToggleChanged(bool isOn);
 
 protected:
     // First activation = the first opening.

@@ -1,5 +1,7 @@
 #include "BoardScene.h"
 
+#include "creator/CreatorRecipe.h"
+
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -179,6 +181,9 @@ BoardScene::BoardScene(SceneOptions options, std::filesystem::path dataFolder) :
     game->SetStartSettings(options.mistakes, options.notes, options.numbers);
     game->SetPuzzleBoard(board);
     game->AddSourceStatistics("daily", "Daily");
+    for (const auto& [groupId, recipe] : options.recipes) {
+        game->SetGroupRecipe(groupId, creator::CreatorRecipe::Parse(recipe).Value());
+    }
     world.Managers().AddChild(std::move(gameObject));
 
     world.Step();

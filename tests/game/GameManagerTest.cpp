@@ -3,6 +3,8 @@
 #include <sys/mount.h>
 
 #include <any>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +14,9 @@
 #include "board/PuzzleBoardCell.h"
 #include "core/CapturingLogSink.h"
 #include "core/JsonNode.h"
+#include "creator/CreatorRecipe.h"
+#include "puzzle/PuzzleText.h"
+#include "services/DevicePuzzleMaker.h"
 #include "engine/Files.h"
 #include "game/GameManager.h"
 #include "monetization/CurrencyManager.h"
@@ -536,5 +541,63 @@ TEST(GameSources, TheSourceIsSavedWithTheActivePuzzleAndOldSavesReadAsTheirGroup
         EXPECT_TRUE(source.IsGroup());
         EXPECT_EQ(source.statsId, "hard");
         EXPECT_TRUE(source.earnsHint);
+    }
+}
+
+// --- fresh puzzles after the set
+
+TEST(GameFresh, OnceTheSetIsPlayedOutTheNextIsMadeByTheRecipeElseARelabelledPassBegins)
+{
+    const std::string recipe = "--box 3x3 --clues 38 --force-clues --reject random,pointing,box-line --tier 1 --seed 1001";
+    for (const bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh);
+        testsupport::TempFolder folder;
+        SceneOptions options = Groups({{"easy", "Easy", {kOneMove}}});
+        options.recipes = {{"easy", recipe}};
+        {
+            BoardScene scene(options, folder.Path());
+            GameManager& game = *scene.game;
+            EXPECT_FALSE(game.FreshPuzzlesAfterSet()) << "off by default";
+            game.SetGameSetting("fresh", fresh);
+            game.PlayNewGame(0);
+            ASSERT_NE(game.ActivePuzzleData(), nullptr);
+            EXPECT_EQ(game.ActivePuzzleSource().kind, PuzzleSource::Kind::Group);
+            Complete(scene, 20.0f);
+            scene.completePopup->Hide(false);  // next puzzle
+            for (int frame = 0; frame < 5000 && game.IsMakingPuzzle(); ++frame) {
+                scene.world.Step();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            scene.Settle();
+            ASSERT_NE(game.ActivePuzzleData(), nullptr);
+            const PuzzleData& next = *game.ActivePuzzleData();
+            EXPECT_EQ(next.groupId(), "easy");
+            EXPECT_EQ(game.ActivePuzzleDifficultyStr(), "Easy");
+            if (fresh) {
+                // The set's one puzzle had seed 1001; the first made after it takes 1002.
+                EXPECT_EQ(game.ActivePuzzleSource().kind, PuzzleSource::Kind::Device);
+                EXPECT_EQ(next.seed(), 1002);
+                EXPECT_EQ(next.shiftAmount(), 0);
+                const auto made = services::DevicePuzzleMaker::MakeNow(creator::CreatorRecipe::Parse(recipe).Value(), 1002);
+                EXPECT_EQ(next.defaultState(), puzzle::PuzzleText::Parse(made.text).Value().defaultState);
+            } else {
+                EXPECT_EQ(game.ActivePuzzleSource().kind, PuzzleSource::Kind::Group);
+                EXPECT_EQ(next.shiftAmount(), 1) << "the shipped puzzle again, relabelled";
+            }
+            for (const CellCoord& cell : AllCells(3, 3)) {
+                if (game.ActivePuzzleData() != nullptr &&
+                    game.ActivePuzzleData()->GetCellType(cell.row, cell.col) == CellType::Blank) {
+                    scene.Select(cell.row, cell.col);
+                    scene.board->SetNumber(game.ActivePuzzleData()->GetCorrectNumber(cell.row, cell.col));
+                }
+            }
+            EXPECT_EQ(game.ActivePuzzleData(), nullptr);
+            EXPECT_EQ(game.PuzzleGroupDatas()[0].PuzzlesCompleted(), 2) << "a made puzzle counts in its group";
+            scene.world.Quit();
+        }
+        BoardScene next(options, folder.Path());
+        EXPECT_EQ(next.game->FreshPuzzlesAfterSet(), fresh);
+        const JsonNode section = Section(next);
+        EXPECT_EQ(section["freshPuzzlesMade"][0]["count"].AsInt(), fresh ? 1 : 0);
     }
 }
