@@ -59,7 +59,7 @@ void DriverHooks::BeforeShutdown()
     if (!options.screenshotPath.empty() && !backend.Screenshot(scene, options.screenshotPath))
         exitFilesWritten = false;
     if (!options.dumpScenePath.empty() &&
-        !engine::Files::WriteTextAtomic(options.dumpScenePath, engine::DumpSceneJson(scene))) {
+        !engine::Files::WriteOutput(options.dumpScenePath, engine::DumpSceneJson(scene))) {
         exitFilesWritten = false;
     }
 }

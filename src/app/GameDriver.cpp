@@ -24,7 +24,13 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlEventInjector.h"
 #include "engine/sdl/TextPainter.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/sdl/WebTransfer.h"
+#endif
 #include "services/WorkerBehaviour.h"
+#include "game/CustomPuzzle.h"
+#include "ui/PuzzleEntryScreen.h"
+#include "services/InvokeOnMainThread.h"
 
 using namespace core;
 
@@ -139,6 +145,15 @@ int RunGame(const AppOptions& options)
         std::fprintf(stderr, "sudoku: %s\n", problem.c_str());
         return kBadOption;
     }
+    // A puzzle that cannot be played stops here, with the player's message, before any window.
+    if (!options.puzzleText.empty()) {
+        const Result<game::CustomPuzzle> puzzle = game::CustomPuzzle::FromText(options.puzzleText);
+        if (!puzzle) {
+            std::fprintf(stderr, "sudoku: --puzzle: %s\n", puzzle.Error().c_str());
+            return kBadOption;
+        }
+        std::printf("Custom puzzle: %s\n", puzzle->RatingSummary().c_str());
+    }
     // The designer data is read and checked before any window opens: a broken scene.json
     // stops here with one message naming the file and the problem.
     Result<ScenePlan> plan = PrepareScene(options);
@@ -171,6 +186,18 @@ int RunGame(const AppOptions& options)
     run->scene = std::make_unique<engine::Scene>(*run->backend);
     if (!BuildScene(*run->scene, run->options, plan.Value()))
         return kStartFailed;
+    // Shown with its rating in the first frame, after the screens have shown their home screen;
+    // in a browser, a "#p=" link's puzzle, whose problems the page itself tells.
+    std::string openedPuzzle = options.puzzleText;
+#ifdef __EMSCRIPTEN__
+    if (openedPuzzle.empty())
+        openedPuzzle = engine::sdl::WebTransfer::TakeLinkedPuzzle();
+#endif
+    if (!openedPuzzle.empty()) {
+        services::InvokeOnMainThread::CreateInstance();
+        services::InvokeOnMainThread::Action([openedPuzzle](std::any) { ui::PuzzleEntryScreen::OpenWith(openedPuzzle); },
+                                             {});
+    }
     run->hooks = std::make_unique<DriverHooks>(run->options, *run->backend, *run->scene, run->script, startedAt);
     run->loop = std::make_unique<engine::FrameLoop>(*run->backend, *run->scene,
                                                     LoopOptions(run->options, run->steppedClock.get(), *run->hooks));

@@ -71,7 +71,7 @@ bool ScriptRunner::Run(const ScriptCommand& command, engine::Scene& scene, engin
         }
         return true;
     case Kind::Dump:
-        if (!engine::Files::WriteTextAtomic(command.text, engine::DumpSceneJson(scene))) {
+        if (!engine::Files::WriteOutput(command.text, engine::DumpSceneJson(scene))) {
             Fail(command, Utilities::Format("cannot write the scene dump \"{0}\"", command.text));
         }
         return true;

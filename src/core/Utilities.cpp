@@ -134,6 +134,19 @@ std::string FormatTimer(float elapsedTime)
     return Format("{0:00}:{1:00}", minutes, wholeSeconds);
 }
 
+std::string Excerpt(std::string_view text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes) {
+        return std::string(text);
+    }
+    std::size_t cut = maxBytes;
+    // Not inside a UTF-8 sequence: continuation bytes are 10xxxxxx.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
+        --cut;
+    }
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace Utilities
 
 }  // namespace core

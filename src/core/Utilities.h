@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/Format.h"
 #include "core/NumberText.h"
@@ -23,6 +24,10 @@ namespace Utilities {
 // quoted JSON string: every quote the writer emits becomes \" (and the escapes above are
 // doubled, so the nested text still decodes to the original).
 std::string ConvertToJsonString(const SaveValue& data, bool addQuoteEscapes);
+
+// Outside input as a message may echo it: at most `maxBytes` of it (cut at a character
+// boundary), then "... (N bytes)" when it was longer, so a huge bad line is not copied whole.
+std::string Excerpt(std::string_view text, std::size_t maxBytes = 60);
 
 // Play time as text: minutes (at least two digits, never wrapped into hours), a colon,
 // seconds (two digits). 0 -> "00:00", 61.2 -> "01:01", 3725 -> "62:05", 6000 -> "100:00".

@@ -308,7 +308,7 @@ int SudokuCreatorWorker::SolutionNumber(int cell) const
 void SudokuCreatorWorker::LoadBoardIntoLogicGrid()
 {
     if (!logicGrid) {
-        logicGrid.emplace(std::make_shared<const GridGeometry>(boxRows, boxCols));
+        logicGrid.emplace(GridGeometry::OfShape(boxRows, boxCols));
     }
     std::array<int8_t, WorkingBoard::MaxCells> numbers{};
     std::array<WorkingBoard::Mask, WorkingBoard::MaxCells> candidates{};

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,14 @@ public:
         const Vec2 s = WindowSize();
         return {0, 0, s.x, s.y};
     }
+
+    // The colour of what surrounds the window, where the platform has such a thing (a
+    // browser page's background and status bar); the theme's background, so no other colour
+    // shows before or around the game. Nothing on the desktop.
+    virtual void SetPageColor(Color color) { (void)color; }
+    // The desktop's or browser's light/dark preference: true for dark, none where the
+    // platform tells none.
+    virtual std::optional<bool> SystemPrefersDark() const { return std::nullopt; }
 
     // --- events
     // Appends the events waiting now; never blocks.
@@ -74,6 +84,54 @@ public:
     virtual std::filesystem::path PersistentDataPath() const = 0;
     // Any thread. Where core's Log ends up (see BackendLogSink).
     virtual void WriteLog(core::LogLevel level, std::string_view message) = 0;
+
+    // --- the application around the game
+    // A newer version of the game is ready for its next start (in the browser, the service
+    // worker has fetched it). Never on the desktop.
+    virtual bool NewVersionReady() const { return false; }
+
+    // --- clipboard and sharing (main thread)
+    // The text on the clipboard; "" when there is none or the platform cannot read it now.
+    virtual std::string ClipboardText() { return {}; }
+    // Where reading takes the player's leave (a browser), the text arrives later as a paste:
+    // ctrl+V with the text on the clipboard. Elsewhere nothing happens.
+    virtual void AskForClipboardText() {}
+    // False when the platform has no clipboard or refused.
+    virtual bool SetClipboardText(std::string_view text)
+    {
+        (void)text;
+        return false;
+    }
+    // Offers the text to other programs: the system's share sheet where there is one, else
+    // the clipboard. False when neither took it.
+    virtual bool ShareText(std::string_view text) { return SetClipboardText(text); }
+    // The address a shared link starts with (a browser's page, without its fragment); "" where
+    // the game has no address of its own.
+    virtual std::string ShareLinkBase() const { return {}; }
+
+    // --- files the player takes along, and the platform's hold on the game's own
+    // Offers text as a file to keep (a browser's download). False where there is no such
+    // thing: the game then writes the file itself.
+    virtual bool OfferDownload(std::string_view fileName, std::string_view text)
+    {
+        (void)fileName;
+        (void)text;
+        return false;
+    }
+    // Asks the player for a file (a browser's file chooser); its text arrives through `done`
+    // in a later frame, if the player picks one. False where there is no chooser.
+    virtual bool AskForFile(std::function<void(std::string text)> done)
+    {
+        (void)done;
+        return false;
+    }
+    // Starts the game again from its files (a browser reloads its page). False where it cannot.
+    virtual bool Restart() { return false; }
+    // Asks that the game's files are never cleared to free space (a browser's persistent
+    // storage); the answer shows in StorageStatus.
+    virtual void RequestPersistentStorage() {}
+    // A line for the settings about that hold; "" where it does not apply.
+    virtual std::string StorageStatus() const { return {}; }
 };
 
 }  // namespace engine

@@ -2,11 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/Format.h"
@@ -84,71 +83,197 @@ bool Files::Exists(const std::filesystem::path& path)
     return std::filesystem::is_regular_file(path, error);
 }
 
+namespace {
+
+Files::ReadOutcome ReadFailed(Files::ReadFailure failure, std::string error)
+{
+    Files::ReadOutcome outcome;
+    outcome.failure = failure;
+    outcome.error = std::move(error);
+    return outcome;
+}
+
+Files::ReadFailure FailureOfErrno(int error)
+{
+    if (error == ENOENT || error == ENOTDIR) {
+        return Files::ReadFailure::Missing;
+    }
+    if (error == EACCES || error == EPERM) {
+        return Files::ReadFailure::Denied;
+    }
+    return Files::ReadFailure::Failed;
+}
+
+std::string Quoted(const std::filesystem::path& path)
+{
+    return "\"" + path.string() + "\"";
+}
+
+// Reads the open regular file to its end, at most `maxBytes`.
+Files::ReadOutcome ReadOpenFile(int fd, const std::filesystem::path& path, std::uintmax_t maxBytes)
+{
+    Files::ReadOutcome outcome;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return ReadFailed(Files::ReadFailure::Failed, "cannot read " + Quoted(path) + ": " + ErrnoText());
+        }
+        if (got == 0) {
+            return outcome;
+        }
+        if (outcome.text.size() + static_cast<std::size_t>(got) > maxBytes) {
+            return ReadFailed(Files::ReadFailure::TooLarge,
+                              Utilities::Format("{0} is more than the {1} bytes allowed", Quoted(path), maxBytes));
+        }
+        outcome.text.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+}  // namespace
+
+Files::ReadOutcome Files::ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes)
+{
+    // Looked at before opening: opening some devices alone has effects.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0) {
+        const int error = errno;
+        return ReadFailed(FailureOfErrno(error), "no file " + Quoted(path) + ": " + std::strerror(error));
+    }
+    if (!S_ISREG(before.st_mode)) {
+        return ReadFailed(ReadFailure::NotRegularFile, Quoted(path) + " is not a regular file");
+    }
+    if (static_cast<std::uintmax_t>(before.st_size) > maxBytes) {
+        return ReadFailed(ReadFailure::TooLarge, Utilities::Format("{0} is {1} bytes, more than the {2} bytes allowed",
+                                                                   Quoted(path), before.st_size, maxBytes));
+    }
+    // Non-blocking, so that a FIFO swapped in since the look above cannot hang the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        return ReadFailed(FailureOfErrno(error), "cannot open " + Quoted(path) + ": " + std::strerror(error));
+    }
+    struct stat opened {};
+    ReadOutcome outcome;
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        outcome = ReadFailed(ReadFailure::NotRegularFile, Quoted(path) + " is not a regular file");
+    } else {
+        outcome = ReadOpenFile(fd, path, maxBytes);
+    }
+    ::close(fd);
+    return outcome;
+}
+
 Result<std::string> Files::ReadText(const std::filesystem::path& path)
 {
-    if (!Exists(path)) {
-        return Result<std::string>::Fail("no file \"" + path.string() + "\"");
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Result<std::string>::Fail("cannot open \"" + path.string() + "\": " + ErrnoText());
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        return Result<std::string>::Fail("cannot read \"" + path.string() + "\"");
-    }
-    return Result<std::string>::Ok(content.str());
+    return ReadText(path, DefaultMaxReadBytes);
 }
 
 Result<std::string> Files::ReadText(const std::filesystem::path& path, std::uintmax_t maxBytes)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > maxBytes) {
-        return Result<std::string>::Fail(
-            Utilities::Format("\"{0}\" is {1} bytes, more than the {2} bytes allowed", path.string(), size, maxBytes));
+    ReadOutcome outcome = ReadRegularFile(path, maxBytes);
+    if (!outcome) {
+        return Result<std::string>::Fail(outcome.error);
     }
-    Result<std::string> text = ReadText(path);
-    // It may have grown since.
-    if (text && text.Value().size() > maxBytes) {
-        return Result<std::string>::Fail(
-            Utilities::Format("\"{0}\" is more than the {1} bytes allowed", path.string(), maxBytes));
-    }
-    return text;
+    return Result<std::string>::Ok(std::move(outcome.text));
 }
+
+namespace {
+
+// Something at `path` that a rename must not replace: not a regular file and not a link.
+bool IsSpecialEntry(const std::filesystem::path& path)
+{
+    struct stat entry {};
+    return ::lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode);
+}
+
+}  // namespace
 
 bool Files::WriteTextAtomic(const std::filesystem::path& path, std::string_view text)
 {
+    const std::string problem = ReplaceFile(path, text);
+    if (!problem.empty()) {
+        Log::Error("[Files] WriteTextAtomic: {0}", problem);
+        return false;
+    }
+    return true;
+}
+
+std::string Files::ReplaceFile(const std::filesystem::path& path, std::string_view text)
+{
     const std::filesystem::path& target = path;
+    if (IsSpecialEntry(target)) {
+        return Quoted(target) + " is not a regular file; it is left as it is";
+    }
     std::filesystem::path temporary = target;
     temporary += ".tmp";
     const int fd = OpenFreshTemporary(temporary);
     if (fd < 0) {
-        Log::Error("[Files] WriteTextAtomic: cannot create \"{0}\": {1}", temporary.string(), ErrnoText());
-        return false;
+        return "cannot create " + Quoted(temporary) + ": " + ErrnoText();
     }
     const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
     const std::string writeError = written ? std::string() : ErrnoText();
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
-        Log::Error("[Files] WriteTextAtomic: cannot write \"{0}\": {1}", temporary.string(),
-                   written ? ErrnoText() : writeError);
+        const std::string why = written ? ErrnoText() : writeError;
         ::unlink(temporary.c_str());
-        return false;
+        return "cannot write " + Quoted(temporary) + ": " + why;
     }
     std::error_code error;
     std::filesystem::rename(temporary, target, error);
     if (error) {
-        Log::Error("[Files] WriteTextAtomic: cannot replace \"{0}\": {1}", target.string(), error.message());
         ::unlink(temporary.c_str());
-        return false;
+        return "cannot replace " + Quoted(target) + ": " + error.message();
     }
     SyncFolder(target.parent_path());
+    return "";
+}
+
+namespace {
+
+// Writes into what is already at `path` (a device, a FIFO with a reader, the file a link
+// names) without creating or replacing anything. Empty on success, else why not.
+std::string WriteInPlace(const std::filesystem::path& path, std::string_view bytes)
+{
+    // Non-blocking open: a FIFO without a reader fails (ENXIO) instead of hanging.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return "cannot open " + Quoted(path) + ": " + ErrnoText();
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) {
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
+    const bool written = WriteAll(fd, bytes);
+    const std::string writeError = written ? std::string() : ErrnoText();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        return "cannot write " + Quoted(path) + ": " + (written ? ErrnoText() : writeError);
+    }
+    return "";
+}
+
+}  // namespace
+
+bool Files::WriteOutput(const std::filesystem::path& path, std::string_view bytes)
+{
+    struct stat entry {};
+    const bool present = ::lstat(path.c_str(), &entry) == 0;
+    const std::string problem =
+        !present || S_ISREG(entry.st_mode) ? ReplaceFile(path, bytes) : WriteInPlace(path, bytes);
+    if (!problem.empty()) {
+        Log::Error("[Files] {0}", problem);
+        return false;
+    }
     return true;
 }
 
-Result<std::filesystem::path> Files::WriteTarget(const std::filesystem::path& path)
+namespace {
+
+Result<std::filesystem::path> FollowLinks(const std::filesystem::path& path)
 {
     std::filesystem::path target = path;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
@@ -163,6 +288,18 @@ Result<std::filesystem::path> Files::WriteTarget(const std::filesystem::path& pa
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
     return Result<std::filesystem::path>::Fail("too many levels of links");
+}
+
+}  // namespace
+
+Result<std::filesystem::path> Files::WriteTarget(const std::filesystem::path& path)
+{
+    Result<std::filesystem::path> target = FollowLinks(path);
+    if (target && target.Value() != path && IsSpecialEntry(target.Value())) {
+        return Result<std::filesystem::path>::Fail("it names " + Quoted(target.Value()) +
+                                                   ", which is not a regular file; it is left as it is");
+    }
+    return target;
 }
 
 bool Files::Rename(const std::filesystem::path& from, const std::filesystem::path& to)

@@ -10,11 +10,15 @@
 
 #include "board/PuzzleBoard.h"
 #include "core/Log.h"
+#include "core/SaveReader.h"
 #include "core/Utilities.h"
+#include "game/PuzzleSharing.h"
 #include "monetization/AdController.h"
 #include "monetization/CurrencyManager.h"
+#include "services/Announcer.h"
 #include "services/DevicePuzzleMaker.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -89,42 +93,73 @@ bool GameManager::LoadSave()
     if (section.IsNone()) {
         return false;
     }
-    if (section.Has("activePuzzle")) {
-        // A record that cannot make a puzzle is logged by FromSave; the game then starts
-        // without an active puzzle rather than with a broken one.
-        Result<PuzzleData> restored = PuzzleData::FromSave(section["activePuzzle"]);
-        if (restored) {
-            activePuzzleData = std::make_shared<PuzzleData>(std::move(restored).Value());
-            activeSource = PuzzleSource::FromSave(section["activeSource"], activePuzzleData->groupId());
-            RateActivePuzzle();
-        } else if (SaveManager* saves = SaveManager::Instance()) {
-            saves->KeepCopyAside("the puzzle in progress cannot be restored");
-        }
+    std::vector<std::string> damage;
+    SaveReader reader(section, SaveId(), damage);
+    if (reader.Has("activePuzzle")) {
+        RestoreActivePuzzle(reader.Node("activePuzzle"), reader);
     }
-    for (const JsonNode entry : section["savedPuzzleGroups"]) {
-        if (PuzzleGroupData* group = GetPuzzleGroup(entry["id"].AsString())) {
-            group->Load(entry["data"]);
-        }
-    }
-    for (const JsonNode entry : section["sourceStatistics"]) {
+    LoadPuzzleGroups(reader);
+    for (const JsonNode entry : reader.Node("sourceStatistics")) {
         if (PuzzleStatistics* statistics = FindSourceStatistics(entry["id"].AsString())) {
-            statistics->Load(entry["data"]);
+            statistics->Load(entry["data"], reader.Damage());
         }
     }
-    for (const JsonNode entry : section["freshPuzzlesMade"]) {
+    for (const JsonNode entry : reader.Node("freshPuzzlesMade")) {
         freshPuzzlesMade[entry["id"].AsString()] = std::max(0, entry["count"].AsInt());
     }
-    freshPuzzlesAfterSet = section["freshPuzzlesAfterSet"].AsBool();
-    showIncorrectNumbers = section["showIncorrectNumbers"].AsBool();
-    removeNumbersFromNotes = section["removeNumbersFromNotes"].AsBool();
-    hideAllPlacedNumbers = section["hideAllPlacedNumbers"].AsBool();
-    numLevelsTillAdd = section["NumLevelsTillAdd"].AsInt();
+    freshPuzzlesAfterSet = reader.Bool("freshPuzzlesAfterSet", false);
+    showIncorrectNumbers = reader.Bool("showIncorrectNumbers", false);
+    removeNumbersFromNotes = reader.Bool("removeNumbersFromNotes", false);
+    hideAllPlacedNumbers = reader.Bool("hideAllPlacedNumbers", false);
+    numLevelsTillAdd = reader.Int("NumLevelsTillAdd", 0, std::numeric_limits<int>::min(), PuzzleGroupData::MaxCount);
     if (numLevelsTillAdd < 0) {
         Log::Warning("[GameManager] LoadSave : The saved NumLevelsTillAdd {0} is negative; reading it as 0",
                      numLevelsTillAdd);
+        reader.Note("\"NumLevelsTillAdd\" is negative; read as 0");
         numLevelsTillAdd = 0;
     }
+    reader.NoteKeysNotIn(Save());
+    if (SaveManager* saves = SaveManager::Instance()) {
+        saves->ReportDamage(SaveId(), damage);
+    }
     return true;
+}
+
+// A record that cannot make a puzzle is logged by FromSave; the game then starts without an
+// active puzzle rather than with a broken one. One it can make must also write back as read.
+void GameManager::RestoreActivePuzzle(const JsonNode& record, SaveReader& reader)
+{
+    Result<PuzzleData> restored = PuzzleData::FromSave(record);
+    if (!restored) {
+        reader.Note("the puzzle in progress cannot be restored; it is dropped");
+        return;
+    }
+    if (const std::optional<std::string> changed = FirstDifference(record, restored.Value().Save())) {
+        reader.Note("the puzzle in progress is not read as written at \"" + *changed + "\"");
+    }
+    activePuzzleData = std::make_shared<PuzzleData>(std::move(restored).Value());
+    activeSource = PuzzleSource::FromSave(reader.Node("activeSource"), activePuzzleData->groupId());
+    RateActivePuzzle();
+}
+
+void GameManager::LoadPuzzleGroups(SaveReader& reader)
+{
+    const JsonNode groups = reader.Node("savedPuzzleGroups");
+    if (!groups.IsNone() && !groups.IsArray()) {
+        reader.Note("\"savedPuzzleGroups\" is not a list; ignored");
+    }
+    std::vector<std::string> loaded;
+    for (const JsonNode entry : groups) {
+        const std::string id = entry["id"].AsString();
+        PuzzleGroupData* group = entry["id"].IsString() ? GetPuzzleGroup(id) : nullptr;
+        // A group the scene no longer has is dropped, and so is a second record of one.
+        if (group == nullptr || std::find(loaded.begin(), loaded.end(), id) != loaded.end()) {
+            reader.Note("a record of no group here (\"" + Utilities::Excerpt(id) + "\"), or a second one; dropped");
+            continue;
+        }
+        loaded.push_back(id);
+        group->Load(entry["data"], reader.Damage());
+    }
 }
 
 SaveMap GameManager::Save()
@@ -320,8 +355,8 @@ void GameManager::PlayGame(std::shared_ptr<PuzzleData> puzzleData)
 
 void GameManager::AdvanceNumLevelsTillAdd()
 {
-    const int next = numLevelsTillAdd + 1;
-    numLevelsTillAdd = next > numLevelsBetweenAds ? 0 : next;
+    // Compared before adding: a value at the top of the int range must not overflow.
+    numLevelsTillAdd = numLevelsTillAdd >= numLevelsBetweenAds ? 0 : numLevelsTillAdd + 1;
 }
 
 void GameManager::SetGameSetting(const std::string& setting, bool value)
@@ -335,6 +370,7 @@ void GameManager::SetGameSetting(const std::string& setting, bool value)
     } else if (setting == FreshPuzzlesSetting) {
         freshPuzzlesAfterSet = value;
     }
+    services::SaveScheduler::ChangeMade();
     // A copy: a listener may add listeners.
     const auto listeners = OnGameSettingChanged;
     for (const auto& listener : listeners) {
@@ -353,6 +389,8 @@ void GameManager::ActivePuzzleCompleted()
     const PuzzleSource source = activeSource;
     const float time = activePuzzleData->elapsedTime();
     const std::string hardest = ActivePuzzleHardestTechnique();
+    const int hintsUsed = PuzzleSharing::HintsUsed(*activePuzzleData);
+    services::Announcer::Say(core::Utilities::Format("Puzzle complete in {0}", core::Utilities::FormatTimer(time)));
     // The finished puzzle is neither saved nor offered for continuing (the board may still
     // hold it until its next Setup).
     activePuzzleData.reset();
@@ -373,8 +411,9 @@ void GameManager::ActivePuzzleCompleted()
     if (popups == nullptr) {
         return;
     }
-    const std::vector<std::any> inData{std::any(displayName), std::any(time), std::any(bestTime), std::any(newBest),
-                                       std::any(hardest)};
+    const std::vector<std::any> inData{std::any(displayName), std::any(time),    std::any(bestTime),
+                                       std::any(newBest),     std::any(hardest), std::any(PuzzleSharing::ResultLine(
+                                                                                     displayName, time, hintsUsed))};
     engine::Ref<GameManager> self(this);
     popups->Show(std::string(PuzzleCompletePopupId), &inData,
                  [self, source](bool cancelled, const std::vector<std::any>* outData) {
@@ -392,7 +431,7 @@ GameManager::CountedCompletion GameManager::CountCompletion(const PuzzleSource& 
     CountedCompletion counted;
     if (source.IsGroup()) {
         if (PuzzleGroupData* group = GetPuzzleGroup(source.statsId)) {
-            group->SetPuzzlesCompleted(group->PuzzlesCompleted() + 1);
+            group->SetPuzzlesCompleted(std::min(group->PuzzlesCompleted() + 1, PuzzleGroupData::MaxCount));
             group->SetTotalTime(group->TotalTime() + time);
             if (group->MinTime() == 0.0f || time < group->MinTime()) {
                 group->SetMinTime(time);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SaveReader.h"
 #include "core/SaveValue.h"
 #include "creator/CreatorRecipe.h"
 #include "creator/DifficultyRating.h"
@@ -150,6 +151,8 @@ private:
     puzzle::PuzzleGroupData* GetPuzzleGroup(std::string_view id);
     const puzzle::PuzzleGroupData* GetPuzzleGroup(std::string_view id) const;
     bool LoadSave();
+    void RestoreActivePuzzle(const core::JsonNode& record, core::SaveReader& reader);
+    void LoadPuzzleGroups(core::SaveReader& reader);
     void AdvanceNumLevelsTillAdd();
     void OnPuzzleCompletePopupClosed(const PuzzleSource& source, bool cancelled);
     // Rated whenever a puzzle becomes active (new, continued or restored from the save), so

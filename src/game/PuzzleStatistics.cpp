@@ -1,12 +1,16 @@
 #include "game/PuzzleStatistics.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "core/SaveReader.h"
+#include "puzzle/PuzzleGroupData.h"
 
 namespace game {
 
 bool PuzzleStatistics::AddCompletion(float time)
 {
-    ++puzzlesCompleted;
+    puzzlesCompleted = std::min(puzzlesCompleted + 1, puzzle::PuzzleGroupData::MaxCount);
     totalTime += time;
     if (minTime == 0.0f || time < minTime) {
         minTime = time;
@@ -29,11 +33,14 @@ core::SaveMap PuzzleStatistics::Save() const
     return record;
 }
 
-void PuzzleStatistics::Load(const core::JsonNode& record)
+void PuzzleStatistics::Load(const core::JsonNode& record, std::vector<std::string>& damage)
 {
-    puzzlesCompleted = std::max(0, record["puzzles_completed"].AsInt());
-    minTime = std::max(0.0f, record["min_time"].AsFloat());
-    totalTime = std::max(0.0f, record["total_time"].AsFloat());
+    core::SaveReader reader(record, "statistics \"" + id + "\"", damage);
+    constexpr float anyTime = std::numeric_limits<float>::max();
+    puzzlesCompleted = reader.Int("puzzles_completed", 0, 0, puzzle::PuzzleGroupData::MaxCount);
+    minTime = reader.Float("min_time", 0.0f, 0.0f, anyTime);
+    totalTime = reader.Float("total_time", 0.0f, 0.0f, anyTime);
+    reader.NoteKeysNotIn(Save());
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/JsonNode.h"
 #include "core/SaveValue.h"
@@ -22,8 +23,8 @@ struct PuzzleStatistics {
 
     // "puzzles_completed", "min_time", "total_time", as a group's record names them.
     core::SaveMap Save() const;
-    // Missing keys read as 0; negative figures as 0.
-    void Load(const core::JsonNode& record);
+    // Missing keys read as 0; a figure out of range is clamped and noted in `damage`.
+    void Load(const core::JsonNode& record, std::vector<std::string>& damage);
 };
 
 }  // namespace game

@@ -9,7 +9,10 @@
 
 #include "core/Log.h"
 #include "monetization/AdController.h"
+#include "core/SaveReader.h"
+#include "core/Utilities.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 #include "ui/PopupManager.h"
 
 namespace monetization {
@@ -103,6 +106,7 @@ bool CurrencyManager::LoadSave()
     for (const auto& [id, amount] : ReadSavedAmounts(section, currencyInfos)) {
         SetAmount(id, amount);
     }
+    ReportSaveDamage(section);
     // A configured currency the section does not name (added after that save was written, or
     // a damaged section) starts at its starting amount; without one it could never be used.
     for (const CurrencyInfo& info : currencyInfos) {
@@ -111,6 +115,29 @@ bool CurrencyManager::LoadSave()
         }
     }
     return true;
+}
+
+// What ReadSavedAmounts could not take as written (an amount of no currency here, of the
+// wrong kind, negative), for the save manager to keep the file aside before it is replaced.
+void CurrencyManager::ReportSaveDamage(const JsonNode& section)
+{
+    std::vector<std::string> damage;
+    SaveReader reader(section, SaveId(), damage);
+    const JsonNode saved = section["amounts"];
+    const SaveMap written = Save();
+    const SaveValue* writtenAmounts = written.Find("amounts");
+    const SaveMap* amounts = writtenAmounts != nullptr ? writtenAmounts->AsMap() : nullptr;
+    NoteKeysNotIn(saved, amounts != nullptr ? *amounts : SaveMap(), SaveId() + "/amounts", damage);
+    for (const std::string& key : saved.Keys()) {
+        const JsonNode value = saved[key];
+        if (!value.IsInteger() || value.AsDouble() < 0 || value.AsDouble() > INT32_MAX) {
+            reader.Note("the amount of \"" + Utilities::Excerpt(key) + "\" is not a whole number of 0 or more");
+        }
+    }
+    reader.NoteKeysNotIn(written);
+    if (SaveManager* saves = SaveManager::Instance()) {
+        saves->ReportDamage(SaveId(), damage);
+    }
 }
 
 std::vector<std::pair<std::string, std::int32_t>> CurrencyManager::ReadSavedAmounts(
@@ -232,6 +259,7 @@ void CurrencyManager::ChangeCurrency(const std::string& currencyId, int amount)
         return;
     }
     *current = SaturatingAdd(*current, amount);
+    services::SaveScheduler::ChangeMade();
     // A copy: a listener may subscribe another one.
     const auto listeners = OnCurrencyChanged;
     for (const auto& listener : listeners) {

@@ -65,6 +65,7 @@ public:
     core::SaveMap Save() override;
     // Reads the section; false when there is none.
     bool LoadSave();
+    void ReportSaveDamage(const core::JsonNode& section);
     // The amounts a saved section gives the configured currencies, in the section's order:
     // members of "amounts" that name a configured currency and hold a number. The rest is
     // skipped (other ids silently, other values with a warning).

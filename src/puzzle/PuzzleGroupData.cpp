@@ -1,9 +1,11 @@
 #include "puzzle/PuzzleGroupData.h"
 
+#include <climits>
 #include <limits>
 #include <utility>
 
 #include "core/Log.h"
+#include "core/SaveReader.h"
 #include "core/SeededRandom.h"
 
 namespace puzzle {
@@ -108,35 +110,60 @@ SaveMap PuzzleGroupData::Save() const
 
 void PuzzleGroupData::Load(const JsonNode& groupSaveData)
 {
+    std::vector<std::string> damage;
+    Load(groupSaveData, damage);
+}
+
+void PuzzleGroupData::Load(const JsonNode& groupSaveData, std::vector<std::string>& damage)
+{
     playedSet.clear();
     playedOrder.clear();
     if (groupSaveData.IsNone()) {
         return;
     }
-    for (const JsonNode index : groupSaveData["played"]) {
+    SaveReader reader(groupSaveData, "group \"" + groupIdValue + "\"", damage);
+    if (!groupSaveData.IsObject()) {
+        reader.Note("not an object; ignored");
+        return;
+    }
+    const JsonNode played = reader.Node("played");
+    if (!played.IsNone() && !played.IsArray()) {
+        reader.Note("\"played\" is not a list; ignored");
+    }
+    // Indices no longer in the folder stay played (never drawn); a repeat counts once.
+    for (const JsonNode index : played) {
+        if (!index.IsInteger() || playedSet.count(index.AsInt()) > 0) {
+            reader.Note("a played puzzle that is no whole number, or is there twice; dropped");
+            continue;
+        }
         MarkPlayed(index.AsInt());
     }
-    shiftAmountValue = groupSaveData["shift_amount"].AsInt();
+    shiftAmountValue = reader.Int("shift_amount", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (shiftAmountValue < 0) {
         Log::Warning("[PuzzleGroupData] Load : Group \"{0}\" has the negative shift {1}; reading it as 0", groupIdValue,
                      shiftAmountValue);
+        reader.Note("\"shift_amount\" is negative; read as 0");
         shiftAmountValue = 0;
     }
-    puzzlesCompleted = NonNegativeStatistic("puzzles_completed", groupSaveData["puzzles_completed"].AsInt());
-    minTime = NonNegativeStatistic("min_time", groupSaveData["min_time"].AsFloat());
-    totalTime = NonNegativeStatistic("total_time", groupSaveData["total_time"].AsFloat());
+    const float anyTime = std::numeric_limits<float>::max();
+    puzzlesCompleted = NonNegativeStatistic(
+        reader, "puzzles_completed", reader.Int("puzzles_completed", 0, std::numeric_limits<int>::min(), MaxCount));
+    minTime = NonNegativeStatistic(reader, "min_time", reader.Float("min_time", 0.0f, -anyTime, anyTime));
+    totalTime = NonNegativeStatistic(reader, "total_time", reader.Float("total_time", 0.0f, -anyTime, anyTime));
+    reader.NoteKeysNotIn(Save());
 }
 
+// Counts and times are never negative; a damaged one reads as "none yet" rather than showing
+// the player a negative best time or average.
 template <typename Number>
-Number PuzzleGroupData::NonNegativeStatistic(std::string_view key, Number value) const
+Number PuzzleGroupData::NonNegativeStatistic(SaveReader& reader, std::string_view key, Number value) const
 {
-    // Counts and times are never negative; a damaged one reads as "none yet" rather than
-    // showing the player a negative best time or average.
     if (value >= Number{0}) {
         return value;
     }
     Log::Warning("[PuzzleGroupData] Load : Group \"{0}\" has the negative {1} {2}; reading it as 0", groupIdValue, key,
                  value);
+    reader.Note("\"" + std::string(key) + "\" is negative; read as 0");
     return Number{0};
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/IRandomDraw.h"
 #include "core/JsonNode.h"
+#include "core/SaveReader.h"
 #include "core/SaveValue.h"
 #include "puzzle/PuzzleData.h"
 
@@ -51,11 +52,16 @@ public:
     // Empties the played set; then, unless the record is none, reads it (missing keys read
     // as 0). A negative saved shift reads as 0.
     void Load(const core::JsonNode& groupSaveData);
+    // The same, noting in `damage` every value that is not taken as written (a wrong kind,
+    // a negative count or time, a count past MaxCount, a played index twice or of no puzzle).
+    void Load(const core::JsonNode& groupSaveData, std::vector<std::string>& damage);
+    // Counts stop here: far beyond any player, and far from where an int overflows.
+    static constexpr int MaxCount = 1000000000;
 
 private:
-    template <typename Number>
-    Number NonNegativeStatistic(std::string_view key, Number value) const;
     bool IsPlayed(int index) const;
+    template <typename Number>
+    Number NonNegativeStatistic(core::SaveReader& reader, std::string_view key, Number value) const;
     void MarkPlayed(int index);
     void StartNewPass();
     int DrawIndex(int minInclusive, int count);

@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "game/DailyPuzzles.h"
+#include "game/CustomPuzzle.h"
 #include "game/GameManager.h"
 #include "monetization/AdRecords.h"
 #include "monetization/CurrencyManager.h"
@@ -21,17 +22,22 @@
 #include "scene/DailyTemplates.h"
 #include "scene/DialogTemplates.h"
 #include "scene/NotEnoughCurrencyPopupTemplate.h"
+#include "scene/PlayToolsTemplates.h"
+#include "scene/PuzzleEntryTemplate.h"
 #include "scene/SaveNoticeTemplate.h"
 #include "scene/ScreenTemplates.h"
 #include "scene/UiKit.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 #include "services/SoundManager.h"
+#include "services/Announcer.h"
 #include "services/ThemeManager.h"
 #include "ui/GameScreen.h"
 #include "ui/GameSettingsPopup.h"
 #include "ui/MainScreen.h"
 #include "ui/PopupManager.h"
 #include "ui/PuzzleCompletePopup.h"
+#include "ui/PuzzleEntryScreen.h"
 #include "ui/SceneBackgroundTheme.h"
 #include "ui/ScreenBackButton.h"
 #include "ui/ScreenManager.h"
@@ -59,7 +65,9 @@ struct CanvasParts {
     Screen* game = nullptr;
     Screen* stats = nullptr;
     Screen* daily = nullptr;
+    ui::PuzzleEntryScreen* entry = nullptr;
     PuzzleBoard* board = nullptr;
+    BoardTemplates::BoardView boardView;
     std::vector<std::pair<std::string, Popup*>> popups;
     engine::Button* rewardButton = nullptr;
 };
@@ -108,10 +116,13 @@ std::string BoardSizeText(const GroupRecord& group)
 void AddManagers(engine::Scene& scene, const SceneFileData& data)
 {
     SceneObject* managers = scene.CreateObject("Managers");
-    managers->CreateChild("SaveManager")->AddComponent<SaveManager>();
+    SceneObject* saves = managers->CreateChild("SaveManager");
+    saves->AddComponent<SaveManager>();
+    saves->AddComponent<services::SaveScheduler>();
+    managers->CreateChild("Announcer")->AddComponent<services::Announcer>();
     managers->CreateChild("ThemeManager")->AddComponent<ThemeManager>(data.themes);
     managers->CreateChild("SoundManager")
-        ->AddComponent<SoundManager>(services::MakeSoundInfos(data.sounds, scene.GetBackend()));
+        ->AddComponent<SoundManager>(services::MakeSoundInfos(data.sounds));
     auto currencyObject = SceneObject::Create("CurrencyManager");
     data.currencies.ApplyTo(*currencyObject->AddComponent<CurrencyManager>());
     managers->AddChild(std::move(currencyObject));
@@ -142,6 +153,9 @@ void AddScreens(SceneObject& canvas, const SceneFileData& data, CanvasParts& par
     parts.game = game.screen;
     parts.stats = stats;
     parts.board = game.board.board;
+    parts.boardView = game.board;
+    parts.entry = PuzzleEntryTemplate::BuildPuzzleEntryScreen(*screens, NewGamePopupId);
+    ApplyTransitions(*parts.entry, records, ScreenKind::Stats);
 
     ScreenTemplates::BuildTopBar(canvas, records.durations.backButtonFade);
 }
@@ -160,6 +174,9 @@ void AddPopups(SceneObject& canvas, const SceneFileData& data, CanvasParts& part
     parts.popups.emplace_back(SettingsPopupId,
                               DialogTemplates::BuildSettingsPopup(*popups, SettingsPopupId, timing, themeNames));
     parts.popups.emplace_back(NewGamePopupId, DialogTemplates::BuildNewGamePopup(*popups, NewGamePopupId, timing));
+    parts.popups.emplace_back(PlayToolsTemplates::ToolsPopupId,
+                              PlayToolsTemplates::BuildToolsPopup(*popups, PlayToolsTemplates::ToolsPopupId, timing,
+                                                                  parts.boardView));
 
     const std::string& notEnoughId = data.currencies.notEnoughPopupId;
     if (!notEnoughId.empty()) {
@@ -185,6 +202,7 @@ std::unique_ptr<SceneObject> BuildCanvas(const SceneFileData& data, CanvasParts&
     AddScreens(*canvas, data, parts);
     AddPopups(*canvas, data, parts);
     BuildSaveNotice(*canvas);
+    BuildUpdateNotice(*canvas);
     // Last, so ads draw above the screens and popups.
     canvas->AddChild(BuildAdsObject(data.ads, AdSdkChoiceFromEnvironment()));
     return canvas;
@@ -200,6 +218,7 @@ void AddPopupManager(SceneObject& managers, const CanvasParts& parts)
         const PopupManager* alive = manager.Get();
         return alive != nullptr && !alive->ActivePopups().empty();
     };
+    parts.entry->keysBlocked = parts.board->keysBlocked;
     managers.AddChild(std::move(object));
 }
 
@@ -208,7 +227,8 @@ void AddScreenManager(SceneObject& managers, const SceneFileData& data, const Ca
     auto object = SceneObject::Create("ScreenManager");
     auto* screens = object->AddComponent<ScreenManager>();
     screens->SetHomeScreenId(data.game.homeScreenId);
-    for (Screen* screen : {parts.main, parts.game, parts.stats, parts.daily}) screens->AddScreen(screen);
+    for (Screen* screen : {parts.main, parts.game, parts.stats, parts.daily, static_cast<Screen*>(parts.entry)})
+        screens->AddScreen(screen);
     managers.AddChild(std::move(object));
 }
 
@@ -225,6 +245,7 @@ void AddGameManager(SceneObject& managers, const SceneFileData& data, const Canv
     game->SetStartSettings(records.settings.mistakes, records.settings.notes, records.settings.numbers);
     game->SetPuzzleBoard(parts.board);
     game->AddSourceStatistics("daily", "Daily");
+    game->AddSourceStatistics(std::string(CustomPuzzle::StatsId), std::string(CustomPuzzle::DisplayName));
     for (const GroupRecord& group : records.groups) {
         if (!group.recipe.empty())
             game->SetGroupRecipe(group.id, creator::CreatorRecipe::Parse(group.recipe).Value());

@@ -13,6 +13,7 @@ using namespace core;
 void SaveManager::Register(ISaveable& saveable)
 {
     saveables.emplace_back(saveable);
+    registeredIds.push_back(saveable.SaveId());
 }
 
 std::vector<ISaveable*> SaveManager::Saveables() const
@@ -59,49 +60,144 @@ JsonNode SaveManager::LoadSave(std::string_view saveId)
     return loadedSave[saveId];
 }
 
+SaveManager::TextCheck SaveManager::CheckSaveText(std::string_view text)
+{
+    TextCheck check;
+    if (text.size() > MaxFileBytes) {
+        check.problem = Utilities::Format("larger than {0} bytes", MaxFileBytes);
+        return check;
+    }
+    // The JSON reader stops at a NUL byte as at the end: what follows would be dropped unseen.
+    if (text.find('\0') != std::string_view::npos) {
+        check.problem = "a NUL byte inside";
+        return check;
+    }
+    JsonNode parsed = JsonNode::Parse(text, check.repeatedKey);
+    if (!parsed.IsObject()) {
+        check.problem = parsed.IsNone() ? "not JSON" : "not a JSON object";
+        return check;
+    }
+    check.save = parsed;
+    return check;
+}
+
 bool SaveManager::LoadSave(JsonNode& json)
 {
     json = JsonNode::None();
     const std::filesystem::path path = SaveFilePath();
-    if (path.empty() || ReportedFolderInTheWay(path) || !engine::Files::Exists(path)) {
+    if (path.empty() || ReportedPathInTheWay(path)) {
         return false;
     }
-    const Result<std::string> text = engine::Files::ReadText(path, MaxFileBytes);
-    if (!text) {
-        KeepAside(path, text.Error());
+    const engine::Files::ReadOutcome read = engine::Files::ReadRegularFile(path, MaxFileBytes);
+    if (read.failure == engine::Files::ReadFailure::Missing) {
         return false;
     }
-    std::string duplicateKey;
-    JsonNode parsed = JsonNode::Parse(text.Value(), duplicateKey);
-    if (!parsed.IsObject()) {
-        KeepAside(path, parsed.IsNone() ? "not JSON" : "not a JSON object");
+    if (read.failure == engine::Files::ReadFailure::Denied) {
+        // Whole, only closed to us: moving it or writing over it would lose it for nothing.
+        unreadable = true;
+        Log::Error("[SaveManager] The save file \"{0}\" cannot be read ({1}); it is left as it is and nothing is "
+                   "saved until it can be read",
+                   path.string(), read.error);
+        Raise(SaveProblem::Unreadable);
+        return false;
+    }
+    if (!read) {
+        KeepAside(path, read.error);
+        return false;
+    }
+    const TextCheck check = CheckSaveText(read.text);
+    if (!check.problem.empty()) {
+        KeepAside(path, check.problem);
         return false;
     }
     // The reader keeps one of the repeated values; the copy keeps the other for the player.
-    if (!duplicateKey.empty()) {
-        CopyAside(path, "the key \"" + duplicateKey + "\" appears twice");
+    if (!check.repeatedKey.empty()) {
+        CopyAside(path, "the key \"" + check.repeatedKey + "\" appears twice");
     }
-    json = parsed;
+    json = check.save;
     return true;
 }
 
-// A folder where the save file belongs makes every save fail: said once, then quietly
-// skipped until it is gone.
-bool SaveManager::ReportedFolderInTheWay(const std::filesystem::path& path)
+// Something where the save file belongs that no save may replace (a folder; a device, a FIFO
+// or a socket, or a link to one) makes every save fail: said once, then quietly skipped
+// until it is gone.
+bool SaveManager::ReportedPathInTheWay(const std::filesystem::path& path)
 {
     std::error_code error;
-    if (!std::filesystem::is_directory(path, error)) {
+    std::string problem;
+    const std::filesystem::file_status entry = std::filesystem::symlink_status(path, error);
+    if (std::filesystem::is_directory(entry)) {
+        problem = "is a folder, not a file";
+    } else if (std::filesystem::is_symlink(entry)) {
+        const Result<std::filesystem::path> target = engine::Files::WriteTarget(path);
+        if (!target) {
+            problem = "is a link that cannot be written through: " + target.Error();
+        } else if (std::filesystem::is_directory(target.Value(), error)) {
+            problem = "is a link to a folder";
+        }
+    } else if (std::filesystem::exists(entry) && !std::filesystem::is_regular_file(entry)) {
+        problem = "is not a regular file (a device, a FIFO or a socket)";
+    }
+    if (problem.empty()) {
         return false;
     }
-    if (!folderReported) {
-        folderReported = true;
-        Log::Error(
-            "[SaveManager] The save file \"{0}\" is a folder, not a file; nothing can be saved until it is "
-            "removed",
-            path.string());
+    if (!pathReported) {
+        pathReported = true;
+        Log::Error("[SaveManager] The save file \"{0}\" {1}; it is left as it is, and nothing can be saved until "
+                   "it is removed",
+                   path.string(), problem);
         Raise(SaveProblem::WriteFailed);
     }
     return true;
+}
+
+bool SaveManager::UnreadableFileInTheWay(const std::filesystem::path& path)
+{
+    if (unreadable && !std::filesystem::exists(std::filesystem::symlink_status(path))) {
+        unreadable = false;  // removed by hand: nothing left to protect
+    }
+    return unreadable;
+}
+
+void SaveManager::ReportDamage(std::string_view saveId, const std::vector<std::string>& damage)
+{
+    if (damage.empty()) {
+        return;
+    }
+    for (const std::string& note : damage) {
+        Log::Warning("[SaveManager] The save section \"{0}\" is partly damaged: {1}", saveId, note);
+    }
+    if (copyKept) {
+        return;
+    }
+    const std::string reason = damage.size() == 1 ? damage.front()
+                                                  : Utilities::Format("{0}, and {1} more", damage.front(),
+                                                                      damage.size() - 1);
+    KeepCopyAside(reason);
+}
+
+// Sections that no saveable of this game reads would be dropped by the first write; a file
+// with none of the game's sections is another program's JSON. Either way the file as read is
+// copied first. Checked at the first save, when every saveable has registered.
+bool SaveManager::UnknownSectionsAreSafe(const std::filesystem::path& path)
+{
+    if (sectionsChecked || !loadedSave.IsObject()) {
+        return true;
+    }
+    sectionsChecked = true;
+    std::vector<std::string> unknown;
+    for (const std::string& key : loadedSave.Keys()) {
+        if (std::find(registeredIds.begin(), registeredIds.end(), key) == registeredIds.end()) {
+            unknown.push_back(key);
+        }
+    }
+    const bool noneKnown = unknown.size() == loadedSave.Keys().size();
+    if (unknown.empty() || copyKept) {
+        return true;
+    }
+    const std::string reason = noneKnown ? "none of the game's sections, only \"" + unknown.front() + "\""
+                                         : "the section \"" + unknown.front() + "\" is not the game's";
+    return CopyAside(path, reason);
 }
 
 // Moves an unusable save out of the way so that the next save cannot overwrite it.
@@ -133,6 +229,11 @@ bool SaveManager::KeepCopyAside(std::string_view reason)
     if (path.empty() || !engine::Files::Exists(path)) {
         return false;
     }
+    if (copyKept) {
+        Log::Warning("[SaveManager] Part of the save file \"{0}\" is damaged ({1}); the copy kept earlier holds it",
+                     path.string(), reason);
+        return true;
+    }
     return CopyAside(path, reason);
 }
 
@@ -145,6 +246,7 @@ bool SaveManager::CopyAside(const std::filesystem::path& path, std::string_view 
     std::filesystem::path aside = path;
     aside += std::string(KeptAsideSuffix);
     const Result<std::string> text = engine::Files::ReadText(path, MaxFileBytes);
+    // Replaced whole, never through a link: save.json.bad is the game's own file.
     if (!text || !engine::Files::WriteTextAtomic(aside, text.Value())) {
         copyAsidePending = true;
         copyAsideReason = reason;
@@ -156,6 +258,7 @@ bool SaveManager::CopyAside(const std::filesystem::path& path, std::string_view 
         return false;
     }
     copyAsidePending = false;
+    copyKept = true;
     Log::Warning("[SaveManager] Part of the save file \"{0}\" is damaged ({1}); a copy is kept as \"{2}\"",
                  path.string(), reason, aside.string());
     Raise(SaveProblem::DamagedFileKept);
@@ -197,7 +300,12 @@ bool SaveManager::Save()
         Log::Error("[SaveManager] Save: the save manager is not in a scene; nothing written");
         return false;
     }
-    if (ReportedFolderInTheWay(path) || !DamagedFileIsSafe(path)) {
+    if (savesHeld) {
+        Log::Info("[SaveManager] Save: the file was replaced from outside; nothing is written until the next start");
+        return false;
+    }
+    if (ReportedPathInTheWay(path) || UnreadableFileInTheWay(path) || !DamagedFileIsSafe(path) ||
+        !UnknownSectionsAreSafe(path)) {
         return false;
     }
     DropDestroyedSaveables();

@@ -31,6 +31,12 @@ namespace services {
 //    refuses) is copied to "save.json.bad"; if the copy cannot be made, saving is refused the
 //    same way until it can;
 //  - a save.json that is a link stays one: the file it names is replaced.
+//  - whatever a saveable reads but cannot take exactly as written (a value reset, coerced or
+//    ignored: it reports them through ReportDamage), and sections no saveable reads, get the
+//    same copy before the first write, so nothing the player had is lost unseen;
+//  - a save the game may not read (permission) is neither moved nor written over;
+//  - nothing that is not a regular file is ever replaced: a save.json that is, or links to,
+//    a device, a FIFO or a folder holds saving back.
 // Each kind of problem is announced once (OnSaveProblem) so the game can tell the player.
 //
 // Saveables are held by non-owning pointers; a saveable that is a component and has been
@@ -67,8 +73,28 @@ public:
     // off until a later attempt (at the next save) makes the copy.
     bool KeepCopyAside(std::string_view reason);
 
+    // The same for every note a saveable's readers made (core::SaveReader); none: nothing.
+    // One copy per run: a later note only logs, the copy already holds the file as read.
+    void ReportDamage(std::string_view saveId, const std::vector<std::string>& damage);
+
+    // What a save text is, before any saveable reads it: the object, or why it is no save
+    // (not JSON, not an object, a NUL byte inside, larger than MaxFileBytes); `repeatedKey` is
+    // the first key found twice (the reader keeps one value; the text is partly damaged).
+    // The entry point for reading a save from elsewhere (an import) the way the game does.
+    struct TextCheck {
+        core::JsonNode save;
+        std::string problem;
+        std::string repeatedKey;
+    };
+    static TextCheck CheckSaveText(std::string_view text);
+
     // Writes the file now (the pause and exit hooks call it). False when nothing was written.
     bool Save();
+    // After the file was replaced from outside (a progress import) while the game runs: the
+    // game's state in memory is older than the file, so nothing is written again until the
+    // next start reads it.
+    void HoldSavesUntilRestart() { savesHeld = true; }
+    bool SavesHeld() const { return savesHeld; }
 
     // The persistent-data folder followed by "/save.json"; empty when not in a scene.
     std::filesystem::path SaveFilePath() const;
@@ -87,22 +113,32 @@ private:
     bool CopyAside(const std::filesystem::path& path, std::string_view reason);
     // False when the kept-aside step still owed for the file on disk cannot be done now.
     bool DamagedFileIsSafe(const std::filesystem::path& path);
-    bool ReportedFolderInTheWay(const std::filesystem::path& path);
+    bool ReportedPathInTheWay(const std::filesystem::path& path);
+    bool UnreadableFileInTheWay(const std::filesystem::path& path);
+    bool UnknownSectionsAreSafe(const std::filesystem::path& path);
     void Raise(SaveProblem problem);
     bool AllRegisteredAlive() const;
     void DropDestroyedSaveables();
 
     std::vector<services::InterfaceRef<ISaveable>> saveables;
+    // Every id ever registered: the sections this game reads.
+    std::vector<std::string> registeredIds;
     core::JsonNode loadedSave;
     // A file that could not be read is still in the way of the next save.
     bool keepAsidePending = false;
     // A file that was read but is partly damaged still needs its copy kept aside.
     bool copyAsidePending = false;
     std::string copyAsideReason;
-    bool folderReported = false;
+    bool pathReported = false;
+    // The save is there but may not be read; it stays as it is.
+    bool unreadable = false;
+    // The file as read has been copied aside this run.
+    bool copyKept = false;
+    bool sectionsChecked = false;
     std::vector<SaveProblem> problems;
     // The orderly quit's save has run; destruction writes nothing more.
     bool quitSaveRan = false;
+    bool savesHeld = false;
 };
 
 }  // namespace services

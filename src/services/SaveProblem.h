@@ -11,6 +11,9 @@ enum class SaveProblem {
     SavingOff = 1,
     // A damaged save (or part of one) was kept aside as save.json.bad; defaults replace it.
     DamagedFileKept = 2,
+    // The save is there but closed to the game (no permission): nothing is written over it
+    // and it is not moved, until it can be read.
+    Unreadable = 3,
 };
 
 }  // namespace services

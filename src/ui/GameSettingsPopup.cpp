@@ -83,4 +83,11 @@ void GameSettingsPopup::OnFreshToggleChanged(bool isOn)
     SetSetting("fresh", isOn);
 }
 
+void GameSettingsPopup::OnShowing(const std::vector<std::any>* inData)
+{
+    Popup::OnShowing(inData);
+    if (engine::Text* caption = shareCaption.Get())
+        caption->SetText("Share puzzle");
+}
+
 }  // namespace ui

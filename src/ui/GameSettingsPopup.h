@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Text.h"
 #include "ui/Popup.h"
 #include "ui/ToggleSlider.h"
 
@@ -20,6 +21,8 @@ public:
     engine::Ref<ToggleSlider> notesToggle;
     engine::Ref<ToggleSlider> numbersToggle;
     engine::Ref<ToggleSlider> freshToggle;
+    // The "Share puzzle" button's caption, which says what a tap did until the next opening.
+    engine::Ref<engine::Text> shareCaption;
 
     void OnMistakesToggleChanged(bool isOn);
     void OnNotesToggleChanged(bool isOn);
@@ -29,6 +32,7 @@ public:
 protected:
     // First activation = the first opening.
     void Start() override;
+    void OnShowing(const std::vector<std::any>* inData) override;
 };
 
 }  // namespace ui

@@ -62,20 +62,26 @@ void MainScreen::ShowDailyDetail()
 // asking less, so the game starts at once.
 void MainScreen::RequestNewGame(int groupIndex)
 {
-    GameManager* game = GameManager::Instance();
+    ConfirmNewGame(newGamePopupId, [groupIndex] {
+        if (GameManager* live = GameManager::Instance())
+            live->PlayNewGame(groupIndex);
+    });
+}
+
+void MainScreen::ConfirmNewGame(const std::string& popupId, std::function<void()> start)
+{
+    const GameManager* game = GameManager::Instance();
     if (game == nullptr)
         return;
     PopupManager* popups = PopupManager::Exists() ? PopupManager::Instance() : nullptr;
-    if (game->ActivePuzzleData() == nullptr || popups == nullptr || newGamePopupId.empty() ||
-        popups->GetPopupById(newGamePopupId) == nullptr) {
-        game->PlayNewGame(groupIndex);
+    if (game->ActivePuzzleData() == nullptr || popups == nullptr || popupId.empty() ||
+        popups->GetPopupById(popupId) == nullptr) {
+        start();
         return;
     }
-    popups->Show(newGamePopupId, nullptr, [groupIndex](bool cancelled, const std::vector<std::any>* outData) {
-        if (!ChoseAction(cancelled, outData, NewGameAction))
-            return;
-        if (GameManager* live = GameManager::Instance())
-            live->PlayNewGame(groupIndex);
+    popups->Show(popupId, nullptr, [start = std::move(start)](bool cancelled, const std::vector<std::any>* outData) {
+        if (ChoseAction(cancelled, outData, NewGameAction))
+            start();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     void RequestNewGame(int groupIndex);
     // The new-game popup was closed by choosing to go on.
     static bool ChoseNewGame(bool cancelled, const std::vector<std::any>* outData);
+    // Runs `start` at once without a puzzle in progress (or without the popup); else after
+    // the popup `popupId` closed with NewGameAction.
+    static void ConfirmNewGame(const std::string& popupId, std::function<void()> start);
 
 private:
     void ShowDailyDetail();

@@ -1,10 +1,9 @@
 #include "ui/SaveProblemNotice.h"
 
-#include <algorithm>
-
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "services/SaveManager.h"
+#include "ui/NoticeFade.h"
 
 using namespace services;
 
@@ -24,6 +23,8 @@ std::string SaveProblemNotice::TextFor(SaveProblem problem)
         return "Saving is paused to protect an earlier save that could not be copied.";
     case SaveProblem::DamagedFileKept:
         return "Your saved game was damaged. A copy was set aside, and the game goes on from what could be read.";
+    case SaveProblem::Unreadable:
+        return "Your saved game cannot be opened (no permission). Nothing is saved over it until it can be.";
     }
     return "";
 }
@@ -80,7 +81,7 @@ void SaveProblemNotice::Update(float deltaSeconds)
     shownFor += deltaSeconds;
     const float left = ShownSeconds - shownFor;
     if (engine::CanvasGroup* fade = group.Get()) {
-        fade->SetAlpha(std::clamp(std::min(shownFor, left) / FadeSeconds, 0.0f, 1.0f));
+        fade->SetAlpha(NoticeFade(shownFor, ShownSeconds, FadeSeconds));
     }
     if (left <= 0.0f) {
         ShowNext();

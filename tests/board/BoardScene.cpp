@@ -181,6 +181,7 @@ BoardScene::BoardScene(SceneOptions options, std::filesystem::path dataFolder) :
     game->SetStartSettings(options.mistakes, options.notes, options.numbers);
     game->SetPuzzleBoard(board);
     game->AddSourceStatistics("daily", "Daily");
+    game->AddSourceStatistics("custom", "Custom");
     for (const auto& [groupId, recipe] : options.recipes) {
         game->SetGroupRecipe(groupId, creator::CreatorRecipe::Parse(recipe).Value());
     }

@@ -64,15 +64,15 @@ TEST(DailyPuzzle, EachDateOfATableHasItsFixedPuzzleOneSolutionAndItsWeekdaysBand
     };
     const Case cases[] = {
         {{2027, 1, 3}, "expert", 2340637456u},    // today, a Sunday
-        {{2027, 1, 4}, "easy", 2145884687u},      // Monday
-        {{2027, 1, 5}, "medium", 2093370232u},    // Tuesday
+        {{2027, 1, 4}, "easy", 2244622505u},      // Monday
+        {{2027, 1, 5}, "medium", 2998213992u},    // Tuesday
         {{2027, 1, 7}, "hard", 1688551284u},      // Thursday
         {{2024, 2, 29}, "hard", 2900197940u},     // a leap day
         {{2026, 12, 31}, "hard", 2142439506u},    // the year's end
         {{2027, 1, 1}, "hard", 2931597498u},      // and the next one's start
         {{1970, 1, 1}, "hard", 3702021058u},      // a clock set far back
         {{9999, 12, 31}, "hard", 1088210752u},    // and far ahead
-        {{2100, 2, 28}, "expert", 2639059332u},   // no leap day in 2100
+        {{2100, 2, 28}, "expert", 1322103252u},   // no leap day in 2100
     };
     std::set<int> seeds;
     for (const Case& c : cases) {

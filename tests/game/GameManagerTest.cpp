@@ -14,6 +14,7 @@
 #include "board/PuzzleBoardCell.h"
 #include "core/CapturingLogSink.h"
 #include "core/JsonNode.h"
+#include "core/Utilities.h"
 #include "creator/CreatorRecipe.h"
 #include "puzzle/PuzzleText.h"
 #include "services/DevicePuzzleMaker.h"
@@ -260,8 +261,10 @@ TEST(GameCompletion, StatisticsBestTimeHintsAndThePopupInput)
         EXPECT_EQ(scene.currencies->GetAmount("hints"), 2 * completed);
         ASSERT_EQ(scene.completePopup->openings, openings + 1);
         const std::vector<std::any>& in = scene.completePopup->lastInData;
-        ASSERT_EQ(in.size(), 5u);
+        ASSERT_EQ(in.size(), 6u);
         EXPECT_EQ(std::any_cast<std::string>(in[0]), "Easy");
+        EXPECT_EQ(std::any_cast<std::string>(in[5]),
+                  "Sudoku \u00b7 Easy \u00b7 " + core::Utilities::FormatTimer(c.time) + " \u00b7 no hints");
         EXPECT_FALSE(std::any_cast<std::string>(in[4]).empty()) << "the hardest technique it needed";
         EXPECT_FLOAT_EQ(std::any_cast<float>(in[1]), c.time);
         EXPECT_FLOAT_EQ(std::any_cast<float>(in[2]), c.best);

@@ -105,6 +105,8 @@ TEST_F(WholeGame, FinishingAPuzzleShowsTheSummaryAndGoesOnToTheNextOfTheGroup)
     const std::string popup = "Canvas/popups/puzzle_complete/panel/";
     EXPECT_EQ(game.TextAt(popup + "difficulty"), "6×6");
     EXPECT_EQ(game.TextAt(popup + "time_card/value"), game.TextAt(popup + "best_card/value"));
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.TextAt(kGame + "time"), game.TextAt(popup + "time_card/value")) << "the clock behind keeps it";
     EXPECT_TRUE(game.At(popup + "new_best").ActiveSelf());
     EXPECT_EQ(game.TextAt(popup + "hints/value"), "+1");
     EXPECT_EQ(Hints(), hintsBefore + 1);
@@ -116,13 +118,14 @@ TEST_F(WholeGame, FinishingAPuzzleShowsTheSummaryAndGoesOnToTheNextOfTheGroup)
     ASSERT_NE(game.Game().ActivePuzzleData(), nullptr);
     EXPECT_EQ(game.Game().ActivePuzzleData()->groupId(), "6x6");
 
-    // The statistics screen has the result in the group's row; the daily puzzle's row follows the groups'.
+    // The statistics screen has the result in the group's row; the daily and custom puzzles' rows follow the groups'.
     game.Press(engine::Key::Escape);
     game.Tap(kMain + "stats_button");
     EXPECT_EQ(game.Screens().CurrentScreenId(), "stats");
     const engine::SceneObject& list = game.At("Canvas/screens/stats/list");
-    ASSERT_EQ(list.ChildCount(), 6u);
+    ASSERT_EQ(list.ChildCount(), 7u);
     EXPECT_EQ(list.Child(5)->Find("name")->GetComponent<engine::Text>()->GetText(), "Daily");
+    EXPECT_EQ(list.Child(6)->Find("name")->GetComponent<engine::Text>()->GetText(), "Custom");
     EXPECT_EQ(game.TextAt("Canvas/screens/stats/list/stats_row/name"), "Easy");
     const engine::SceneObject& last = *list.Child(4);
     EXPECT_EQ(last.Find("name")->GetComponent<engine::Text>()->GetText(), "6×6");

@@ -8,36 +8,13 @@ const assert = require('assert');
 const {execFileSync} = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
 const {serve} = require('./server');
 const {solve} = require('./solver');
+const {launch} = require('./browser');
 
 const PHONE = {width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true};
 const USER_AGENT = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36';
 const FIRST_FRAME_LIMIT_MS = 60000;
-
-function findChromium() {
-  const candidates = [process.env.CHROMIUM, 'chromium', 'chromium-browser', 'google-chrome'].filter(Boolean);
-  for (const name of candidates) {
-    if (name.includes('/')) {
-      if (fs.existsSync(name)) return name;
-      continue;
-    }
-    for (const dir of (process.env.PATH || '').split(':')) {
-      const full = path.join(dir, name);
-      if (fs.existsSync(full)) return full;
-    }
-  }
-  throw new Error('no chromium found on PATH (set CHROMIUM to the browser binary)');
-}
-
-function launch(userDataDir) {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${userDataDir}`];
-  // Chromium refuses to run as root inside its sandbox.
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({executablePath: findChromium(), headless: true, args});
-}
 
 // ---- the page's test hook
 
@@ -238,6 +215,71 @@ function nativePuzzle(options, seed) {
     {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']}).trim();
 }
 
+// ---- timing of what the player sees
+
+// Installed before the page's scripts: the time of every copy of game pixels into the canvas
+// and of every touch end, on the page's clock.
+function recordPaints() {
+  window.paintTimes = [];
+  window.touchEndTimes = [];
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    window.paintTimes.push(performance.now());
+    return put.apply(this, args);
+  };
+  document.addEventListener('touchend', (event) => window.touchEndTimes.push(event.timeStamp), true);
+}
+
+// After the last touch end: the milliseconds to the first frame drawn, and the longest wait
+// for a frame (from the tap or the frame before) during the 300 ms that follow, while a slide
+// or a zoom runs. A frame loop that goes on sleeping after the tap shows as a long wait.
+async function framesAfterTap(page) {
+  await new Promise((done) => setTimeout(done, 400));
+  return page.evaluate(() => {
+    const tapped = window.touchEndTimes[window.touchEndTimes.length - 1];
+    const times = [0].concat(window.paintTimes.filter((t) => t > tapped && t < tapped + 300).map((t) => t - tapped));
+    let longest = 300 - times[times.length - 1];
+    for (let i = 1; i < times.length; ++i) longest = Math.max(longest, times[i] - times[i - 1]);
+    return {first: times.length > 1 ? times[1] : Infinity, longestWait: longest};
+  });
+}
+
+const pageColour = (page) => page.evaluate(() => ({
+  meta: document.querySelector('meta[name="theme-color"]').getAttribute('content'),
+  background: getComputedStyle(document.body).backgroundColor,
+}));
+
+// ---- the site's files
+
+// The libraries linked into the wasm (those the build took from its own prefix) and the fonts
+// in the data package, by name.
+function bundledPieces(siteDir) {
+  const ninja = fs.readFileSync(path.join(siteDir, '..', 'game', 'build.ninja'), 'utf8');
+  const libraries = [...new Set([...ninja.matchAll(/\/prefix\/lib\/lib(\w+)\.a\b/g)].map((m) => m[1]))];
+  const script = fs.readFileSync(path.join(siteDir, 'sudoku.js'), 'utf8');
+  const fonts = [...new Set([...script.matchAll(/"filename":"[^"]*\/([^"/]+\.ttf)"/g)].map((m) => m[1]))];
+  return {libraries, fonts};
+}
+
+// A copy of the site as the next deploy: the same game with its wasm changed (a custom
+// section at the end, which the game ignores) and a new version in the service worker.
+function nextVersion(siteDir, dir) {
+  fs.cpSync(siteDir, dir, {recursive: true});
+  const name = Buffer.from('next-version');
+  const payload = Buffer.concat([Buffer.from([name.length]), name, Buffer.from(String(Date.now()))]);
+  fs.appendFileSync(path.join(dir, 'sudoku.wasm'), Buffer.concat([Buffer.from([0, payload.length]), payload]));
+  const sw = path.join(dir, 'sw.js');
+  const text = fs.readFileSync(sw, 'utf8');
+  const version = /const VERSION = '([^']+)'/.exec(text)[1];
+  fs.writeFileSync(sw, text.replace(`'${version}'`, `'${version}-next'`));
+  return {version: `${version}-next`, wasmBytes: fs.statSync(path.join(dir, 'sudoku.wasm')).size};
+}
+
+const updateNotice = (d) => {
+  const o = d.objects.find((x) => x.path === 'Canvas/update_notice/panel/text');
+  return o && visible(o) ? o : null;
+};
+
 // ---- the run
 
 async function main() {
@@ -264,6 +306,7 @@ async function main() {
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
   await page.emulate({viewport: PHONE, userAgent: USER_AGENT});
+  await page.evaluateOnNewDocument(recordPaints);
   const shot = (name) => page.screenshot({path: path.join(shotsDir, name)});
 
   let solution;
@@ -310,6 +353,20 @@ async function main() {
       assert.ok(pixels.colours > 20, `only ${pixels.colours} colours`);
     });
 
+    await step('a screen change draws its first frame soon after the tap, and goes on without a pause', async () => {
+      // A wide bound for a loaded test machine; bench/web holds the real figures.
+      await tapPath(page, /screens\/main\/stats_button$/);
+      const toStats = await framesAfterTap(page);
+      await waitForScene(page, 'the statistics', (d) => byPath(d, /screens\/stats$/) && !mainShown(d));
+      await tapPath(page, /top_bar\/back_button$/);
+      const back = await framesAfterTap(page);
+      await waitForScene(page, 'the main screen again', mainShown);
+      for (const frames of [toStats, back]) {
+        assert.ok(frames.first < 100 && frames.longestWait < 100, `to the statistics ${JSON.stringify(toStats)}, ` +
+          `back ${JSON.stringify(back)} (ms)`);
+      }
+    });
+
     await step('a tap on 6×6 starts a 6×6 puzzle and the board is visible', async () => {
       const dump = await dumpScene(page);
       await tap(page, byText(dump, '6×6', /group_6x6\/label$/));
@@ -343,6 +400,32 @@ async function main() {
       for (const [r, c] of empties.slice(0, Math.ceil(empties.length / 2))) {
         assert.strictEqual(boardBeforeHiding[r][c], solution[r][c], `cell ${r},${c}`);
       }
+    });
+
+    await step('a move is in IndexedDB a moment later without hiding, and a reload keeps it', async () => {
+      const board = readBoard(await dumpScene(page));
+      const [r, c] = emptyCells(board)[0];
+      await place(page, solution, [[r, c]]);
+      boardBeforeHiding = readBoard(await dumpScene(page));
+      const savedCell = (text) => {
+        if (!text) return undefined;
+        const puzzle = JSON.parse(text).game_manager.activePuzzle;
+        return puzzle && puzzle.savedCells[r * puzzle.savedCells.length ** 0.5 + c];
+      };
+      const until = Date.now() + 10000;
+      let cell;
+      while (!((cell = savedCell(await readSave(page))) && cell.placedNumber === solution[r][c])) {
+        assert.ok(Date.now() < until, `the move never reached IndexedDB: ${JSON.stringify(cell)}`);
+        await new Promise((done) => setTimeout(done, 100));
+      }
+      await page.reload();
+      await waitForGame(page);
+      const card = await waitForScene(page, 'the continue card',
+        (d) => d.objects.find((o) => visible(o) && typeof o.text === 'string' && o.text.startsWith('Difficulty: ') &&
+          /continue/.test(o.path)));
+      await tap(page, card);
+      const game = await waitForScene(page, 'the board again', boardShown);
+      assert.deepStrictEqual(readBoard(game), boardBeforeHiding);
     });
 
     await step('hiding the page saves the puzzle to IndexedDB from the hide event itself', async () => {
@@ -477,6 +560,15 @@ async function main() {
       await shot('daily-dark.png');
     });
 
+    await step('the page around the game takes the dark theme\'s colour, from the next load\'s first paint', async () => {
+      const dark = {meta: '#12151C', background: 'rgb(18, 21, 28)'};
+      assert.deepStrictEqual(await pageColour(page), dark);
+      const atFirstPaint = new Promise((resolve) => page.once('domcontentloaded', () => resolve(pageColour(page))));
+      await page.reload({waitUntil: 'domcontentloaded'});
+      assert.deepStrictEqual(await atFirstPaint, dark, 'before the game runs');
+      await waitForGame(page);
+    });
+
     await step('after one visit the game starts with no network (service worker)', async () => {
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null ||
         navigator.serviceWorker.ready.then(() => false), {timeout: 30000}).catch(() => {});
@@ -489,6 +581,23 @@ async function main() {
       await page.reload();
       await waitForGame(page);
       await waitForScene(page, 'the main screen offline', mainShown);
+    });
+
+    await step('the third-party notices are on the site, offline too, for each library in the wasm and each font', async () => {
+      const notices = await page.evaluate(async () => {
+        const response = await fetch('THIRD-PARTY-NOTICES.txt');
+        return response.ok ? response.text() : '';
+      });
+      const headings = notices.split('\n').filter((line, i, lines) => i > 0 && /^=+$/.test(lines[i - 1])).join('\n');
+      const {libraries, fonts} = bundledPieces(siteDir);
+      assert.ok(libraries.length >= 4 && fonts.length >= 2, JSON.stringify({libraries, fonts}));
+      for (const library of libraries) {
+        assert.match(headings, new RegExp(`^${library} \\S`, 'im'), `no entry for ${library} in:\n${headings}`);
+      }
+      for (const font of fonts) assert.ok(headings.includes(font), `no entry for ${font} in:\n${headings}`);
+      assert.match(headings, /^Emscripten runtime/m);
+      assert.match(notices, /Portions of this software are copyright \(C\) \d{4} The FreeType Project/);
+      assert.match(notices, /^License: zlib/im);
     });
 
     await step('no script errors on the page', async () => {
@@ -551,6 +660,55 @@ async function main() {
       await whileHidden(browser, privateTab, async () => assert.strictEqual(await readSave(privateTab), ''));
       assert.strictEqual((await notices()).length, 1);
       await privateTab.close();
+    });
+
+    await step('a new version served with max-age headers arrives, and the game says so once on the main screen', async () => {
+      const deploys = fs.mkdtempSync(path.join(require('os').tmpdir(), 'sudoku-deploys-'));
+      const first = path.join(deploys, 'first');
+      fs.cpSync(siteDir, first, {recursive: true});
+      const host = await serve(first, {cacheControl: 'public, max-age=86400'});
+      const tab = await browser.newPage();
+      try {
+        await tab.emulate({viewport: PHONE, userAgent: USER_AGENT});
+        await tab.goto(host.url);
+        await waitForGame(tab);
+        await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+        await waitForScene(tab, 'the main screen', mainShown);
+        assert.strictEqual(updateNotice(await dumpScene(tab)), null, 'no notice on the first visit');
+
+        const next = nextVersion(first, path.join(deploys, 'next'));
+        host.publish(path.join(deploys, 'next'));
+        // The reload is served by the old version; the worker meanwhile installs the new one.
+        await tab.reload();
+        await waitForGame(tab);
+        await tab.evaluate(() => { window.sameDocument = true; });
+        await waitForScene(tab, 'the update notice on the main screen', (d) => mainShown(d) && updateNotice(d), 30000);
+        await new Promise((r) => setTimeout(r, 400));
+        await tab.screenshot({path: path.join(shotsDir, 'update-notice.png')});
+        // The old version's cache goes once the new worker has finished taking over.
+        await tab.waitForFunction(async (version) => {
+          const names = await caches.keys();
+          return names.length === 1 && names[0] === 'sudoku-' + version;
+        }, {timeout: 10000}, next.version);
+        const cached = await tab.evaluate(async (version) => {
+          const wasm = await (await caches.open('sudoku-' + version)).match('sudoku.wasm');
+          return {wasmBytes: wasm ? (await wasm.arrayBuffer()).byteLength : 0};
+        }, next.version);
+        assert.strictEqual(cached.wasmBytes, next.wasmBytes, 'the new cache holds the new wasm, not the HTTP cache\'s');
+        await new Promise((r) => setTimeout(r, 1000));
+        assert.ok(await tab.evaluate(() => window.sameDocument === true), 'the page did not reload by itself');
+
+        // The next start runs the new version, with nothing more to tell.
+        await tab.reload();
+        await waitForGame(tab);
+        await waitForScene(tab, 'the main screen of the new version', mainShown);
+        await new Promise((r) => setTimeout(r, 1500));
+        assert.strictEqual(updateNotice(await dumpScene(tab)), null, 'told once');
+      } finally {
+        await tab.close();
+        await host.close();
+        fs.rmSync(deploys, {recursive: true, force: true});
+      }
     });
   } catch (error) {
     failed = true;

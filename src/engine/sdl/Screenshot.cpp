@@ -6,10 +6,44 @@
 #endif
 
 #include "core/Log.h"
+#include "engine/Files.h"
 
 using namespace core;
 
 namespace engine::sdl {
+
+#ifndef __EMSCRIPTEN__
+namespace {
+
+// An SDL stream that appends to a string: the PNG is made in memory, then written by the
+// engine's file writer (which never replaces a device or follows a link into one).
+SDL_RWops* StreamInto(std::string& bytes)
+{
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+#endif
 
 bool SaveScreenshot(const PixelCanvas& canvas, const std::string& path)
 {
@@ -30,9 +64,12 @@ bool SaveScreenshot(const PixelCanvas& canvas, const std::string& path)
     const bool saved = false;
     Log::Error("[Screenshot] {0} : PNG screenshots are not built into the browser build", path);
 #else
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!saved)
-        Log::Error("[Screenshot] {0} : cannot write PNG: {1}", path, IMG_GetError());
+    std::string png;
+    SDL_RWops* stream = StreamInto(png);
+    const bool encoded = stream != nullptr && IMG_SavePNG_RW(surface, stream, 1) == 0;
+    if (!encoded)
+        Log::Error("[Screenshot] {0} : cannot make the PNG: {1}", path, IMG_GetError());
+    const bool saved = encoded && Files::WriteOutput(path, png);
 #endif
     SDL_FreeSurface(surface);
     return saved;

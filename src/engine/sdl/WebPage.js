@@ -17,6 +17,8 @@ var autoResumeAudioContext;
     flushing: null,
     flushAgain: false,
     quit: false,
+    // Times save.json was replaced since the page loaded (the benchmark's writes per minute).
+    saveWrites: 0,
   };
   Module['sudokuPage'] = page;
 
@@ -39,6 +41,25 @@ var autoResumeAudioContext;
     page.storageRefused = true;
     err('[WebPage] persistent storage refused: ' + error);
     showStorageNotice();
+  }
+
+  // The loading screen of the next start is drawn in the chosen theme's colours (index.html
+  // reads them before the game's files arrive): after each save, the save's theme with its
+  // colours from the scene data, in localStorage. Only the colours a loading screen needs.
+  var themeHintKey = 'sudoku-loading-theme';
+  function rememberTheme() {
+    try {
+      var save = JSON.parse(FS.readFile(saveFile, {encoding: 'utf8'}));
+      var index = save['theme_manager'] ? save['theme_manager']['active_theme_index'] : 0;
+      var hint = JSON.parse(localStorage.getItem(themeHintKey) || 'null');
+      if (hint && hint.index === index) return;
+      var themes = JSON.parse(FS.readFile('/data/scene.json', {encoding: 'utf8'}))['themes']['list'];
+      var colors = (themes[index] || themes[0])['colors'];
+      localStorage.setItem(themeHintKey, JSON.stringify({index: index, background: colors['background'],
+        text: colors['text_secondary'], accent: colors['accent']}));
+    } catch (error) {
+      // No save yet, or no localStorage: the loading screen keeps its default colours.
+    }
   }
 
   // Writes the folder to IndexedDB. It starts in a microtask, so a write in progress (the
@@ -65,6 +86,7 @@ var autoResumeAudioContext;
             storageRefused(error);
           } else {
             flushRetries = 0;
+            rememberTheme();
           }
           if (page.flushAgain) {
             once();
@@ -86,6 +108,7 @@ var autoResumeAudioContext;
     var rename = FS.rename;
     FS.rename = function (from, to) {
       var result = rename.apply(FS, arguments);
+      if (to === saveFile) ++page.saveWrites;
       if (inFolder(to) || inFolder(from)) page.flush();
       return result;
     };
@@ -243,8 +266,137 @@ var autoResumeAudioContext;
     HEAPU8[buffer + length] = 0;
   };
 
+  // A newer version of the site took over from the one this page started with (the service
+  // worker fetches it in the background and takes over at once; this page keeps running the
+  // game it loaded): the game says so on its home screen. The worker taking control of a page
+  // that started without one is the first install, not an update. A page left open for days
+  // asks for updates when it is shown again.
+  page.newVersionReady = false;
+  function tellNewVersion() {
+    if (page.newVersionReady && page.started && Module['_sudoku_update_ready']) Module['_sudoku_update_ready']();
+  }
+  if (typeof navigator !== 'undefined' && navigator.serviceWorker) {
+    var controlled = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (controlled) {
+        page.newVersionReady = true;
+        tellNewVersion();
+      }
+      controlled = true;
+    });
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState !== 'visible') return;
+      navigator.serviceWorker.getRegistration().then(function (registration) {
+        if (registration) return registration.update();
+      }).catch(function () {});
+    });
+  }
+
+  // The theme's background around the game: the page and the browser's bars (theme-color).
+  // The next load starts in it from the theme hint kept after each save (rememberTheme).
+  page.setColor = function (red, green, blue) {
+    var hex = '#' + [red, green, blue].map(function (v) { return (v < 16 ? '0' : '') + v.toString(16); }).join('').toUpperCase();
+    if (typeof document === 'undefined' || page.colour === hex) return;
+    page.colour = hex;
+    document.documentElement.style.setProperty('--page-background', hex);
+    var meta = document.querySelector('meta[name="theme-color"]');
+    if (meta) meta.setAttribute('content', hex);
+    // A dark background gets the browser's dark controls (scroll bars, form fields).
+    document.documentElement.style.colorScheme = red * 0.299 + green * 0.587 + blue * 0.114 < 128 ? 'dark' : 'light';
+  };
+
+  // prefers-color-scheme as the browser tells it now.
+  var darkQuery = typeof matchMedia === 'function' ? matchMedia('(prefers-color-scheme: dark)') : null;
+  page.prefersDark = function () { return !!(darkQuery && darkQuery.matches); };
+
+  // Text for the game goes through a file in memory (WebTransfer.h), cut to one byte over
+  // what the game takes, so that the game says it is too long instead of reading it all.
+  var inbox = '/tmp/sudoku-inbox.txt';
+  var maxInbox = 16 * 1024 * 1024;
+  var maxPaste = 4096;
+  function toInbox(text) {
+    try { FS.mkdir('/tmp'); } catch (e) { /* there already */ }
+    FS.writeFile(inbox, text);
+  }
+  function paste(text) {
+    if (typeof text !== 'string' || !text || !Module['_sudoku_paste_inbox']) return;
+    toInbox(text.slice(0, maxPaste + 1));
+    Module['_sudoku_paste_inbox']();
+  }
+  if (typeof document !== 'undefined') {
+    document.addEventListener('paste', function (event) {
+      var text = event.clipboardData ? event.clipboardData.getData('text') : '';
+      if (!text) return;
+      event.preventDefault();
+      paste(text);
+    });
+  }
+  page.askForClipboard = function () {
+    if (navigator.clipboard && navigator.clipboard.readText)
+      navigator.clipboard.readText().then(paste).catch(function () { /* refused: nothing to paste */ });
+  };
+  page.writeClipboard = function (text) {
+    if (navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(text).catch(function () { /* refused: SDL's clipboard still has it */ });
+  };
+  page.share = function (text) {
+    if (typeof navigator.share !== 'function') return false;
+    navigator.share({text: text}).catch(function () { /* closed or refused */ });
+    return true;
+  };
+  page.writeAddress = function () { toInbox(location.origin + location.pathname + location.search); };
+  page.download = function (name, text) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], {type: 'application/json'}));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    setTimeout(function () { URL.revokeObjectURL(link.href); link.remove(); }, 1000);
+  };
+  page.chooseFile = function () {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.json,application/json,text/plain';
+    input.style.display = 'none';
+    input.addEventListener('change', function () {
+      var file = input.files && input.files[0];
+      input.remove();
+      if (!file) return;
+      file.slice(0, maxInbox + 1).text().then(function (text) {
+        toInbox(text);
+        if (Module['_sudoku_file_chosen']) Module['_sudoku_file_chosen']();
+      });
+    });
+    document.body.appendChild(input);
+    input.click();
+  };
+  page.reload = function () { page.flush().then(function () { location.reload(); }); };
+  // Whether the browser keeps the game's storage: undefined until it has said.
+  page.persisted = undefined;
+  function askPersisted(ask) {
+    if (typeof navigator === 'undefined' || !navigator.storage || !navigator.storage.persisted) return;
+    navigator.storage.persisted().then(function (kept) {
+      return kept || !ask ? kept : navigator.storage.persist();
+    }).then(function (kept) { page.persisted = !!kept; }).catch(function () {});
+  }
+  askPersisted(false);
+  page.requestPersistence = function () { askPersisted(true); };
+  page.persistence = function () { return page.persisted === true ? 1 : page.persisted === false ? 2 : 0; };
+  // A link "…#p=TEXT" opens the puzzle once; the fragment goes, so a reload does not.
+  page.takeLinkedPuzzle = function () {
+    var hash = location.hash || '';
+    if (hash.indexOf('#p=') !== 0) return false;
+    var text = hash.slice(3, 3 + 4 * maxPaste);
+    try { text = decodeURIComponent(text); } catch (e) { /* not encoded: as it is */ }
+    toInbox(text.slice(0, maxPaste + 1));
+    history.replaceState(history.state, '', location.pathname + location.search);
+    return true;
+  };
+
   page.firstFrameDrawn = function () {
     var canvas = Module['canvas'];
+    page.started = true;
+    tellNewVersion();
     page.armBack();
     // Pixels of the game's window (the canvas's backing store) to CSS pixels of the canvas.
     function toCss(dump) {
@@ -283,6 +435,7 @@ var autoResumeAudioContext;
           })();
         });
       },
+      saveWrites: function () { return page.saveWrites; },
     };
   };
 })();
