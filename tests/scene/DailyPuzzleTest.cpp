@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameSession.h"
+#include "engine/Accessible.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "game/DailyPuzzles.h"
@@ -70,6 +71,11 @@ TEST(DailyInTheGame, TheCardOpensTheCalendarAndTodaysSolvedPuzzleIsMarkedWithIts
     EXPECT_EQ(game.TextAt(kDaily + "calendar/day_6/solved"), "\u2713 12:34");
     EXPECT_FALSE(game.At(kDaily + "calendar/day_5/solved").ActiveInHierarchy());
     EXPECT_TRUE(game.At(kDaily + "calendar/day_5/missed").ActiveInHierarchy());
+    const auto name = [&](int cell) {
+        return game.At(kDaily + "calendar/day_" + std::to_string(cell)).GetComponent<engine::Accessible>()->AccessibleName();
+    };
+    EXPECT_EQ(name(6), "Sunday 3 January, solved in 12:34, today");
+    EXPECT_EQ(name(5), "Saturday 2 January, missed");
     EXPECT_EQ(game.TextAt(kDaily + "streak"), "Streak 1 \u00b7 Best 1");
 
     // Played again, the day earns no second hint and keeps its record.
