@@ -97,6 +97,7 @@ PuzzleSource DailyPuzzles::SourceFor(const CalendarDate& date) const
     source.label = Label(date);
     source.key = date.IsoText();
     source.earnsHint = !record.IsSolved(date);
+    source.resultName = "Daily " + date.DayMonthYearText() + " \u00b7 " + BandName(date);
     return source;
 }
 

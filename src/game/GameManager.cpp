@@ -396,8 +396,9 @@ void GameManager::ActivePuzzleCompleted()
     activePuzzleData.reset();
 
     const auto [displayName, bestTime, newBest] = CountCompletion(source, time);
-    if (CurrencyManager* currencies = CurrencyManager::Instance(); currencies != nullptr && source.earnsHint) {
-        currencies->Give(std::string(HintsCurrencyId), hintsPerCompletedPuzzle);
+    const int hintsAwarded = source.earnsHint ? hintsPerCompletedPuzzle : 0;
+    if (CurrencyManager* currencies = CurrencyManager::Instance(); currencies != nullptr && hintsAwarded > 0) {
+        currencies->Give(std::string(HintsCurrencyId), hintsAwarded);
     }
     // A copy: a listener may add listeners.
     const auto listeners = OnPuzzleCompleted;
@@ -411,9 +412,17 @@ void GameManager::ActivePuzzleCompleted()
     if (popups == nullptr) {
         return;
     }
-    const std::vector<std::any> inData{std::any(displayName), std::any(time),    std::any(bestTime),
-                                       std::any(newBest),     std::any(hardest), std::any(PuzzleSharing::ResultLine(
-                                                                                     displayName, time, hintsUsed))};
+    const std::string resultName = source.resultName.empty() ? displayName : source.resultName;
+    // Only a group has a next puzzle to offer.
+    const bool offersNext = source.IsGroup() && GetPuzzleGroup(source.statsId) != nullptr;
+    const std::vector<std::any> inData{std::any(displayName),
+                                       std::any(time),
+                                       std::any(bestTime),
+                                       std::any(newBest),
+                                       std::any(hardest),
+                                       std::any(PuzzleSharing::ResultLine(resultName, time, hintsUsed)),
+                                       std::any(hintsAwarded),
+                                       std::any(offersNext)};
     engine::Ref<GameManager> self(this);
     popups->Show(std::string(PuzzleCompletePopupId), &inData,
                  [self, source](bool cancelled, const std::vector<std::any>* outData) {

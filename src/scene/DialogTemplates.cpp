@@ -297,7 +297,7 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
             live->ShareResult();
     });
     popup->shareResultButton = share;
-    AddWideButton(panel, "next_button", "Next puzzle", "accent", "on_accent", 190.0f, *popup, false);
+    popup->nextButton = AddWideButton(panel, "next_button", "Next puzzle", "accent", "on_accent", 190.0f, *popup, false);
     AddWideButton(panel, "back_button", "Back", "surface_alt", "text_primary", 50.0f, *popup, true);
     return popup;
 }

@@ -226,7 +226,7 @@ class GameEndToEnd(unittest.TestCase):
             if not givens[index]:
                 taps.append("tap " + BOARD + "cells/cell_%d_%d" % divmod(index, size))
                 taps.append("tap-at %.1f %.1f" % canvas.centre(buttons[number - 1]))
-        taps += ["wait 1", "dump " + self.file("summary.json"), "tap " + SUMMARY + "next_button", "wait 1",
+        taps += ["wait 1", "dump " + self.file("summary.json"), "tap " + SUMMARY + "back_button", "wait 1",
                  "dump " + self.file("calendar.json"), "screenshot " + self.file("calendar.png")]
         solved = run_game(self.workdir, taps)
         self.assert_ran(solved)

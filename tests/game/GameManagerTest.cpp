@@ -261,8 +261,10 @@ TEST(GameCompletion, StatisticsBestTimeHintsAndThePopupInput)
         EXPECT_EQ(scene.currencies->GetAmount("hints"), 2 * completed);
         ASSERT_EQ(scene.completePopup->openings, openings + 1);
         const std::vector<std::any>& in = scene.completePopup->lastInData;
-        ASSERT_EQ(in.size(), 6u);
+        ASSERT_EQ(in.size(), 8u);
         EXPECT_EQ(std::any_cast<std::string>(in[0]), "Easy");
+        EXPECT_EQ(std::any_cast<int>(in[6]), 2) << "the hints it earned";
+        EXPECT_TRUE(std::any_cast<bool>(in[7])) << "a group offers its next puzzle";
         EXPECT_EQ(std::any_cast<std::string>(in[5]),
                   "Sudoku \u00b7 Easy \u00b7 " + core::Utilities::FormatTimer(c.time) + " \u00b7 no hints");
         EXPECT_FALSE(std::any_cast<std::string>(in[4]).empty()) << "the hardest technique it needed";
@@ -466,7 +468,8 @@ PuzzleSource DailySource(bool earnsHint)
     PuzzleSource source;
     source.kind = PuzzleSource::Kind::Daily;
     source.statsId = "daily";
-    source.label = "Daily 3 Jan 2027 \u00b7 Easy";
+    source.label = "Daily \u00b7 Easy";
+    source.resultName = "Daily 3 Jan 2027 \u00b7 Easy";
     source.key = "2027-01-03";
     source.earnsHint = earnsHint;
     return source;
@@ -495,7 +498,7 @@ TEST(GameSources, APlayedPuzzleHeadsTheBoardWithItsLabelAndCountsInItsOwnEntryOn
         game.PlayPuzzle(OneMovePuzzle("daily"), DailySource(c.earnsHint));
         scene.Settle();
         EXPECT_EQ(scene.screens->CurrentScreenId(), "game");
-        EXPECT_EQ(game.ActivePuzzleDifficultyStr(), "Daily 3 Jan 2027 \u00b7 Easy");
+        EXPECT_EQ(game.ActivePuzzleDifficultyStr(), "Daily \u00b7 Easy");
         EXPECT_TRUE(game.ActivePuzzleRating().has_value());
         Complete(scene, c.time);
         ++completed;
@@ -503,7 +506,12 @@ TEST(GameSources, APlayedPuzzleHeadsTheBoardWithItsLabelAndCountsInItsOwnEntryOn
         EXPECT_EQ(daily.puzzlesCompleted, completed);
         EXPECT_FLOAT_EQ(daily.minTime, c.time);
         EXPECT_EQ(scene.currencies->GetAmount("hints"), c.hints) << "a reward already given is not given again";
-        EXPECT_EQ(std::any_cast<std::string>(scene.completePopup->lastInData[0]), "Daily 3 Jan 2027 \u00b7 Easy");
+        const std::vector<std::any>& in = scene.completePopup->lastInData;
+        EXPECT_EQ(std::any_cast<std::string>(in[0]), "Daily \u00b7 Easy");
+        EXPECT_EQ(std::any_cast<int>(in[6]), c.earnsHint ? 1 : 0) << "the hints it earned";
+        EXPECT_FALSE(std::any_cast<bool>(in[7])) << "no next puzzle outside a group";
+        EXPECT_EQ(std::any_cast<std::string>(in[5]), "Sudoku \u00b7 Daily 3 Jan 2027 \u00b7 Easy \u00b7 " +
+                                                       core::Utilities::FormatTimer(c.time) + " \u00b7 no hints");
         scene.completePopup->Hide(false);  // no next puzzle outside a group: back
         scene.Settle();
         EXPECT_EQ(game.ActivePuzzleData(), nullptr);
@@ -533,7 +541,8 @@ TEST(GameSources, TheSourceIsSavedWithTheActivePuzzleAndOldSavesReadAsTheirGroup
         EXPECT_EQ(game.ActivePuzzleSource().kind, PuzzleSource::Kind::Daily);
         EXPECT_EQ(game.ActivePuzzleSource().key, "2027-01-03");
         EXPECT_FALSE(game.ActivePuzzleSource().earnsHint);
-        EXPECT_EQ(game.ActivePuzzleDifficultyStr(), "Daily 3 Jan 2027 \u00b7 Easy");
+        EXPECT_EQ(game.ActivePuzzleDifficultyStr(), "Daily \u00b7 Easy");
+        EXPECT_EQ(game.ActivePuzzleSource().resultName, "Daily 3 Jan 2027 \u00b7 Easy");
         EXPECT_EQ(game.SourceStatistics().at(0).puzzlesCompleted, 1);
         EXPECT_FLOAT_EQ(game.SourceStatistics().at(0).minTime, 30.0f);
     }

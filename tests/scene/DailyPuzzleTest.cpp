@@ -64,7 +64,10 @@ TEST(DailyInTheGame, TheCardOpensTheCalendarAndTodaysSolvedPuzzleIsMarkedWithIts
     game.Game().ActivePuzzleData()->SetElapsedTime(754.0f);
     game.SolveByTaps();
     EXPECT_EQ(Hints(), hints + 1);
-    game.Tap("Canvas/popups/puzzle_complete/panel/next_button");
+    // No next puzzle to offer: Back leads to the calendar.
+    EXPECT_FALSE(game.At("Canvas/popups/puzzle_complete/panel/next_button").ActiveInHierarchy());
+    EXPECT_EQ(game.TextAt("Canvas/popups/puzzle_complete/panel/hints/value"), "+1");
+    game.Tap("Canvas/popups/puzzle_complete/panel/back_button");
     EXPECT_EQ(game.Screens().CurrentScreenId(), "daily");
     // 3 Jan 2027 is a Sunday: the month starts on Friday, cell 4 is the 1st.
     EXPECT_EQ(game.TextAt(kDaily + "calendar/day_6/day"), "3");
@@ -84,6 +87,7 @@ TEST(DailyInTheGame, TheCardOpensTheCalendarAndTodaysSolvedPuzzleIsMarkedWithIts
     ASSERT_EQ(game.Screens().CurrentScreenId(), "game");
     game.SolveByTaps();
     EXPECT_EQ(Hints(), hints + 1);
+    EXPECT_EQ(game.TextAt("Canvas/popups/puzzle_complete/panel/hints/value"), "+0");
     EXPECT_EQ(DailyPuzzles::Instance()->Record().SolvedCount(), 1);
 }
 
@@ -119,7 +123,7 @@ TEST(DailyInTheGame, DaysOfTheLastMonthPlayEarlierAndLaterDaysDoNot)
     clock.today = {{2027, 1, 13}, CalendarDate{2027, 1, 13}.DayNumber()};
     game.SolveByTaps();
     EXPECT_TRUE(DailyPuzzles::Instance()->Record().IsSolved({2026, 12, 21}));
-    game.Tap("Canvas/popups/puzzle_complete/panel/next_button");
+    game.Tap("Canvas/popups/puzzle_complete/panel/back_button");
     EXPECT_EQ(game.Screens().CurrentScreenId(), "daily");
     EXPECT_EQ(game.TextAt(kDaily + "streak"), "Streak 0 \u00b7 Best 1");
 }

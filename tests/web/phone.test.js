@@ -547,7 +547,7 @@ async function main() {
       assert.strictEqual(board.length, 9, 'a 9×9 daily puzzle');
       await place(page, solve(board, 3, 3), emptyCells(board));
       await waitForScene(page, 'the puzzle-complete popup', (d) => byText(d, 'Puzzle complete!', /puzzle_complete/));
-      await tapPath(page, /puzzle_complete\/panel\/next_button$/);
+      await tapPath(page, /puzzle_complete\/panel\/back_button$/);
       const today = new Date();
       const first = new Date(today.getFullYear(), today.getMonth(), 1);
       const cell = (first.getDay() + 6) % 7 + today.getDate() - 1;
