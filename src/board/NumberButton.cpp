@@ -5,6 +5,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "engine/Accessible.h"
 
 namespace board {
 
@@ -35,6 +36,10 @@ void NumberButton::SetHeld(bool isHeld)
 {
     if (heldMark != nullptr) {
         heldMark->SetActive(isHeld);
+    }
+    // A locked number is a pressed button to a screen reader.
+    if (auto* accessible = GetComponent<engine::Accessible>()) {
+        accessible->SetPressed(isHeld);
     }
 }
 

@@ -58,6 +58,12 @@ bool HideAllPlacedNumbers()
     return game == nullptr || game->HideAllPlacedNumbers();
 }
 
+bool LargerNotes()
+{
+    const GameManager* game = GameManager::Instance();
+    return game != nullptr && game->LargerNotes();
+}
+
 void PlaySound(std::string_view soundId)
 {
     if (SoundManager* sounds = SoundManager::Instance()) {
@@ -195,6 +201,8 @@ void PuzzleBoard::OnNumberLockChanged()
     for (std::size_t i = 0; i < numberButtons.size(); ++i) {
         numberButtons[i]->SetHeld(static_cast<int>(i) + 1 == locked);
     }
+    Announcer::Say(locked == NumberLock::None ? std::string("Number unlocked")
+                                              : Utilities::Format("Number {0} locked", locked));
     if (activePuzzleData) {
         UpdateSelectedCells();
     }
@@ -273,6 +281,7 @@ void PuzzleBoard::SetupCell(int row, int col)
     cell->SetStepMark(PuzzleBoardCell::StepMark::None);
     cell->SetStepTarget(false);
     cell->SetStepOrder(0);
+    cell->SetLargerNotes(LargerNotes());
     cell->SetupNotesContainer(boxRows, boxCols);
     ResetCell(row, col, false);
     const bool left = col == 0 || col % boxCols == 0;

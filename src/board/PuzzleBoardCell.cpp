@@ -223,7 +223,8 @@ void PuzzleBoardCell::SetupNotesContainer(int boxRows, int boxCols)
         }
     }
 
-    noteFontSize = std::max(1.0f, std::min(slotSize.x, slotSize.y) * NoteTextFraction);
+    noteFontSize =
+        std::max(1.0f, std::min(slotSize.x, slotSize.y) * (largerNotes ? LargerNoteTextFraction : NoteTextFraction));
     if (views.numberText != nullptr) {
         const engine::Vec2 cellSize = Transform().Size();
         views.numberText->SetFontSize(std::max(1.0f, std::min(cellSize.x, cellSize.y) * NumberTextFraction));

@@ -60,7 +60,15 @@ void StepExplainer::Show(StepHelp help)
     }
     services::Announcer::Say(shown->sentence);
     if (engine::SceneObject* object = banner.Get()) {
-        object->SetActive(true);
+        object->SetActive(!covered);
+    }
+}
+
+void StepExplainer::SetCovered(bool value)
+{
+    covered = value;
+    if (engine::SceneObject* object = banner.Get()) {
+        object->SetActive(shown.has_value() && !covered);
     }
 }
 

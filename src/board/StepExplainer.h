@@ -35,6 +35,10 @@ public:
     // there being no mistake to go back to); it goes as an explained step does.
     void ShowMessage(const std::string& sentence);
     void Dismiss();
+    bool IsShowing() const { return shown.has_value(); }
+    // While covered (the paused panel over the board) the banner is hidden; it shows again
+    // when uncovered, if the step is still on show.
+    void SetCovered(bool value);
     // The help on show, if any.
     const std::optional<StepHelp>& ShownHelp() const { return shown; }
 
@@ -44,6 +48,7 @@ private:
 
     engine::Ref<PuzzleBoard> board;
     std::optional<StepHelp> shown;
+    bool covered = false;
 };
 
 }  // namespace board

@@ -117,7 +117,7 @@ private:
     bool TimedOut() const override { return CheckTimeout(); }
     void CountStep() override { ++stepsSpent; }
     // A stop was requested or the budget is spent: the run ends.
-    bool Halted() const { return Stopping() || BudgetSpent(); }
+    bool Halted() const { return PeekStopping() || BudgetSpent(); }
     bool KeepsRating();
 
     std::optional<std::string> CheckSettings() const;

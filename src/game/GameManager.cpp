@@ -111,6 +111,7 @@ bool GameManager::LoadSave()
     showIncorrectNumbers = reader.Bool("showIncorrectNumbers", false);
     removeNumbersFromNotes = reader.Bool("removeNumbersFromNotes", false);
     hideAllPlacedNumbers = reader.Bool("hideAllPlacedNumbers", false);
+    largerNotes = reader.Bool("largerNotes", false);
     numLevelsTillAdd = reader.Int("NumLevelsTillAdd", 0, std::numeric_limits<int>::min(), PuzzleGroupData::MaxCount);
     if (numLevelsTillAdd < 0) {
         Log::Warning("[GameManager] LoadSave : The saved NumLevelsTillAdd {0} is negative; reading it as 0",
@@ -197,6 +198,7 @@ SaveMap GameManager::Save()
     section.Add("showIncorrectNumbers", showIncorrectNumbers);
     section.Add("removeNumbersFromNotes", removeNumbersFromNotes);
     section.Add("hideAllPlacedNumbers", hideAllPlacedNumbers);
+    section.Add("largerNotes", largerNotes);
     section.Add("NumLevelsTillAdd", numLevelsTillAdd);
     return section;
 }
@@ -367,6 +369,8 @@ void GameManager::SetGameSetting(const std::string& setting, bool value)
         removeNumbersFromNotes = value;
     } else if (setting == NumbersSetting) {
         hideAllPlacedNumbers = value;
+    } else if (setting == LargerNotesSetting) {
+        largerNotes = value;
     } else if (setting == FreshPuzzlesSetting) {
         freshPuzzlesAfterSet = value;
     }

@@ -46,6 +46,8 @@ public:
     static constexpr std::string_view MistakesSetting = "mistakes";
     static constexpr std::string_view NotesSetting = "notes";
     static constexpr std::string_view NumbersSetting = "numbers";
+    // Notes drawn larger in their slots (a display choice; off in saves made before it).
+    static constexpr std::string_view LargerNotesSetting = "larger_notes";
     // "Fresh puzzles after the set": once a group's shipped puzzles have all been played, its
     // next puzzles are made on the device by its recipe instead of a relabelled pass.
     static constexpr std::string_view FreshPuzzlesSetting = "fresh";
@@ -80,6 +82,7 @@ public:
     bool ShowIncorrectNumbers() const { return showIncorrectNumbers; }
     bool RemoveNumbersFromNotes() const { return removeNumbersFromNotes; }
     bool HideAllPlacedNumbers() const { return hideAllPlacedNumbers; }
+    bool LargerNotes() const { return largerNotes; }
     bool FreshPuzzlesAfterSet() const { return freshPuzzlesAfterSet; }
     // A fresh puzzle is being made for a new game.
     bool IsMakingPuzzle() const { return makingPuzzle; }
@@ -165,6 +168,7 @@ private:
     bool showIncorrectNumbers = true;
     bool removeNumbersFromNotes = true;
     bool hideAllPlacedNumbers = true;
+    bool largerNotes = false;
     bool freshPuzzlesAfterSet = false;
     bool makingPuzzle = false;
     std::map<std::string, creator::CreatorRecipe> groupRecipes;

@@ -188,6 +188,8 @@ std::unique_ptr<SceneObject> BuildNumberButton()
     auto root = SceneObject::Create("number_button");
     UiKit::Paint(*root, "surface", ControlRadius);
     root->AddComponent<engine::Button>();
+    // Named by its labels; pressed while its number is locked.
+    root->AddComponent<engine::Accessible>(engine::AccessibleRole::Button)->SetPressed(false);
     root->AddComponent<engine::CanvasGroup>();
     SceneObject* label = root->CreateChild("number");
     label->Transform().SetFill(0.0f, RemainingHeight - 6.0f, 0.0f, 0.0f);

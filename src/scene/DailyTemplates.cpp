@@ -9,6 +9,7 @@
 #include "ui/DisabledButtonFade.h"
 #include "ui/MainScreen.h"
 #include "ui/ScreenManager.h"
+#include "engine/Accessible.h"
 
 namespace scene::DailyTemplates {
 
@@ -115,7 +116,7 @@ SceneObject* AddDailyCard(ui::MainScreen& screen, float width, float y, float he
 DailyScreen* BuildDailyScreen(SceneObject& screens, const std::string& newGamePopupId)
 {
     SceneObject* page = UiKit::Fill(screens, DailyScreenId);
-    page->AddComponent<engine::Accessible>(engine::AccessibleRole::Region, "Daily puzzle");
+    page->AddComponent<engine::Accessible>(engine::AccessibleRole::Region, "Daily");
     auto* screen = page->AddComponent<DailyScreen>();
     screen->SetId(DailyScreenId);
     screen->newGamePopupId = newGamePopupId;

@@ -284,6 +284,7 @@ GameView BuildGameScreen(SceneObject& screens, const std::string& gameSettingsPo
     }
     AddPauseControls(page, *view.screen);
     MoveStepBannerToHeader(page, view.board);
+    view.screen->stepExplainer = view.board.explainer;
     return view;
 }
 

@@ -85,9 +85,20 @@ void GameScreen::OnApplicationPause(bool paused)
         EnterPause();
 }
 
+bool GameScreen::TakeBack()
+{
+    board::StepExplainer* explainer = stepExplainer.Get();
+    if (explainer == nullptr || !explainer->IsShowing() || showingPause)
+        return false;
+    explainer->Dismiss();
+    return true;
+}
+
 void GameScreen::ShowPausePanel(bool shown)
 {
     showingPause = shown;
+    if (board::StepExplainer* explainer = stepExplainer.Get())
+        explainer->SetCovered(shown);
     if (engine::SceneObject* panel = pausePanel.Get())
         panel->SetActive(shown);
     if (engine::CanvasGroup* group = boardGroup.Get())

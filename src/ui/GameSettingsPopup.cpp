@@ -34,6 +34,7 @@ void GameSettingsPopup::Start()
         Preset(mistakesToggle.Get(), game->ShowIncorrectNumbers());
         Preset(notesToggle.Get(), game->RemoveNumbersFromNotes());
         Preset(numbersToggle.Get(), game->HideAllPlacedNumbers());
+        Preset(largerNotesToggle.Get(), game->LargerNotes());
         Preset(freshToggle.Get(), game->FreshPuzzlesAfterSet());
     }
     engine::Ref<GameSettingsPopup> self = this;
@@ -48,6 +49,9 @@ void GameSettingsPopup::Start()
             if (GameSettingsPopup* popup = self.Get())
                 popup->OnNotesToggleChanged(on);
         });
+    }
+    if (ToggleSlider* toggle = largerNotesToggle.Get()) {
+        toggle->OnValueChanged.push_back([](bool on) { SetSetting("larger_notes", on); });
     }
     if (ToggleSlider* toggle = numbersToggle.Get()) {
         toggle->OnValueChanged.push_back([self](bool on) {

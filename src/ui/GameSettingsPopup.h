@@ -20,6 +20,8 @@ public:
     engine::Ref<ToggleSlider> mistakesToggle;
     engine::Ref<ToggleSlider> notesToggle;
     engine::Ref<ToggleSlider> numbersToggle;
+    // Optional: a scene may leave it out.
+    engine::Ref<ToggleSlider> largerNotesToggle;
     engine::Ref<ToggleSlider> freshToggle;
     // The "Share puzzle" button's caption, which says what a tap did until the next opening.
     engine::Ref<engine::Text> shareCaption;

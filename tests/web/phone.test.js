@@ -9,6 +9,7 @@ const {execFileSync} = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('./server');
+const {nextVersion} = require('./deploy');
 const {solve} = require('./solver');
 const {launch} = require('./browser');
 
@@ -259,20 +260,6 @@ function bundledPieces(siteDir) {
   const script = fs.readFileSync(path.join(siteDir, 'sudoku.js'), 'utf8');
   const fonts = [...new Set([...script.matchAll(/"filename":"[^"]*\/([^"/]+\.ttf)"/g)].map((m) => m[1]))];
   return {libraries, fonts};
-}
-
-// A copy of the site as the next deploy: the same game with its wasm changed (a custom
-// section at the end, which the game ignores) and a new version in the service worker.
-function nextVersion(siteDir, dir) {
-  fs.cpSync(siteDir, dir, {recursive: true});
-  const name = Buffer.from('next-version');
-  const payload = Buffer.concat([Buffer.from([name.length]), name, Buffer.from(String(Date.now()))]);
-  fs.appendFileSync(path.join(dir, 'sudoku.wasm'), Buffer.concat([Buffer.from([0, payload.length]), payload]));
-  const sw = path.join(dir, 'sw.js');
-  const text = fs.readFileSync(sw, 'utf8');
-  const version = /const VERSION = '([^']+)'/.exec(text)[1];
-  fs.writeFileSync(sw, text.replace(`'${version}'`, `'${version}-next'`));
-  return {version: `${version}-next`, wasmBytes: fs.statSync(path.join(dir, 'sudoku.wasm')).size};
 }
 
 const updateNotice = (d) => {
@@ -606,7 +593,9 @@ async function main() {
 
     await step('safe-area insets (CSS env) keep the screens clear of a notch and the gesture bar', async () => {
       const screenRect = (d) => d.objects.find((o) => o.path === 'Canvas/screens/main').rect;
-      const plain = screenRect(await dumpScene(page));
+      const barRect = (d) => d.objects.find((o) => o.path === 'Canvas/top_bar').rect;
+      const plainDump = await dumpScene(page);
+      const plain = screenRect(plainDump);
       const notched = await browser.newPage();
       await notched.emulate({viewport: PHONE, userAgent: USER_AGENT});
       await notched.setOfflineMode(true);
@@ -614,8 +603,12 @@ async function main() {
       await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 48, bottom: 24}});
       await notched.goto(site.url);
       await waitForGame(notched);
-      const inset = screenRect(await waitForScene(notched, 'the main screen', mainShown));
+      const notchedDump = await waitForScene(notched, 'the main screen', (d) => mainShown(d) && d);
+      const inset = screenRect(notchedDump);
       assert.ok(Math.abs(inset.y - plain.y - 48) < 1, `top ${plain.y} -> ${inset.y}`);
+      // The bar over the screens (the back button) moves with the screens' own top rows.
+      const bar = [barRect(plainDump).y, barRect(notchedDump).y];
+      assert.ok(Math.abs(bar[1] - bar[0] - 48) < 1, `top bar ${bar[0]} -> ${bar[1]}`);
       assert.ok(Math.abs(inset.y + inset.height - (plain.y + plain.height) + 24) < 1,
         `bottom ${plain.y + plain.height} -> ${inset.y + inset.height}`);
       await notched.close();
@@ -677,7 +670,9 @@ async function main() {
         assert.strictEqual(updateNotice(await dumpScene(tab)), null, 'no notice on the first visit');
 
         const next = nextVersion(first, path.join(deploys, 'next'));
+        assert.ok(next.listed, 'sw.js lists the wasm with its hash');
         host.publish(path.join(deploys, 'next'));
+        host.requests.length = 0;
         // The reload is served by the old version; the worker meanwhile installs the new one.
         await tab.reload();
         await waitForGame(tab);
@@ -695,6 +690,12 @@ async function main() {
           return {wasmBytes: wasm ? (await wasm.arrayBuffer()).byteLength : 0};
         }, next.version);
         assert.strictEqual(cached.wasmBytes, next.wasmBytes, 'the new cache holds the new wasm, not the HTTP cache\'s');
+        // Only what changed came over the network; the rest was copied from the old cache.
+        const fetched = new Set(host.requests);
+        assert.ok(fetched.has('/sudoku.wasm') && fetched.has('/sw.js'), `the changed files were fetched: ${[...fetched]}`);
+        for (const kept of ['/sudoku.data', '/sudoku.js', '/THIRD-PARTY-NOTICES.txt', '/icon-512.png']) {
+          assert.ok(!fetched.has(kept), `${kept} is unchanged and was not fetched again (fetched: ${[...fetched]})`);
+        }
         await new Promise((r) => setTimeout(r, 1000));
         assert.ok(await tab.evaluate(() => window.sameDocument === true), 'the page did not reload by itself');
 
