@@ -5,6 +5,7 @@
 // Usage: node phone.test.js SITE_DIR SHOTS_DIR   (CHROMIUM may name the browser binary)
 'use strict';
 const assert = require('assert');
+const {execFileSync} = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('./server');
@@ -191,6 +192,28 @@ async function canvasPixels(page, rect) {
     }
     return {colours: colours.size, darkShare: dark / (data.length / 4)};
   }, rect);
+}
+
+// ---- puzzles made on the device
+
+// The shipped recipes, "GROUP OPTIONS" a line.
+function shippedRecipes() {
+  const text = fs.readFileSync(path.join(__dirname, '../../data/puzzles/recipes.txt'), 'utf8');
+  return text.split('\n').filter((l) => l.trim()).map((line) => {
+    const [group, ...options] = line.trim().split(/\s+/);
+    return {group, options: options.join(' ')};
+  });
+}
+
+// The native sudoku-maker's puzzle of the options (without their set's seed) and the seed.
+function nativePuzzle(options, seed) {
+  const words = options.split(' ');
+  const at = words.indexOf('--seed');
+  if (at >= 0) words.splice(at, 2);
+  const maker = process.env.SUDOKU_MAKER;
+  assert.ok(maker && fs.existsSync(maker), 'SUDOKU_MAKER names no native sudoku-maker');
+  return execFileSync(maker, [...words, '--seed', String(seed), '--count', '1', '--jobs', '1'],
+    {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']}).trim();
 }
 
 // ---- timing of what the player sees
@@ -555,6 +578,45 @@ async function main() {
       await tap(page, card);
       await waitForScene(page, 'the board', boardShown);
       await shot('game-dark.png');
+    });
+
+    await step('a puzzle made in the browser is the native build\'s puzzle of the same recipe and seed', async () => {
+      for (const {group, options} of shippedRecipes()) {
+        for (const seed of [7, 20270103]) {
+          const made = await page.evaluate((o, s) => window.sudoku.makePuzzle(o, s), options, seed);
+          assert.ok(made.text.length > 0, `${group} seed ${seed}: no puzzle made in the browser`);
+          assert.strictEqual(made.text, nativePuzzle(options, seed), `${group} seed ${seed}`);
+        }
+      }
+    });
+
+    await step('the daily puzzle played by touch is marked on the calendar', async () => {
+      await tapPath(page, /top_bar\/back_button$/);
+      await waitForScene(page, 'the main screen', mainShown);
+      await tapPath(page, /screens\/main\/daily$/);
+      // Taps wait for the page change to end (the main screen swiped away).
+      await waitForScene(page, 'the calendar', (d) => byPath(d, /screens\/daily\/play_today$/) &&
+        !visible(d.objects.find((o) => o.path === 'Canvas/screens/main')));
+      await tapPath(page, /screens\/daily\/play_today$/);
+      // A puzzle of a group is in progress: the game asks before dropping it.
+      await tapPath(page, /new_game\/panel\/new_game_button$/);
+      const game = await waitForScene(page, 'the daily puzzle\'s board', (d) => boardShown(d) &&
+        byPath(d, /screens\/game\/difficulty$/).text.startsWith('Daily ') && d);
+      const board = readBoard(game);
+      assert.strictEqual(board.length, 9, 'a 9×9 daily puzzle');
+      await place(page, solve(board, 3, 3), emptyCells(board));
+      await waitForScene(page, 'the puzzle-complete popup', (d) => byText(d, 'Puzzle complete!', /puzzle_complete/));
+      await tapPath(page, /puzzle_complete\/panel\/back_button$/);
+      const today = new Date();
+      const first = new Date(today.getFullYear(), today.getMonth(), 1);
+      const cell = (first.getDay() + 6) % 7 + today.getDate() - 1;
+      const calendar = await waitForScene(page, 'today solved on the calendar', (d) => {
+        const mark = byPath(d, new RegExp(`screens/daily/calendar/day_${cell}/solved$`));
+        return mark && /^✓ \d\d:\d\d$/.test(mark.text) && d;
+      });
+      assert.strictEqual(byPath(calendar, new RegExp(`calendar/day_${cell}/day$`)).text, String(today.getDate()));
+      assert.strictEqual(byPath(calendar, /screens\/daily\/streak$/).text, 'Streak 1 · Best 1');
+      await shot('daily-dark.png');
     });
 
     await step('the page around the game takes the dark theme\'s colour, from the next load\'s first paint', async () => {
