@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "core/Log.h"
+#include "engine/Files.h"
 
 using namespace core;
 
@@ -24,12 +23,22 @@ constexpr int kMaxPixelSize = 1024;
 // Any size serves to learn whether a file is a font at all.
 constexpr int kProbePixelSize = 16;
 
-std::vector<char> ReadWholeFile(const std::string& path)
+// Far above any font the game uses (DejaVu Sans is under 1 MB, a large CJK font about 20 MB).
+constexpr std::uintmax_t kMaxFontBytes = 64 * 1024 * 1024;
+
+// Only a regular file of at most kMaxFontBytes: /dev/zero would grow without end, a FIFO
+// would block the start. Empty when it cannot be read; `error` then says why.
+std::vector<char> ReadFontFile(const std::string& path, std::string* error = nullptr)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const Files::ReadOutcome read = Files::ReadRegularFile(path, kMaxFontBytes);
+    if (!read) {
+        if (error != nullptr)
+            *error = read.error;
         return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    if (read.text.empty() && error != nullptr)
+        *error = "the file is empty";
+    return {read.text.begin(), read.text.end()};
 }
 
 int AlignFlag(float alignX)
@@ -59,7 +68,7 @@ AlphaMask MaskOf(SDL_Surface* surface)
 }  // namespace
 
 TextPainter::TextPainter(const FontFiles& files)
-    : regularData(ReadWholeFile(files.regular)), boldData(ReadWholeFile(files.bold))
+    : regularData(ReadFontFile(files.regular)), boldData(ReadFontFile(files.bold))
 {
     if (regularData.empty()) {
         error = "Cannot read font " + files.regular;
@@ -72,9 +81,10 @@ TextPainter::TextPainter(const FontFiles& files)
 
 std::string TextPainter::FontFileProblem(const std::string& path)
 {
-    const std::vector<char> data = ReadWholeFile(path);
+    std::string error;
+    const std::vector<char> data = ReadFontFile(path, &error);
     if (data.empty())
-        return "cannot read the file (missing, empty or not a file)";
+        return "cannot read the font: " + error;
     // SDL_ttf counts its initialisations, so this works before and during a session.
     if (TTF_Init() != 0)
         return std::string("TTF_Init: ") + TTF_GetError();
