@@ -178,11 +178,11 @@ void SaveManager::ReportDamage(std::string_view saveId, const std::vector<std::s
 
 // Sections that no saveable of this game reads would be dropped by the first write; a file
 // with none of the game's sections is another program's JSON. Either way the file as read is
-// copied first. Checked at the first save, when every saveable has registered.
+// copied first. Checked at start (and at the first save, for saveables made later).
 bool SaveManager::UnknownSectionsAreSafe(const std::filesystem::path& path)
 {
     if (sectionsChecked || !loadedSave.IsObject()) {
-        return true;
+        return !copyAsidePending;
     }
     sectionsChecked = true;
     std::vector<std::string> unknown;
@@ -337,9 +337,15 @@ std::filesystem::path SaveManager::SaveFilePath() const
     return scene->GetFiles().InData(FileName);
 }
 
+// Every saveable of the scene has registered and read its section by now: sections none of
+// them read are known, and the copy is kept (and the player told) before play begins.
 void SaveManager::Start()
 {
     Log::Info("Save file path: " + SaveFilePath().string());
+    const std::filesystem::path path = SaveFilePath();
+    if (!path.empty() && engine::Files::Exists(path)) {
+        UnknownSectionsAreSafe(path);
+    }
 }
 
 void SaveManager::OnApplicationPause(bool paused)

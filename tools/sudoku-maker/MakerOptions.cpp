@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/Utilities.h"
 #include "creator/Strategy.h"
 #include "creator/WorkingBoard.h"
 #include "puzzle/BoardLimits.h"
@@ -24,6 +25,16 @@ std::string StrategyNames()
         names += (i > 0 ? ", " : "") + std::string(StrategyName(static_cast<Strategy>(i)));
     }
     return names;
+}
+
+constexpr std::size_t MaxMessageBytes = 300;
+
+// An option given as "" would read as its default (CLI11 converts "" to 0): refused instead.
+CLI::Validator NotEmpty()
+{
+    return CLI::Validator(
+        [](const std::string& text) { return text.empty() ? std::string("an empty value is not one") : std::string(); },
+        "", "non-empty");
 }
 
 std::string Trimmed(const std::string& text)
@@ -53,7 +64,7 @@ std::optional<std::string> ReadStrategyList(const std::string& option, const std
         }
         const std::optional<Strategy> strategy = StrategyFromName(name);
         if (!strategy) {
-            return option + ": unknown strategy \"" + name + "\" (known: " + StrategyNames() + ")";
+            return option + ": unknown strategy \"" + core::Utilities::Excerpt(name) + "\" (known: " + StrategyNames() + ")";
         }
         flags[static_cast<std::size_t>(*strategy)] = true;
     }
@@ -68,7 +79,7 @@ std::optional<std::string> ReadTiers(const std::string& text, creator::RatingRan
     const std::string high = dash == std::string::npos ? low : text.substr(dash + 1);
     const auto tier = [](const std::string& digit) { return digit.size() == 1 && digit[0] >= '1' && digit[0] <= '5'; };
     if (!tier(low) || !tier(high) || high[0] < low[0]) {
-        return "--tier: \"" + text +
+        return "--tier: \"" + core::Utilities::Excerpt(text) +
                "\" is not a tier 1 ... 5 or a range such as 1-2 (1 singles, 2 pointing, box-line or pairs, 3 "
                "triples or quads, 4 fish, wings or chains, 5 not solvable by these)";
     }
@@ -96,17 +107,17 @@ std::optional<std::string> ReadBox(const std::string& text, MakerOptions& option
     const std::size_t x = text.find_first_of("xX");
     if (x == std::string::npos || !ReadSide(text.substr(0, x), options.boxRows) ||
         !ReadSide(text.substr(x + 1), options.boxCols)) {
-        return "--box: \"" + text + "\" is not ROWSxCOLS (for example 3x3 or 2x3)";
+        return "--box: \"" + core::Utilities::Excerpt(text) + "\" is not ROWSxCOLS (for example 3x3 or 2x3)";
     }
     if (options.boxRows < minBoxSide || options.boxCols < minBoxSide) {
-        return "--box: \"" + text + "\": a box needs at least 1 row and 1 column";
+        return "--box: \"" + core::Utilities::Excerpt(text) + "\": a box needs at least 1 row and 1 column";
     }
     if (!IsValidBoxSide(options.boxRows) || !IsValidBoxSide(options.boxCols)) {
-        return "--box: \"" + text + "\": the game reads boxes of " + std::to_string(minBoxSide) + " to " +
+        return "--box: \"" + core::Utilities::Excerpt(text) + "\": the game reads boxes of " + std::to_string(minBoxSide) + " to " +
                std::to_string(maxBoxSide) + " rows and columns";
     }
     if (options.BoardSize() > WorkingBoard::MaxSize) {
-        return "--box: \"" + text + "\" makes a " + std::to_string(options.BoardSize()) + " x " +
+        return "--box: \"" + core::Utilities::Excerpt(text) + "\" makes a " + std::to_string(options.BoardSize()) + " x " +
                std::to_string(options.BoardSize()) + " board; the creator makes boards of at most " +
                std::to_string(WorkingBoard::MaxSize) + " x " + std::to_string(WorkingBoard::MaxSize);
     }
@@ -130,6 +141,13 @@ std::optional<std::string> Validate(MakerOptions& options, const std::string& bo
     }
     if (auto problem = ReadStrategyList("--reject", reject, options.rejected)) {
         return problem;
+    }
+    for (int i = 0; i < StrategyCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (options.required[at] && options.rejected[at]) {
+            return "--require and --reject both name " + std::string(StrategyName(static_cast<Strategy>(i))) +
+                   ": no puzzle can need it and not need it";
+        }
     }
     if (options.count < 1) {
         return "--count: " + std::to_string(options.count) + " is below 1";
@@ -220,6 +238,11 @@ ParsedMakerOptions ParseMakerOptions(const std::vector<std::string>& arguments, 
         ->capture_default_str()
         ->type_name("STEPS");
 
+    for (const char* name : {"--box", "--clues", "--seed", "--count", "--jobs", "--timeout", "--out", "--tier",
+                             "--min-score", "--max-score", "--budget"}) {
+        app.get_option(name)->check(NotEmpty());
+    }
+
     ParsedMakerOptions parsed;
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
@@ -229,7 +252,9 @@ ParsedMakerOptions ParseMakerOptions(const std::vector<std::string>& arguments, 
         parsed.exitCode = 0;
         return parsed;
     } catch (const CLI::ParseError& error) {
-        parsed.err = std::string("sudoku-maker: ") + error.what() + "\nRun with --help for more information.\n";
+        // CLI11 quotes the bad value whole; a long one is cut.
+        parsed.err = "sudoku-maker: " + core::Utilities::Excerpt(error.what(), MaxMessageBytes) +
+                     "\nRun with --help for more information.\n";
         parsed.exitCode = BadInput;
         return parsed;
     }
