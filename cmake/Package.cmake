@@ -3,13 +3,15 @@
 # named here.
 set(CPACK_PACKAGE_NAME sudoku)
 set(CPACK_PACKAGE_VENDOR "The Sudoku developers")
-set(CPACK_PACKAGE_CONTACT "The Sudoku developers <sudoku@localhost>")
+set(CPACK_PACKAGE_CONTACT "${SUDOKU_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "single-player Sudoku game made for phones")
+# Each line within 80 columns once the package format indents it by one.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A Sudoku game made for phones, played on the desktop in a phone-shaped, resizable window:\n"
-    "Easy, Medium, Hard and Expert 9x9 puzzles and 6x6 ones, notes, undo, hints, light and dark\n"
-    "themes and statistics. Includes sudoku-maker, which makes unique-solution puzzles and\n"
-    "grades them by the strategies a person would use.")
+    "A Sudoku game made for phones, played on the desktop in a phone-shaped,\n"
+    "resizable window: Easy, Medium, Hard and Expert 9x9 puzzles and 6x6 ones,\n"
+    "notes, undo, hints, light and dark themes and statistics.\n"
+    "Includes sudoku-maker, which makes unique-solution puzzles and grades them\n"
+    "by the strategies a person would use.")
 list(JOIN CPACK_PACKAGE_DESCRIPTION "" CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -19,5 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SUDOKU_PACKAGE_MAINTAINER}")
+
 
 include(CPack)

@@ -17,12 +17,35 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${SUDOKU_WEB_P
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# Link settings of the game for the page: the data package (data/ at /data and the fonts at
-# their Debian paths, where the game looks by default), IndexedDB for the persistent folder,
-# the page script, and memory that grows with the window.
+# The two DejaVu fonts cut down to the characters the game can show (scripts/subset-fonts.py):
+# 116 KB instead of 1.47 MB. The characters are taken from the scene data and the code at
+# every build, so a new symbol in a text is kept without touching this.
+function(sudoku_web_fonts font_dir out_dir)
+  set(fonts ${font_dir}/DejaVuSans.ttf ${font_dir}/DejaVuSans-Bold.ttf)
+  set(outputs ${out_dir}/DejaVuSans.ttf ${out_dir}/DejaVuSans-Bold.ttf)
+  file(GLOB_RECURSE texts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h
+       ${CMAKE_SOURCE_DIR}/src/*.js ${CMAKE_SOURCE_DIR}/data/*.json)
+  find_program(SUDOKU_PYTHON3 python3 REQUIRED)
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND ${SUDOKU_PYTHON3} ${CMAKE_SOURCE_DIR}/scripts/subset-fonts.py --out-dir ${out_dir}
+            --scan ${CMAKE_SOURCE_DIR}/data --scan ${CMAKE_SOURCE_DIR}/src ${fonts}
+    DEPENDS ${CMAKE_SOURCE_DIR}/scripts/subset-fonts.py ${fonts} ${texts}
+    COMMENT "Cutting the fonts down to the game's characters"
+    VERBATIM)
+  add_custom_target(web_fonts DEPENDS ${outputs})
+endfunction()
+
+# Link settings of the game for the page: the data package (data/ at /data and the cut-down
+# fonts at their Debian paths, where the game looks by default), IndexedDB for the persistent
+# folder, the page script, and memory that grows with the window.
 function(sudoku_web_executable target)
   set(font_dir /usr/share/fonts/truetype/dejavu)
+  set(subset_dir ${CMAKE_BINARY_DIR}/fonts)
+  sudoku_web_fonts(${font_dir} ${subset_dir})
+  add_dependencies(${target} web_fonts)
   set(page_script ${CMAKE_SOURCE_DIR}/src/engine/sdl/WebPage.js)
+  set(mirror_script ${CMAKE_SOURCE_DIR}/src/engine/sdl/AccessibleMirror.js)
   file(WRITE ${CMAKE_BINARY_DIR}/web-library-functions.json "[\"$dynCall\"]\n")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1
@@ -33,8 +56,10 @@ function(sudoku_web_executable target)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-functions.json
     -lidbfs.js
     "SHELL:--pre-js ${page_script}"
+    "SHELL:--pre-js ${mirror_script}"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
-    "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_script})
+    "SHELL:--preload-file ${subset_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${subset_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_script} ${mirror_script} ${subset_dir}/DejaVuSans.ttf
+               ${subset_dir}/DejaVuSans-Bold.ttf)
 endfunction()

@@ -22,7 +22,9 @@ fi
 
 step() { echo "== $*" >&2; }
 
-"$root/scripts/install-deps.sh" emscripten dpkg-dev
+# fonttools: the fonts are cut down to the glyphs the game shows (pyftsubset); python3-brotli:
+# scripts/serve-web.py compresses with brotli.
+"$root/scripts/install-deps.sh" emscripten dpkg-dev fonttools python3-brotli
 
 export EM_CACHE=$out/em-cache
 # Debian's emscripten finds its node modules (acorn) where Debian's node keeps them; a node
@@ -113,15 +115,33 @@ step "site in $out/site"
 site=$out/site
 web=$root/src/engine/sdl/web
 mkdir -p "$site"
-for f in sudoku.js sudoku.wasm sudoku.data; do cp "$out/game/bin/$f" "$site/$f"; done
-cp "$web/index.html" "$web/manifest.webmanifest" "$site/"
+for f in sudoku.wasm sudoku.data; do cp "$out/game/bin/$f" "$site/$f"; done
+# The data packager writes a random id into sudoku.js at every link (its key for a cache this
+# build does not use): the hash of the data package instead, so that the site's version below
+# changes only when a file's contents do.
+data_id=$(sha256sum "$site/sudoku.data" | cut -c1-32 | sed -E 's/(.{8})(.{4})(.{4})(.{4})(.{12})/\1-\2-\3-\4-\5/')
+sed -E "s/\"package_uuid\": ?\"[0-9a-f-]+\"/\"package_uuid\":\"$data_id\"/" "$out/game/bin/sudoku.js" >"$site/sudoku.js"
+if ! grep -q "\"package_uuid\":\"$data_id\"" "$site/sudoku.js"; then
+  echo "build-web: the data package's id was not found in sudoku.js (the site's version would change at every build)" >&2
+  exit 1
+fi
+# The loading screen's total: the code and data the page downloads.
+site_bytes=$(cat "$site/sudoku.wasm" "$site/sudoku.data" | wc -c)
+sed -e "s/@SITE_BYTES@/$site_bytes/" "$web/index.html" >"$site/index.html"
+cp "$web/manifest.webmanifest" "$site/"
+# The notices of everything the site bundles, from the Debian packages' copyright files.
+python3 "$root/scripts/third-party-notices.py" --src "$out/src" --out "$site/THIRD-PARTY-NOTICES.txt"
 for size in 192 512; do
   icon=$site/icon-$size.png
   if [ ! -e "$icon" ] || [ "$root/scripts/make-icons.py" -nt "$icon" ]; then
     python3 "$root/scripts/make-icons.py" --size "$size" --out "$icon"
   fi
 done
-files=(index.html sudoku.js sudoku.wasm sudoku.data manifest.webmanifest icon-192.png icon-512.png)
+maskable=$site/icon-maskable-512.png
+if [ ! -e "$maskable" ] || [ "$root/scripts/make-icons.py" -nt "$maskable" ]; then
+  python3 "$root/scripts/make-icons.py" --size 512 --maskable --out "$maskable"
+fi
+files=(index.html sudoku.js sudoku.wasm sudoku.data manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png THIRD-PARTY-NOTICES.txt)
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"./",'; printf '"%s",' "${files[@]}")
 sed -e "s/@VERSION@/$version/" -e "s|@FILES@|[${list%,}]|" "$web/sw.js" >"$site/sw.js"

@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   nlohmann-json3-dev libcli11-dev
   python3
-  desktop-file-utils appstream groff-base dpkg-dev  # install check, man pages, cpack -G DEB
+  desktop-file-utils appstream groff-base dpkg-dev lintian  # install check, man pages, cpack -G DEB
 )
 # Callers may ask for more (the benchmark scripts want qqwing and valgrind).
 packages+=("$@")

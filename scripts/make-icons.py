@@ -9,6 +9,11 @@ selected cell and the grid alone carries the picture.
 
     scripts/make-icons.py --size 192 --out icon-192.png
     scripts/make-icons.py --size 16 --size 48 --size 512 --out-dir icons/   # icons/sudoku-48.png ...
+    scripts/make-icons.py --size 512 --maskable --out icon-maskable-512.png
+
+A maskable icon (for launchers that cut icons to their own shape) fills the whole square with
+the tile's blue and draws the card smaller, inside the circle of 40 % of the size that every
+mask keeps.
 """
 
 import argparse
@@ -66,8 +71,10 @@ def segment_distance(px, py, ax, ay, bx, by):
 class Canvas:
     """A straight-alpha RGBA float image that shapes are blended onto, in unit coordinates."""
 
-    def __init__(self, size):
+    def __init__(self, size, zoom=1.0):
         self.size = size
+        # Shapes are drawn this much smaller (or larger) about the centre.
+        self.zoom = zoom
         self.pixels = [[0.0, 0.0, 0.0, 0.0] for _ in range(size * size)]
 
     def pixel_span(self, lo, hi):
@@ -78,12 +85,13 @@ class Canvas:
 
     def paint(self, bounds, distance, colour_at):
         """Blends a shape given by its signed distance (unit coordinates, negative inside)."""
-        x0, y0, x1, y1 = bounds
+        z = self.zoom
+        x0, y0, x1, y1 = (0.5 + (v - 0.5) * z for v in bounds)
         for j in self.pixel_span(y0, y1):
-            py = (j + 0.5) / self.size
+            py = 0.5 + ((j + 0.5) / self.size - 0.5) / z
             for i in self.pixel_span(x0, x1):
-                px = (i + 0.5) / self.size
-                coverage = min(max(0.5 - distance(px, py) * self.size, 0.0), 1.0)
+                px = 0.5 + ((i + 0.5) / self.size - 0.5) / z
+                coverage = min(max(0.5 - distance(px, py) * z * self.size, 0.0), 1.0)
                 if coverage > 0.0:
                     self.blend(j * self.size + i, colour_at(px, py), coverage)
 
@@ -130,11 +138,22 @@ def line_width(size, unit_width, min_pixels):
     return max(unit_width, min_pixels / size)
 
 
-def draw_icon(size):
+# The card's corners sit at CARD_HALF * sqrt(2) from the centre; a maskable icon's content
+# must stay within 0.4 of the size.
+MASKABLE_ZOOM = 0.8
+
+
+def draw_icon(size, maskable=False):
     canvas = Canvas(size)
     lo, hi = 0.5 - TILE_HALF, 0.5 + TILE_HALF
-    canvas.paint((lo, lo, hi, hi), lambda x, y: rounded_box_distance(x, y, 0.5, 0.5, TILE_HALF, TILE_HALF, TILE_RADIUS),
-                 vertical_gradient(ACCENT, ACCENT_DEEP, lo, hi))
+    if maskable:
+        canvas.paint((0.0, 0.0, 1.0, 1.0), lambda x, y: rounded_box_distance(x, y, 0.5, 0.5, 0.5, 0.5, 0.0),
+                     vertical_gradient(ACCENT, ACCENT_DEEP, 0.0, 1.0))
+        canvas.zoom = MASKABLE_ZOOM
+    else:
+        canvas.paint((lo, lo, hi, hi),
+                     lambda x, y: rounded_box_distance(x, y, 0.5, 0.5, TILE_HALF, TILE_HALF, TILE_RADIUS),
+                     vertical_gradient(ACCENT, ACCENT_DEEP, lo, hi))
 
     card_lo, card_hi = 0.5 - CARD_HALF, 0.5 + CARD_HALF
     canvas.paint((card_lo, card_lo, card_hi, card_hi),
@@ -175,6 +194,7 @@ def draw_icon(size):
 def main(argv):
     parser = argparse.ArgumentParser(description="Draws the game's icon as PNG files.")
     parser.add_argument("--size", type=int, action="append", required=True, help="edge in pixels (repeatable)")
+    parser.add_argument("--maskable", action="store_true", help="full-bleed, content in the maskable safe zone")
     target = parser.add_mutually_exclusive_group(required=True)
     target.add_argument("--out", help="output file (one --size only)")
     target.add_argument("--out-dir", help="folder for sudoku-SIZE.png files")
@@ -191,7 +211,7 @@ def main(argv):
         # Written beside the target and renamed, so an interrupted build never leaves half a PNG.
         temporary = path + ".part"
         with open(temporary, "wb") as out:
-            out.write(draw_icon(size))
+            out.write(draw_icon(size, args.maskable))
         os.replace(temporary, path)
     return 0
 

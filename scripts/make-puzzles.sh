@@ -49,18 +49,24 @@ make_set() {
 
 beyond_singles=naked-pair,naked-triple,hidden-pair,hidden-triple,naked-quad,hidden-quad,pointing,box-line,random
 
+# The game reads the recipes (data/puzzles/recipes.txt) to make more puzzles of a set's kind
+# on the device; a full run writes them beside the sets.
+
 # Each set keeps what the grader promised before and what the difficulty rater puts it in
-# (--tier). The scores climb from set to set: each set's lowest score lies above the median of
-# the set before (Expert's --min-score sees to it; the summary line "rating:" of each set
-# shows its scores).
-# easy: 38 clues, singles only.
-make_set easy --box 3x3 --clues 38 --force-clues --reject "$beyond_singles" --tier 1 --seed 1001
+# (--tier), and each 9 x 9 set has a score band of its own: the bands never overlap, so a
+# harder set never shows a lower score than an easier one, whatever the seed (the summary line
+# "rating:" of each set shows its scores). Bands: Easy up to 79, Medium 80-179, Hard 180-499,
+# Expert 500 and up.
+# easy: 32 clues, singles only; about half need a hidden single somewhere.
+make_set easy --box 3x3 --clues 32 --force-clues --reject "$beyond_singles" --tier 1 --max-score 79 --seed 1001
 # medium: at least 30 clues, needs pointing, box-line or a pair; no guessing.
-make_set medium --box 3x3 --clues 30 --reject random --tier 2 --seed 2001
+make_set medium --box 3x3 --clues 30 --reject random --tier 2 --min-score 80 --max-score 179 --seed 2001
 # hard: at least 25 clues (more than Expert's minimal puzzles), needs a triple or a quad; one
 # clue given back when that is what puts a harder puzzle there.
-make_set hard --box 3x3 --clues 25 --reject random --tier 3 --seed 3001
+make_set hard --box 3x3 --clues 25 --reject random --tier 3 --min-score 180 --max-score 499 --seed 3001
 # expert: needs a fish, a wing or a chain, which the grader does not know; solvable by logic.
-make_set expert --box 3x3 --clues 0 --require random --tier 4 --min-score 320 --seed 4301
-# 6x6: 2 x 3 boxes, 12 clues, singles or at most pointing, box-line or a pair.
-make_set 6x6 --box 2x3 --clues 12 --force-clues --reject random --tier 1-2 --seed 5001
+make_set expert --box 3x3 --clues 0 --require random --tier 4 --min-score 500 --seed 4301
+# 6x6: 2 x 3 boxes, minimal puzzles that need at least a few hidden singles (score 30 and up),
+# singles or at most pointing, box-line or a pair: mostly tier 1, a few tier 2.
+make_set 6x6 --box 2x3 --clues 0 --reject random --tier 1-2 --min-score 30 --seed 5001
+$recipes_only || "$0" --recipes >data/puzzles/recipes.txt

@@ -92,6 +92,13 @@ ParsedOptions ParseAppOptions(int argc, char** argv)
     cli.add_option("--font", options.fontPath, "Regular font file (or SUDOKU_FONT)")->check(NamesSomething());
     cli.add_option("--bold-font", options.boldFontPath, "Bold font file (or SUDOKU_FONT_BOLD)")->check(NamesSomething());
     cli.add_flag("--showcase", options.showcase, "Show the developer's showcase scene instead of the game");
+    cli.add_option("--puzzle", options.puzzleText,
+                   "Play this puzzle: 81 (or 36) cells row by row, 1-9 a given, 0 . or - empty");
+    auto* exportOption =
+        cli.add_option("--export", options.exportPath, "Write the progress (save and statistics) to FILE and exit");
+    cli.add_option("--import", options.importPath,
+                   "Replace the progress with FILE's (the current save is kept as save.json.before-import) and exit")
+        ->excludes(exportOption);
 
     cli.footer(
         "Input script: one command per line, run one per frame unless it waits; # starts a "

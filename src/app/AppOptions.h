@@ -28,6 +28,11 @@ struct AppOptions {
     std::string boldFontPath;
     // The developer's scene that exercises the engine and services instead of the game.
     bool showcase = false;
+    // A puzzle to play at once, in the text form a player pastes (81 or 36 cells).
+    std::string puzzleText;
+    // Instead of playing: copy the progress to this file, or install it from this one.
+    std::string exportPath;
+    std::string importPath;
 };
 
 struct ParsedOptions {

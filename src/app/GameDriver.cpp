@@ -30,6 +30,10 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlEventInjector.h"
 #include "engine/sdl/TextPainter.h"
+#include "services/WorkerBehaviour.h"
+#include "game/CustomPuzzle.h"
+#include "ui/PuzzleEntryScreen.h"
+#include "services/InvokeOnMainThread.h"
 
 using namespace core;
 
@@ -66,6 +70,7 @@ engine::FrameLoop::Options LoopOptions(const AppOptions& options, engine::FakeCl
     if (options.dt) {
         loop.fixedStep = *options.dt;
         loop.steppedClock = steppedClock;
+        services::WorkerBehaviour::SetAllInPieces(true);
     }
     if (options.frames)
         loop.maxFrames = static_cast<std::uint64_t>(std::max(*options.frames, 0L));
@@ -161,6 +166,15 @@ int RunGame(const AppOptions& options)
         std::fprintf(stderr, "sudoku: %s\n", problem.c_str());
         return kBadOption;
     }
+    // A puzzle that cannot be played stops here, with the player's message, before any window.
+    if (!options.puzzleText.empty()) {
+        const Result<game::CustomPuzzle> puzzle = game::CustomPuzzle::FromText(options.puzzleText);
+        if (!puzzle) {
+            std::fprintf(stderr, "sudoku: --puzzle: %s\n", puzzle.Error().c_str());
+            return kBadOption;
+        }
+        std::printf("Custom puzzle: %s\n", puzzle->RatingSummary().c_str());
+    }
     // The designer data is read and checked before any window opens: a broken scene.json
     // stops here with one message naming the file and the problem.
     Result<ScenePlan> plan = PrepareScene(options);
@@ -197,6 +211,12 @@ int RunGame(const AppOptions& options)
     run->scene = std::make_unique<engine::Scene>(*run->backend);
     if (!BuildScene(*run->scene, run->options, plan.Value()))
         return kStartFailed;
+    // Shown with its rating in the first frame, after the screens have shown their home screen.
+    if (!options.puzzleText.empty()) {
+        services::InvokeOnMainThread::CreateInstance();
+        services::InvokeOnMainThread::Action([text = options.puzzleText](std::any) { ui::PuzzleEntryScreen::OpenWith(text); },
+                                             {});
+    }
     run->hooks = std::make_unique<DriverHooks>(run->options, *run->backend, *run->scene, run->script, startedAt);
     run->loop = std::make_unique<engine::FrameLoop>(*run->backend, *run->scene,
                                                     LoopOptions(run->options, run->steppedClock.get(), *run->hooks));

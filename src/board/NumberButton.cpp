@@ -31,6 +31,13 @@ void NumberButton::SetRemaining(int count)
     }
 }
 
+void NumberButton::SetHeld(bool isHeld)
+{
+    if (heldMark != nullptr) {
+        heldMark->SetActive(isHeld);
+    }
+}
+
 bool NumberButton::IsVisible() const
 {
     const engine::CanvasGroup* group = cg.Get();

@@ -5,6 +5,7 @@
 
 namespace engine {
 class CanvasGroup;
+class SceneObject;
 class Text;
 }  // namespace engine
 
@@ -29,12 +30,16 @@ public:
     // bare digit under the button's own would read, to the player and to anything that finds
     // the button by its digit, as a second number button.
     void SetRemaining(int count);
+    // The look of a locked number: the button appears held down (its "held" ring shows).
+    void SetHeld(bool isHeld);
+    void SetHeldMark(engine::SceneObject* mark) { heldMark = mark; }
 
 private:
     engine::CanvasGroup& GroupControl();
 
     engine::Text* numberText = nullptr;
     engine::Text* remainingText = nullptr;
+    engine::SceneObject* heldMark = nullptr;
     engine::Ref<engine::CanvasGroup> cg;
 };
 

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <utility>
 
+#include "board/LongPress.h"
+#include "board/CellDescription.h"
 #include "board/NumberButton.h"
+#include "board/NumberLock.h"
 #include "board/PuzzleBoardCell.h"
 #include "core/Log.h"
 #include "core/Utilities.h"
+#include "engine/Accessible.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
@@ -17,7 +21,10 @@
 #include "game/GameManager.h"
 #include "monetization/CurrencyManager.h"
 #include "puzzle/Clashes.h"
+#include "puzzle/LockedNumberMove.h"
+#include "services/Announcer.h"
 #include "services/ObjectPool.h"
+#include "services/SaveScheduler.h"
 #include "services/SoundManager.h"
 #include "services/ThemeManager.h"
 
@@ -98,6 +105,13 @@ void PuzzleBoard::Initialize()
             }
         });
     }
+    if (numberLock != nullptr) {
+        numberLock->OnChanged.push_back([self] {
+            if (PuzzleBoard* board = self.Get()) {
+                board->OnNumberLockChanged();
+            }
+        });
+    }
     if (ThemeManager* themes = ThemeManager::Instance()) {
         themes->OnThemeChanged.push_back([self] {
             if (PuzzleBoard* board = self.Get()) {
@@ -132,6 +146,7 @@ void PuzzleBoard::Setup(std::shared_ptr<PuzzleData> puzzleData)
 
 void PuzzleBoard::NotifyBoardChanged()
 {
+    services::SaveScheduler::ChangeMade();
     // A copy: a listener may add listeners.
     const std::vector<std::function<void()>> listeners = OnBoardChanged;
     for (const auto& listener : listeners) {
@@ -170,7 +185,36 @@ void PuzzleBoard::SetupNumberButtons()
                 board->OnNumberButtonClicked(index, data);
             }
         });
+        WireLongPress(*button, number);
     }
+}
+
+void PuzzleBoard::OnNumberLockChanged()
+{
+    const int locked = numberLock != nullptr ? numberLock->LockedNumber() : NumberLock::None;
+    for (std::size_t i = 0; i < numberButtons.size(); ++i) {
+        numberButtons[i]->SetHeld(static_cast<int>(i) + 1 == locked);
+    }
+    if (activePuzzleData) {
+        UpdateSelectedCells();
+    }
+}
+
+void PuzzleBoard::WireLongPress(NumberButton& button, int number)
+{
+    const bool locked = numberLock != nullptr && numberLock->LockedNumber() == number;
+    button.SetHeld(locked);
+    LongPress* press = button.GetComponent<LongPress>();
+    if (press == nullptr) {
+        return;
+    }
+    engine::Ref<PuzzleBoard> self(this);
+    press->onLongPress = [self, number] {
+        PuzzleBoard* board = self.Get();
+        if (board != nullptr && board->numberLock != nullptr) {
+            board->numberLock->Toggle(number);
+        }
+    };
 }
 
 // The grid is as wide as its container allows and square: when the container is less
@@ -189,6 +233,9 @@ void PuzzleBoard::SetGridCellSize()
     puzzleBoardCellContainer->SetCellSize({side, side});
     // The row length changes with the puzzle, so it is the board's to set, not the scene's.
     puzzleBoardCellContainer->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, boardSize);
+    if (auto* grid = puzzleBoardCellContainer->GetComponent<engine::Accessible>()) {
+        grid->SetColumns(boardSize);
+    }
 }
 
 void PuzzleBoard::SetupCells()
@@ -208,6 +255,12 @@ void PuzzleBoard::SetupCells()
     }
 }
 
+// Where the player is, as the moves' announcements say it.
+std::string PuzzleBoard::SelectedCellPlace() const
+{
+    return Utilities::Format("row {0}, column {1}", selectedCellRow + 1, selectedCellCol + 1);
+}
+
 void PuzzleBoard::SetupCell(int row, int col)
 {
     const int boardSize = activePuzzleData->boardSize();
@@ -219,6 +272,7 @@ void PuzzleBoard::SetupCell(int row, int col)
     // A pooled cell may come back wearing the step marks of another position.
     cell->SetStepMark(PuzzleBoardCell::StepMark::None);
     cell->SetStepTarget(false);
+    cell->SetStepOrder(0);
     cell->SetupNotesContainer(boxRows, boxCols);
     ResetCell(row, col, false);
     const bool left = col == 0 || col % boxCols == 0;
@@ -289,6 +343,7 @@ void PuzzleBoard::ResetCell(int row, int col, bool updateSelectedCells)
             break;
         }
     }
+    cell->SetAccessibleName(CellDescription(*activePuzzleData, row, col, ShowIncorrectNumbers()));
     if (updateSelectedCells) {
         UpdateSelectedCells();
     }
@@ -301,15 +356,51 @@ void PuzzleBoard::OnCellClicked(int index, const std::any& data)
     (void)index;
     if (const auto* coord = std::any_cast<CellCoord>(&data)) {
         SetCellsSelected(coord->row, coord->col);
+        ApplyLockedNumber(coord->row, coord->col);
     }
 }
 
 void PuzzleBoard::OnNumberButtonClicked(int index, const std::any& data)
 {
     (void)index;
-    if (const auto* number = std::any_cast<int>(&data)) {
-        SetNumber(*number);
+    const auto* number = std::any_cast<int>(&data);
+    if (number == nullptr) {
+        return;
     }
+    const auto button = static_cast<std::size_t>(*number - 1);
+    LongPress* press = button < numberButtons.size() ? numberButtons[button]->GetComponent<LongPress>() : nullptr;
+    if (press != nullptr && press->TakeLongPressTap()) {
+        return;  // the release of a long press, which has locked the number already
+    }
+    if (numberLock != nullptr && numberLock->IsLocked()) {
+        // While a number is locked there is no selected cell waiting for one: a number
+        // button moves the lock (or, the locked one, unlocks).
+        numberLock->Toggle(*number);
+        return;
+    }
+    SetNumber(*number);
+}
+
+// With a number locked, a tap on a cell is a whole move: the number placed, taken out or
+// noted there (each one undo step, by the same rules as cell-first input).
+bool PuzzleBoard::ApplyLockedNumber(int row, int col)
+{
+    if (numberLock == nullptr || !numberLock->IsLocked() || !activePuzzleData) {
+        return false;
+    }
+    const int number = numberLock->LockedNumber();
+    switch (LockedNumberMoveFor(*activePuzzleData, row, col, number, isNotesOn)) {
+    case LockedNumberMove::None:
+        return false;
+    case LockedNumberMove::Remove:
+        Erase();
+        return true;
+    case LockedNumberMove::Place:
+    case LockedNumberMove::ToggleNote:
+        SetNumber(number);
+        return true;
+    }
+    return false;
 }
 
 void PuzzleBoard::SetCellsSelected(int row, int col)
@@ -333,15 +424,41 @@ void PuzzleBoard::UpdateSelectedCells()
         SetCellsSelected(selectedCellRow, selectedCellCol, true);
         HighlightCells(selected->Number());
     }
+    HighlightLockedNumber();
     ShowSelectionMarks();
     ShowClashes();
+}
+
+// A locked number stands out wherever it is: in every cell holding it and, in notes mode,
+// every cell noting it.
+void PuzzleBoard::HighlightLockedNumber()
+{
+    if (numberLock == nullptr || !numberLock->IsLocked() || !activePuzzleData) {
+        return;
+    }
+    const int number = numberLock->LockedNumber();
+    HighlightCells(number);
+    if (!isNotesOn) {
+        return;
+    }
+    for (int row = 0; row < static_cast<int>(activeCells.size()); ++row) {
+        for (int col = 0; col < static_cast<int>(activeCells[static_cast<std::size_t>(row)].size()); ++col) {
+            const std::vector<int> notes = activePuzzleData->GetNotes(row, col);
+            if (std::find(notes.begin(), notes.end(), number) != notes.end()) {
+                Cell(row, col)->SetHighlighted();
+            }
+        }
+    }
 }
 
 // The ring on the selected cell, and its number emphasised among every cell's notes.
 void PuzzleBoard::ShowSelectionMarks()
 {
     const PuzzleBoardCell* selected = Cell(selectedCellRow, selectedCellCol);
-    const int number = selected != nullptr ? selected->Number() : -1;
+    int number = selected != nullptr ? selected->Number() : -1;
+    if (numberLock != nullptr && numberLock->IsLocked()) {
+        number = numberLock->LockedNumber();
+    }
     for (const auto& row : activeCells) {
         for (PuzzleBoardCell* cell : row) {
             cell->SetSelectionRing(cell == selected);
@@ -469,13 +586,17 @@ void PuzzleBoard::SetNumber(int number)
     if (isNotesOn) {
         const bool added = puzzle->ToggleNote(row, col, number);
         PlaySound(added ? NumberPlacedSound : ErasedSound);
+        Announcer::Say(Utilities::Format("Note {0} {1} in {2}", number, added ? "added" : "removed", SelectedCellPlace()));
     } else if (puzzle->SetPlacedNumber(row, col, number)) {
+        const bool shownWrong = ShowIncorrectNumbers() && puzzle->GetCellType(row, col) == CellType::Incorrect;
+        // Said before the completion check, which may announce the finished puzzle.
+        Announcer::Say(Utilities::Format("{0} placed in {1}{2}", number, SelectedCellPlace(), shownWrong ? ", wrong" : ""));
         RemoveNotesForPlacedNumber(row, col, number);
         CheckBoard();
-        const bool shownWrong = ShowIncorrectNumbers() && puzzle->GetCellType(row, col) == CellType::Incorrect;
         PlaySound(shownWrong ? NumberIncorrectSound : NumberPlacedSound);
     }
     puzzle->EndUndo();
+    services::SaveScheduler::ChangeMade();
     ResetCell(row, col, true);
     // A note changes no number: an explained step stays true while the player works its
     // eliminations into the notes.
@@ -535,10 +656,14 @@ void PuzzleBoard::ToggleNotes()
 {
     isNotesOn = !isNotesOn;
     RefreshNotesControl();
+    Announcer::Say(isNotesOn ? "Notes on" : "Notes off");
 }
 
 void PuzzleBoard::RefreshNotesControl()
 {
+    if (notesControl != nullptr) {
+        notesControl->SetPressed(isNotesOn);
+    }
     if (noteOnOffText != nullptr) {
         noteOnOffText->SetText(isNotesOn ? "ON" : "OFF");
     }
@@ -566,6 +691,7 @@ void PuzzleBoard::Erase()
     puzzle->BeginUndo();
     puzzle->RemoveNumbers(row, col);
     puzzle->EndUndo();
+    Announcer::Say("Erased " + SelectedCellPlace());
     ResetCell(row, col, true);
     CheckBoard();
     PlaySound(ErasedSound);
@@ -582,6 +708,15 @@ void PuzzleBoard::Undo()
     if (!puzzle->UndoLastMove(changedCells)) {
         return;
     }
+    ShowChangedCells(changedCells);
+}
+
+void PuzzleBoard::ShowChangedCells(const std::vector<CellCoord>& changedCells)
+{
+    if (!activePuzzleData) {
+        return;
+    }
+    const std::shared_ptr<PuzzleData> puzzle = activePuzzleData;
     for (std::size_t i = 0; i < changedCells.size(); ++i) {
         if (i == 0) {
             selectedCellRow = changedCells[i].row;
@@ -589,6 +724,7 @@ void PuzzleBoard::Undo()
         }
         ResetCell(changedCells[i].row, changedCells[i].col, true);
     }
+    Announcer::Say("Undone: " + CellDescription(*puzzle, selectedCellRow, selectedCellCol, ShowIncorrectNumbers()));
     CheckBoard();
     PlaySound(ErasedSound);
     NotifyBoardChanged();
@@ -608,6 +744,7 @@ void PuzzleBoard::Hint()
         return;
     }
     puzzle->ShowHint(row, col);
+    Announcer::Say(Utilities::Format("Hint: {0} placed in {1}", puzzle->GetNumber(row, col), SelectedCellPlace()));
     ResetCell(row, col, true);
     CheckBoard();
     PlaySound(HintPlacedSound);
@@ -713,7 +850,15 @@ bool PuzzleBoard::HandleKey(const engine::KeyEvent& key)
     if (!activePuzzleData) {
         return false;
     }
+    if (moreKeys && moreKeys(key)) {
+        return true;
+    }
     const int digit = engine::KeyDigit(key.key);
+    if (digit >= 1 && digit <= activePuzzleData->boardSize() && key.shift && !key.ctrl && !key.alt &&
+        numberLock != nullptr) {
+        numberLock->Toggle(digit);
+        return true;
+    }
     if (digit >= 1 && !key.ctrl && !key.alt) {
         // A key stands for its number button: a button hidden because its number is
         // finished takes no key either.

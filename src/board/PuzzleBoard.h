@@ -14,6 +14,7 @@
 #include "puzzle/PuzzleData.h"
 
 namespace engine {
+class Accessible;
 class GridLayoutGroup;
 class Image;
 class SceneObject;
@@ -26,6 +27,7 @@ class ObjectPool;
 namespace board {
 
 class NumberButton;
+class NumberLock;
 class PuzzleBoardCell;
 
 // The board view and the player's commands on it. Shows the puzzle in play as a square grid
@@ -38,7 +40,11 @@ class PuzzleBoardCell;
 //
 // Desktop keys while the board is shown and no popup is open: 1-9 (up to the board size)
 // SetNumber, arrows move the selection, N notes mode, Backspace/Delete erase, Ctrl+Z undo,
-// H hint.
+// H hint; and the play tools (PlayCommands): Shift+digit locks a number, Ctrl+Y or
+// Ctrl+Shift+Z redo, F fills the notes, M marks, B goes back to the mark.
+//
+// With a number lock (number-first input), a long press on a number button locks it and a
+// tap on a cell applies the locked number there; see NumberLock.
 //
 // Scene values (templates, containers, the notes control) are set before Initialize, which
 // the game manager calls once; the board must already be in the scene then.
@@ -73,6 +79,12 @@ public:
     engine::SceneObject* numberButtonContainer = nullptr;
     engine::Text* noteOnOffText = nullptr;
     engine::Image* noteOnOffBkgImage = nullptr;
+    // Number-first input; none: cell-first only.
+    NumberLock* numberLock = nullptr;
+    // Keys of tools built beside the board (PlayCommands), asked first; true: used.
+    std::function<bool(const engine::KeyEvent&)> moreKeys;
+    // The notes control as assistive technology sees it: pressed while notes mode is on.
+    engine::Accessible* notesControl = nullptr;
     engine::Color noteOnColor;
     engine::Color noteOffColor;
     // When set and found in the active theme, these ids colour the notes control instead
@@ -95,6 +107,9 @@ public:
     void Erase();
     void Undo();
     void Hint();
+    // After a model move that changed these cells (an undo, a redo, a rewind): repaints
+    // them, selects the first, runs the completion check and plays the erase sound.
+    void ShowChangedCells(const std::vector<puzzle::CellCoord>& changedCells);
     // One desktop key, as the frame's input delivers it. True when the board used it.
     bool HandleKey(const engine::KeyEvent& key);
 
@@ -109,6 +124,7 @@ public:
     void EnableNumberButtons();
     void OnGameSettingChanged(const std::string& setting);
     void OnThemeChanged();
+    void OnNumberLockChanged();
 
     // --- state
     puzzle::PuzzleData* ActivePuzzleData() const { return activePuzzleData.get(); }
@@ -129,6 +145,7 @@ protected:
 
 private:
     void Clear();
+    std::string SelectedCellPlace() const;
     void SetupNumberButtons();
     void SetGridCellSize();
     void SetupCells();
@@ -141,6 +158,9 @@ private:
     void SetBoxSelected(int boxRow, int boxCol, bool isSelected);
     void SetCellSelected(int row, int col, bool isSelected);
     void HighlightCells(int number);
+    void HighlightLockedNumber();
+    bool ApplyLockedNumber(int row, int col);
+    void WireLongPress(NumberButton& button, int number);
     void ShowSelectionMarks();
     void ShowClashes();
     void NotifyBoardChanged();

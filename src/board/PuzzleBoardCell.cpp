@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Accessible.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
@@ -73,6 +74,16 @@ void PuzzleBoardCell::SetHighlighted()
 void PuzzleBoardCell::SetSelectionRing(bool shown)
 {
     ShowPart(views.selectionRing, shown, colorIds.selectionRingColor);
+    if (auto* accessible = GetComponent<engine::Accessible>()) {
+        accessible->SetSelected(shown);
+    }
+}
+
+void PuzzleBoardCell::SetAccessibleName(std::string name)
+{
+    if (auto* accessible = GetComponent<engine::Accessible>()) {
+        accessible->SetName(std::move(name));
+    }
 }
 
 void PuzzleBoardCell::SetClashMark(bool shown)
@@ -95,6 +106,28 @@ void PuzzleBoardCell::SetStepMark(StepMark mark)
 void PuzzleBoardCell::SetStepTarget(bool shown)
 {
     ShowPart(views.stepFrame, shown, colorIds.stepTargetColor);
+}
+
+void PuzzleBoardCell::SetStepOrder(int order)
+{
+    if (stepOrderText == nullptr) {
+        if (order <= 0) {
+            return;
+        }
+        engine::SceneObject* label = Owner().CreateChild("step_order");
+        label->Transform().SetFill(6.0f, 0.0f, 0.0f, 2.0f);
+        stepOrderText = label->AddComponent<engine::Text>();
+        stepOrderText->SetAlignment(engine::Alignment::UpperLeft);
+        stepOrderText->SetBold(true);
+        stepOrderText->SetRaycastTarget(false);
+    }
+    stepOrderText->Owner().SetActive(order > 0);
+    if (order <= 0) {
+        return;
+    }
+    stepOrderText->SetFontSize(Owner().Transform().Size().y * 0.3f);
+    stepOrderText->SetColor(GetThemeColor(colorIds.stepTargetColor));
+    stepOrderText->SetText(std::to_string(order));
 }
 
 void PuzzleBoardCell::EmphasiseNote(int noteNumber)

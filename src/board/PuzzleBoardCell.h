@@ -108,10 +108,16 @@ public:
     void SetStepMark(StepMark mark);
     // The frame of a cell the step changes (its placement or its eliminations).
     void SetStepTarget(bool shown);
+    // A small number in the cell's corner: its place in an explained chain (from 1); 0
+    // hides it.
+    void SetStepOrder(int order);
     // The note equal to `noteNumber` is drawn bold on a disc, now and whenever it is added
     // again; -1 emphasises none.
     void EmphasiseNote(int noteNumber);
     int EmphasisedNote() const { return emphasisedNote; }
+
+    // What a screen reader says of the cell (see CellDescription).
+    void SetAccessibleName(std::string name);
 
     void SetBorders(bool left, bool right, bool top, bool bottom);
     void SetGridLines(bool left, bool top);
@@ -142,6 +148,7 @@ private:
     float noteFontSize = 24.0f;
     int number = -1;
     int emphasisedNote = -1;
+    engine::Text* stepOrderText = nullptr;  // made on first use
 };
 
 }  // namespace board

@@ -3,6 +3,7 @@
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
 #include "monetization/CurrencyManager.h"
+#include "services/Announcer.h"
 
 namespace board {
 
@@ -39,12 +40,25 @@ void StepExplainer::Explain()
             return;
         }
     }
+    Show(std::move(*help));
+}
+
+void StepExplainer::ShowMessage(const std::string& sentence)
+{
+    StepHelp message;
+    message.sentence = sentence;
+    Show(std::move(message));
+}
+
+void StepExplainer::Show(StepHelp help)
+{
     Dismiss();
     shown = std::move(help);
     Mark(true);
     if (engine::Text* text = bannerText.Get()) {
         text->SetText(shown->sentence);
     }
+    services::Announcer::Say(shown->sentence);
     if (engine::SceneObject* object = banner.Get()) {
         object->SetActive(true);
     }
@@ -83,6 +97,12 @@ void StepExplainer::Mark(bool on)
     for (const CellCoord& coord : shown->targets) {
         if (PuzzleBoardCell* cell = target->Cell(coord.row, coord.col)) {
             cell->SetStepTarget(on);
+        }
+    }
+    for (std::size_t i = 0; i < shown->chain.size(); ++i) {
+        if (PuzzleBoardCell* cell = target->Cell(shown->chain[i].row, shown->chain[i].col)) {
+            cell->SetStepMark(on ? StepMark::Pattern : StepMark::None);
+            cell->SetStepOrder(on ? static_cast<int>(i) + 1 : 0);
         }
     }
 }

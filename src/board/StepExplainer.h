@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "board/StepHelp.h"
 #include "engine/Component.h"
@@ -30,11 +31,15 @@ public:
     void SetBoard(PuzzleBoard* value);
 
     void Explain();
+    // Shows a plain sentence in the banner, marking nothing (a play tool's answer, such as
+    // there being no mistake to go back to); it goes as an explained step does.
+    void ShowMessage(const std::string& sentence);
     void Dismiss();
     // The help on show, if any.
     const std::optional<StepHelp>& ShownHelp() const { return shown; }
 
 private:
+    void Show(StepHelp help);
     void Mark(bool on);
 
     engine::Ref<PuzzleBoard> board;

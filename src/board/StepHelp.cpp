@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "creator/CandidateGrid.h"
+#include "creator/MistakeReason.h"
 #include "creator/StepDescription.h"
 #include "creator/StepFinder.h"
 #include "puzzle/CellType.h"
@@ -20,6 +21,20 @@ std::optional<CellCoord> FirstWrongCell(const PuzzleData& puzzle)
     for (int row = 0; row < puzzle.boardSize(); ++row) {
         for (int col = 0; col < puzzle.boardSize(); ++col) {
             if (puzzle.GetCellType(row, col) == CellType::Incorrect) {
+                return CellCoord{row, col};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<CellCoord> FirstLostNote(const PuzzleData& puzzle)
+{
+    for (int row = 0; row < puzzle.boardSize(); ++row) {
+        for (int col = 0; col < puzzle.boardSize(); ++col) {
+            const std::vector<int> notes = puzzle.GetNotes(row, col);
+            if (puzzle.GetCellType(row, col) == CellType::Blank && !notes.empty() &&
+                std::find(notes.begin(), notes.end(), puzzle.GetCorrectNumber(row, col)) == notes.end()) {
                 return CellCoord{row, col};
             }
         }
@@ -75,6 +90,68 @@ CellCoord CoordOf(int cell, int size)
     return {cell / size, cell % size};
 }
 
+// The givens and the right numbers only, so a chain rests on nothing else the player got
+// wrong; board numbers become digits as in PositionOf.
+CandidateGrid RightNumbersOf(const PuzzleData& puzzle)
+{
+    const int size = puzzle.boardSize();
+    std::vector<std::vector<int>> numbers(static_cast<std::size_t>(size), std::vector<int>(size, -1));
+    for (int row = 0; row < size; ++row) {
+        for (int col = 0; col < size; ++col) {
+            const CellType type = puzzle.GetCellType(row, col);
+            if (type != CellType::Blank && type != CellType::Incorrect) {
+                numbers[row][col] = puzzle.GetNumber(row, col) - 1;
+            }
+        }
+    }
+    return CandidateGrid(puzzle.boxRows(), puzzle.boxCols(), numbers);
+}
+
+void AddContradictionCells(const MistakeReason& reason, const CandidateGrid& grid, StepHelp& help)
+{
+    using Contradiction = MistakeReason::Contradiction;
+    const int size = grid.Size();
+    switch (reason.contradiction) {
+    case Contradiction::EmptyCell:
+        help.houseCells.push_back(CoordOf(reason.cell, size));
+        return;
+    case Contradiction::SameNumber:
+        help.houseCells.push_back(CoordOf(reason.cell, size));
+        help.houseCells.push_back(CoordOf(reason.otherCell, size));
+        return;
+    case Contradiction::NoPlace:
+        break;
+    }
+    for (const uint8_t cell : grid.HouseCells(grid.HouseIndex(reason.house))) {
+        help.houseCells.push_back(CoordOf(cell, size));
+    }
+}
+
+StepHelp WrongNumberHelp(const PuzzleData& puzzle, CellCoord wrong)
+{
+    StepHelp help;
+    help.kind = StepHelp::Kind::WrongNumber;
+    const int number = puzzle.GetNumber(wrong.row, wrong.col);
+    help.sentence = "Wrong number: the " + std::to_string(number) + " in row " + std::to_string(wrong.row + 1) +
+                    ", column " + std::to_string(wrong.col + 1) + " does not belong there.";
+    help.pattern = {wrong};
+    help.targets = {wrong};
+    if (puzzle.boardSize() > CandidateGrid::MaxSize) {
+        return help;
+    }
+    const CandidateGrid grid = RightNumbersOf(puzzle);
+    const int size = puzzle.boardSize();
+    const std::optional<MistakeReason> reason = FindMistakeReason(grid, wrong.row * size + wrong.col, number - 1);
+    if (!reason) {
+        help.sentence += " It is not the puzzle's number, though no short chain of forced numbers shows why.";
+        return help;
+    }
+    help.sentence += " " + DescribeMistakeReason(*reason, size);
+    for (const MistakeReason::Step& step : reason->chain) help.chain.push_back(CoordOf(step.cell, size));
+    AddContradictionCells(*reason, grid, help);
+    return help;
+}
+
 void AddOnce(std::vector<CellCoord>& cells, CellCoord cell)
 {
     if (std::find(cells.begin(), cells.end(), cell) == cells.end()) {
@@ -104,17 +181,19 @@ StepHelp HelpFor(const LogicStep& step, const CandidateGrid& grid)
 std::optional<StepHelp> FindStepHelp(const PuzzleData& puzzle)
 {
     if (const std::optional<CellCoord> wrong = FirstWrongCell(puzzle)) {
-        StepHelp help;
-        help.kind = StepHelp::Kind::WrongNumber;
-        help.sentence = "Wrong number: the " + std::to_string(puzzle.GetNumber(wrong->row, wrong->col)) + " in row " +
-                        std::to_string(wrong->row + 1) + ", column " + std::to_string(wrong->col + 1) +
-                        " does not belong there.";
-        help.pattern = {*wrong};
-        help.targets = {*wrong};
-        return help;
+        return WrongNumberHelp(puzzle, *wrong);
     }
     if (IsComplete(puzzle)) {
         return std::nullopt;
+    }
+    if (const std::optional<CellCoord> lost = FirstLostNote(puzzle)) {
+        StepHelp help;
+        help.kind = StepHelp::Kind::LostNote;
+        help.sentence = "The notes of row " + std::to_string(lost->row + 1) + ", column " +
+                        std::to_string(lost->col + 1) + " have lost its number.";
+        help.pattern = {*lost};
+        help.targets = {*lost};
+        return help;
     }
     // The rater's candidate masks hold at most 16 digits; a save may hold a larger board.
     if (puzzle.boardSize() > CandidateGrid::MaxSize) {

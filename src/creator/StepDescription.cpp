@@ -106,6 +106,16 @@ std::string Colouring(const LogicStep& step, const Wording& w)
     return chain + "a cell that sees both sets cannot be " + digit + ".";
 }
 
+// a = b - c = d: strong links in the first and last houses, the weak link in the middle one.
+std::string ShortXChain(const LogicStep& step, const Wording& w)
+{
+    const std::string digit = w.Digit(step.digits.front());
+    return "in " + HouseText(step.houses[0]) + " and in " + HouseText(step.houses[2]) + ", " + digit +
+           " fits only in two cells; one of each pair lies in " + HouseText(step.houses[1]) +
+           ", and only one of those can be " + digit + ", so " + w.Cell(step.pattern.front()) + " or " +
+           w.Cell(step.pattern.back()) + " is " + digit + ", and " + digit + " goes from every cell that sees both.";
+}
+
 std::string Body(const LogicStep& step, const Wording& w)
 {
     switch (step.technique) {
@@ -141,6 +151,27 @@ std::string Body(const LogicStep& step, const Wording& w)
         const std::string z = w.Digit(step.digits.back());
         return "one of " + w.Cell(step.pattern[0]) + ", " + w.Cell(step.pattern[1]) + " and " +
                w.Cell(step.pattern[2]) + " is " + z + ", so " + z + " goes from every cell that sees all three.";
+    }
+    case Technique::WWing: {
+        const std::string y = w.Digit(step.digits[0]);
+        const std::string x = w.Digit(step.digits[1]);
+        const std::vector<int> pair = {std::min(step.digits[0], step.digits[1]),
+                                       std::max(step.digits[0], step.digits[1])};
+        return w.Cell(step.pattern[0]) + " and " + w.Cell(step.pattern[3]) + " can only take " + DigitList(w, pair) +
+               ", and in " + HouseText(step.houses[1]) + ", " + x +
+               " fits only in two cells, one seeing each of them; so one of them is " + y + ", and " + y +
+               " goes from every cell that sees both.";
+    }
+    case Technique::Skyscraper:
+    case Technique::TwoStringKite:
+    case Technique::TurbotFish:
+        return ShortXChain(step, w);
+    case Technique::XChain: {
+        const std::string digit = w.Digit(step.digits.front());
+        return "along a chain of " + std::to_string(step.pattern.size()) + " cells from " +
+               w.Cell(step.pattern.front()) + " to " + w.Cell(step.pattern.back()) + ", linked in turn by " + digit +
+               "'s only two places in a house and by cells that see each other, one end is " + digit + ", so " + digit +
+               " goes from every cell that sees both ends.";
     }
     case Technique::SimpleColouring:
         return Colouring(step, w);

@@ -6,6 +6,7 @@
 #include "creator/SingleSteps.h"
 #include "creator/SubsetSteps.h"
 #include "creator/WingSteps.h"
+#include "creator/XChainSteps.h"
 
 namespace creator {
 
@@ -44,6 +45,16 @@ std::optional<LogicStep> FindStep(const CandidateGrid& grid, Technique technique
         return WingSteps::FindXYWing(grid);
     case Technique::XYZWing:
         return WingSteps::FindXYZWing(grid);
+    case Technique::WWing:
+        return WingSteps::FindWWing(grid);
+    case Technique::Skyscraper:
+        return XChainSteps::FindSkyscraper(grid);
+    case Technique::TwoStringKite:
+        return XChainSteps::FindTwoStringKite(grid);
+    case Technique::TurbotFish:
+        return XChainSteps::FindTurbotFish(grid);
+    case Technique::XChain:
+        return XChainSteps::FindXChain(grid);
     case Technique::SimpleColouring:
         return ChainSteps::FindSimpleColouring(grid);
     case Technique::XYChain:

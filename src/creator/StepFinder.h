@@ -10,7 +10,8 @@ namespace creator {
 // The next step a person would take: the simplest technique that makes progress here, tried
 // in Technique order (naked single, hidden single, pointing, box-line, naked pair, hidden pair,
 // naked triple, hidden triple, naked quad, hidden quad, X-Wing, Swordfish, Jellyfish, XY-Wing,
-// XYZ-Wing, simple colouring, XY-chain). No guessing and no reasoning from uniqueness, so every
+// XYZ-Wing, W-Wing, Skyscraper, 2-String Kite, Turbot Fish, X-chain, simple colouring,
+// XY-chain). No guessing and no reasoning from uniqueness, so every
 // step follows from the position alone.
 //
 // Contract, for the game's "explain the next step" as for the rater:

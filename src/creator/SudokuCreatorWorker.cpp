@@ -29,8 +29,11 @@ void SudokuCreatorWorker::DoWork()
         Stop();
         return;
     }
+    // One attempt a call, so a build without threads can run the job between frames.
     try {
-        while (!RunAttempt() && !Halted()) {}
+        if (!RunAttempt() && !Halted()) {
+            return;
+        }
     } catch (const std::exception& failure) {
         error = std::string(failure.what()) + "\n" + WhereText();
     } catch (...) {
@@ -305,7 +308,7 @@ int SudokuCreatorWorker::SolutionNumber(int cell) const
 void SudokuCreatorWorker::LoadBoardIntoLogicGrid()
 {
     if (!logicGrid) {
-        logicGrid.emplace(std::make_shared<const GridGeometry>(boxRows, boxCols));
+        logicGrid.emplace(GridGeometry::OfShape(boxRows, boxCols));
     }
     std::array<int8_t, WorkingBoard::MaxCells> numbers{};
     std::array<WorkingBoard::Mask, WorkingBoard::MaxCells> candidates{};

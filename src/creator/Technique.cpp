@@ -31,6 +31,11 @@ constexpr std::array<TechniqueInfo, TechniqueCount> Infos = {{
     {"Jellyfish", "jellyfish", 4, 280},
     {"XY-Wing", "xy-wing", 4, 220},
     {"XYZ-Wing", "xyz-wing", 4, 250},
+    {"W-Wing", "w-wing", 4, 230},
+    {"Skyscraper", "skyscraper", 4, 210},
+    {"2-String Kite", "2-string-kite", 4, 210},
+    {"Turbot Fish", "turbot-fish", 4, 220},
+    {"X-chain", "x-chain", 4, 270},
     {"Simple colouring", "simple-colouring", 4, 260},
     {"XY-chain", "xy-chain", 4, 300},
 }};

@@ -23,11 +23,16 @@ enum class Technique {
     Jellyfish = 12,
     XYWing = 13,
     XYZWing = 14,
-    SimpleColouring = 15,
-    XYChain = 16,
+    WWing = 15,
+    Skyscraper = 16,
+    TwoStringKite = 17,
+    TurbotFish = 18,
+    XChain = 19,
+    SimpleColouring = 20,
+    XYChain = 21,
 };
 
-inline constexpr int TechniqueCount = 17;
+inline constexpr int TechniqueCount = 22;
 
 // What the player reads: "Naked single", "X-Wing", "Simple colouring", ...
 std::string_view TechniqueName(Technique technique);

@@ -1,6 +1,8 @@
 #include "creator/WingSteps.h"
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace creator {
@@ -87,7 +89,64 @@ std::optional<LogicStep> FindWing(const CandidateGrid& grid, Technique technique
     return std::nullopt;
 }
 
+// The W-Wing of wing cells a and b ({x, y} both) through a strong link on x, or none.
+std::optional<LogicStep> WWingThrough(const CandidateGrid& grid, int a, int b, int x, int y)
+{
+    for (int house = 0; house < grid.HouseCount(); ++house) {
+        const Mask positions = grid.PositionsOf(house, x);
+        if (CandidateMask::Count(positions) != 2) {
+            continue;
+        }
+        int p = grid.HouseCells(house)[CandidateMask::Lowest(positions)];
+        int q = grid.HouseCells(house)[CandidateMask::Lowest(CandidateMask::WithoutLowest(positions))];
+        if (p == a || p == b || q == a || q == b) {
+            continue;
+        }
+        if (!(grid.Sees(a, p) && grid.Sees(q, b))) {
+            std::swap(p, q);
+        }
+        if (!(grid.Sees(a, p) && grid.Sees(q, b))) {
+            continue;
+        }
+        const std::array<int, 2> wing = {a, b};
+        std::vector<CellDigit> eliminations = grid.EliminationsSeenByAll(y, wing);
+        if (eliminations.empty()) {
+            continue;
+        }
+        return LogicStep{Technique::WWing,
+                         {},
+                         std::move(eliminations),
+                         {a, p, q, b},
+                         {grid.SharedHouse(a, p), grid.HouseAt(house), grid.SharedHouse(q, b)},
+                         {y, x}};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<LogicStep> FindWWing(const CandidateGrid& grid)
+{
+    const std::vector<int> bivalue = BivalueCells(grid);
+    for (std::size_t i = 0; i < bivalue.size(); ++i) {
+        for (std::size_t j = i + 1; j < bivalue.size(); ++j) {
+            const int a = bivalue[i];
+            const int b = bivalue[j];
+            const Mask pair = grid.Candidates(a);
+            if (grid.Candidates(b) != pair || grid.Sees(a, b)) {
+                continue;
+            }
+            const int low = CandidateMask::Lowest(pair);
+            const int high = CandidateMask::Lowest(CandidateMask::WithoutLowest(pair));
+            for (const auto& [x, y] : {std::pair{low, high}, std::pair{high, low}}) {
+                if (auto step = WWingThrough(grid, a, b, x, y)) {
+                    return step;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<LogicStep> FindXYWing(const CandidateGrid& grid)
 {

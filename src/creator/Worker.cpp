@@ -68,6 +68,40 @@ void Worker::Run()
     } catch (...) {
         threadError = "unknown error";
     }
+    EndRun();
+}
+
+bool Worker::RunPiece(const std::function<bool()>& more)
+{
+    if (Stopped()) {
+        return true;
+    }
+    started = true;
+    try {
+        if (!begun) {
+            begun = true;
+            Begin();
+        }
+        do {
+            if (Stopping()) {
+                break;
+            }
+            DoWork();
+        } while (!Stopping() && more && more());
+    } catch (const std::exception& error) {
+        threadError = error.what();
+    } catch (...) {
+        threadError = "unknown error";
+    }
+    if (!Stopping() && threadError.empty()) {
+        return false;
+    }
+    EndRun();
+    return true;
+}
+
+void Worker::EndRun()
+{
     if (!threadError.empty()) {
         Log::Error("[Worker] Run() : The job ended with an error: {0}", threadError);
     }

@@ -40,6 +40,12 @@ public:
     // Begin or DoWork raised an error (which is logged and kept in ThreadError). Runs on the
     // calling thread when called directly.
     void Run();
+    // For a build without threads: runs the job on the calling thread a piece at a time. The
+    // first call does Begin; every call then does DoWork while no stop is requested and
+    // more() says there is time left (asked after each DoWork, so a call does at least one).
+    // True once the job has ended (SetStopped done, errors handled as Run does). Not to be
+    // mixed with StartWorker.
+    bool RunPiece(const std::function<bool()>& more);
     // Waits until a started thread has ended; returns at once when none runs.
     void Join();
     void StopAndJoin();
@@ -68,6 +74,8 @@ private:
     float progress = 0.0f;
     std::string threadError;
     bool started = false;  // owner's thread only
+    bool begun = false;    // RunPiece only
+    void EndRun();
     std::thread thread;
 };
 

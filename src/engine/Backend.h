@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,14 @@ public:
         return {0, 0, s.x, s.y};
     }
 
+    // The colour of what surrounds the window, where the platform has such a thing (a
+    // browser page's background and status bar); the theme's background, so no other colour
+    // shows before or around the game. Nothing on the desktop.
+    virtual void SetPageColor(Color color) { (void)color; }
+    // The desktop's or browser's light/dark preference: true for dark, none where the
+    // platform tells none.
+    virtual std::optional<bool> SystemPrefersDark() const { return std::nullopt; }
+
     // --- events
     // Appends the events waiting now; never blocks.
     virtual void PollEvents(std::vector<Event>& out) = 0;
@@ -47,6 +56,9 @@ public:
     // True when showing a frame waits for the display (vsync), so the frame loop need not
     // pace animation itself.
     virtual bool PacesFrames() const { return false; }
+    // False where the platform gives no threads (the browser build): long jobs then run in
+    // pieces between frames on the main thread.
+    virtual bool RunsThreads() const { return true; }
 
     // --- drawing: one frame is BeginFrame, draw calls in back-to-front order, EndFrame.
     virtual void BeginFrame(Color clearColor) = 0;
@@ -71,6 +83,30 @@ public:
     virtual std::filesystem::path PersistentDataPath() const = 0;
     // Any thread. Where core's Log ends up (see BackendLogSink).
     virtual void WriteLog(core::LogLevel level, std::string_view message) = 0;
+
+    // --- the application around the game
+    // A newer version of the game is ready for its next start (in the browser, the service
+    // worker has fetched it). Never on the desktop.
+    virtual bool NewVersionReady() const { return false; }
+
+    // --- clipboard and sharing (main thread)
+    // The text on the clipboard; "" when there is none or the platform cannot read it now.
+    virtual std::string ClipboardText() { return {}; }
+    // Where reading takes the player's leave (a browser), the text arrives later as a paste:
+    // ctrl+V with the text on the clipboard. Elsewhere nothing happens.
+    virtual void AskForClipboardText() {}
+    // False when the platform has no clipboard or refused.
+    virtual bool SetClipboardText(std::string_view text)
+    {
+        (void)text;
+        return false;
+    }
+    // Offers the text to other programs: the system's share sheet where there is one, else
+    // the clipboard. False when neither took it.
+    virtual bool ShareText(std::string_view text) { return SetClipboardText(text); }
+    // The address a shared link starts with (a browser's page, without its fragment); "" where
+    // the game has no address of its own.
+    virtual std::string ShareLinkBase() const { return {}; }
 };
 
 }  // namespace engine

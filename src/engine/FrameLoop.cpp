@@ -63,6 +63,34 @@ bool FrameLoop::Done() const
            (options.hooks && options.hooks->Finished());
 }
 
+bool FrameLoop::FrameWantedNow() const
+{
+    const std::optional<double> hooksDue = HooksDue();
+    return scene.WantsFrames() || (hooksDue && *hooksDue <= 0.0) || frames == 0;
+}
+
+std::optional<double> FrameLoop::HooksDue() const
+{
+    return options.hooks ? options.hooks->SecondsUntilNeeded() : std::nullopt;
+}
+
+double FrameLoop::IdleWait() const
+{
+    return std::min(options.idleTimeoutSeconds, HooksDue().value_or(options.idleTimeoutSeconds));
+}
+
+double FrameLoop::SecondsUntilNextFrame() const
+{
+    if (Done() || options.neverWait || options.fixedStep > 0.0)
+        return 0.0;
+    if (scene.IsPaused())
+        return std::max(options.pausedFrameSeconds - SecondsSinceLastFrame(), 0.0);
+    if (FrameWantedNow())
+        return 0.0;
+    const double now = backend.GetClock().MonotonicSeconds();
+    return std::clamp(idleUntil - now, 0.0, IdleWait());
+}
+
 bool FrameLoop::GatherEvents()
 {
     if (options.neverWait || options.fixedStep > 0.0) {
@@ -74,8 +102,7 @@ bool FrameLoop::GatherEvents()
         backend.WaitEvents(events, std::max(options.pausedFrameSeconds - sinceLast, 0.0));
         return false;
     }
-    const std::optional<double> hooksDue = options.hooks ? options.hooks->SecondsUntilNeeded() : std::nullopt;
-    if (scene.WantsFrames() || (hooksDue && *hooksDue <= 0.0) || frames == 0) {
+    if (FrameWantedNow()) {
         const double pace = backend.PacesFrames() ? 0.0 : options.frameSeconds - sinceLast;
         if (pace > 0.0) {
             backend.WaitEvents(events, pace);
@@ -84,7 +111,9 @@ bool FrameLoop::GatherEvents()
         }
         return false;
     }
-    backend.WaitEvents(events, std::min(options.idleTimeoutSeconds, hooksDue.value_or(options.idleTimeoutSeconds)));
+    const double wait = IdleWait();
+    idleUntil = backend.GetClock().MonotonicSeconds() + wait;
+    backend.WaitEvents(events, wait);
     return true;
 }
 

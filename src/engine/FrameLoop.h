@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Event.h"
@@ -56,11 +57,20 @@ public:
     // browser's animation frames).
     int Finish();
     std::uint64_t FramesRun() const { return frames; }
+    // How long the next Step may wait (clock seconds) when no input arrives: 0 when the scene
+    // or the hooks want a frame now, else what is left of the idle wait. Asked after a Step
+    // by a caller that cannot block inside it (a browser), so that a frame whose input started
+    // an animation is followed at once, not after the idle wait chosen before that input.
+    double SecondsUntilNextFrame() const;
     // Changes the fixed step from the next frame on (tests vary it between frames).
     void SetFixedStep(double seconds) { options.fixedStep = seconds; }
 
 private:
     bool Done() const;
+    bool FrameWantedNow() const;
+    std::optional<double> HooksDue() const;
+    // The idle wait from now on: the idle timeout, or less when the hooks are due sooner.
+    double IdleWait() const;
     // Returns true when it slept waiting for input.
     bool GatherEvents();
     double SecondsSinceLastFrame() const;
@@ -73,6 +83,8 @@ private:
     std::vector<Event> events;
     std::uint64_t frames = 0;
     double lastClock = 0.0;
+    // Clock time the last idle wait ends (the browser's "sleep" is time without steps).
+    double idleUntil = 0.0;
     bool clockStarted = false;
 };
 

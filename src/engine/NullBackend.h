@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,14 @@ public:
     void QueueEvent(const Event& event) { queued.push_back(event); }
     // An event that arrives `seconds` of clock time from now.
     void QueueEventAfter(double seconds, const Event& event);
+    // What SystemPrefersDark answers (none unless set).
+    void SetSystemPrefersDark(std::optional<bool> value) { systemPrefersDark = value; }
+    // The last SetPageColor, none before one.
+    std::optional<Color> PageColor() const { return pageColor; }
     // What PacesFrames answers (false unless set: the loop then paces animation itself).
     void SetPacesFrames(bool value) { pacesFrames = value; }
+    // What NewVersionReady answers (false unless set).
+    void SetNewVersionReady(bool value) { newVersionReady = value; }
     // The timeout of every WaitEvents call so far, in order.
     const std::vector<double>& Waits() const { return waits; }
 
@@ -72,6 +79,9 @@ public:
     void WaitEvents(std::vector<Event>& out, double timeoutSeconds) override;
     void Wake() override;
     bool PacesFrames() const override { return pacesFrames; }
+    bool NewVersionReady() const override { return newVersionReady; }
+    void SetPageColor(Color color) override { pageColor = color; }
+    std::optional<bool> SystemPrefersDark() const override { return systemPrefersDark; }
     void BeginFrame(Color clearColor) override;
     void FillRect(const FillRectCommand& command) override;
     void OutlineRect(const OutlineRectCommand& command) override;
@@ -85,6 +95,13 @@ public:
     const engine::Clock& GetClock() const override { return clock; }
     std::filesystem::path PersistentDataPath() const override { return dataPath; }
     void WriteLog(core::LogLevel level, std::string_view message) override;
+    // A clipboard of its own, so tests can paste and read what was shared.
+    std::string ClipboardText() override { return clipboard; }
+    bool SetClipboardText(std::string_view text) override
+    {
+        clipboard = std::string(text);
+        return true;
+    }
 
 private:
     class Voice;
@@ -101,7 +118,10 @@ private:
     // Sorted by atClock.
     std::vector<TimedEvent> timed;
     std::vector<double> waits;
+    std::optional<bool> systemPrefersDark;
+    std::optional<Color> pageColor;
     bool pacesFrames = false;
+    bool newVersionReady = false;
     std::vector<DrawCall> currentFrame;
     std::vector<DrawCall> lastFrame;
     std::size_t framesDrawn = 0;
@@ -110,6 +130,7 @@ private:
     std::size_t wakes = 0;
     mutable std::mutex logMutex;
     std::vector<std::string> logLines;
+    std::string clipboard;
 };
 
 }  // namespace engine

@@ -12,9 +12,12 @@
 #include "core/Log.h"
 #include "core/SaveReader.h"
 #include "core/Utilities.h"
+#include "game/PuzzleSharing.h"
 #include "monetization/AdController.h"
 #include "monetization/CurrencyManager.h"
+#include "services/Announcer.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -94,6 +97,11 @@ bool GameManager::LoadSave()
         RestoreActivePuzzle(reader.Node("activePuzzle"), reader);
     }
     LoadPuzzleGroups(reader);
+    for (const JsonNode entry : reader.Node("sourceStatistics")) {
+        if (PuzzleStatistics* statistics = FindSourceStatistics(entry["id"].AsString())) {
+            statistics->Load(entry["data"], reader.Damage());
+        }
+    }
     showIncorrectNumbers = reader.Bool("showIncorrectNumbers", false);
     removeNumbersFromNotes = reader.Bool("removeNumbersFromNotes", false);
     hideAllPlacedNumbers = reader.Bool("hideAllPlacedNumbers", false);
@@ -124,6 +132,7 @@ void GameManager::RestoreActivePuzzle(const JsonNode& record, SaveReader& reader
         reader.Note("the puzzle in progress is not read as written at \"" + *changed + "\"");
     }
     activePuzzleData = std::make_shared<PuzzleData>(std::move(restored).Value());
+    activeSource = PuzzleSource::FromSave(reader.Node("activeSource"), activePuzzleData->groupId());
     RateActivePuzzle();
 }
 
@@ -152,6 +161,7 @@ SaveMap GameManager::Save()
     SaveMap section;
     if (activePuzzleData) {
         section.Add("activePuzzle", activePuzzleData->Save());
+        section.Add("activeSource", activeSource.Save());
     }
     SaveList groups;
     for (const PuzzleGroupData& group : puzzleGroups) {
@@ -161,6 +171,14 @@ SaveMap GameManager::Save()
         groups.Add(std::move(entry));
     }
     section.Add("savedPuzzleGroups", std::move(groups));
+    SaveList statistics;
+    for (const PuzzleStatistics& entry : sourceStatistics) {
+        SaveMap record;
+        record.Add("id", entry.id);
+        record.Add("data", entry.Save());
+        statistics.Add(std::move(record));
+    }
+    section.Add("sourceStatistics", std::move(statistics));
     section.Add("showIncorrectNumbers", showIncorrectNumbers);
     section.Add("removeNumbersFromNotes", removeNumbersFromNotes);
     section.Add("hideAllPlacedNumbers", hideAllPlacedNumbers);
@@ -213,7 +231,18 @@ void GameManager::PlayNewGame(PuzzleGroupData& group)
         Log::Error("[GameManager] PlayNewGame : The group \"{0}\" gave no puzzle; no game is started", group.groupId());
         return;
     }
+    activeSource = PuzzleSource::Group(group.groupId());
     PlayGame(std::shared_ptr<PuzzleData>(std::move(puzzle)));
+}
+
+void GameManager::PlayPuzzle(std::shared_ptr<PuzzleData> puzzle, PuzzleSource source)
+{
+    if (!puzzle) {
+        Log::Error("[GameManager] PlayPuzzle : No puzzle was given; no game is started");
+        return;
+    }
+    activeSource = std::move(source);
+    PlayGame(std::move(puzzle));
 }
 
 void GameManager::ContinueActiveGame()
@@ -254,6 +283,7 @@ void GameManager::SetGameSetting(const std::string& setting, bool value)
     } else if (setting == NumbersSetting) {
         hideAllPlacedNumbers = value;
     }
+    services::SaveScheduler::ChangeMade();
     // A copy: a listener may add listeners.
     const auto listeners = OnGameSettingChanged;
     for (const auto& listener : listeners) {
@@ -269,50 +299,73 @@ void GameManager::ActivePuzzleCompleted()
         return;
     }
     AdController::showIIAd();
-    PuzzleGroupData* group = GetPuzzleGroup(activePuzzleData->groupId());
+    const PuzzleSource source = activeSource;
     const float time = activePuzzleData->elapsedTime();
     const std::string hardest = ActivePuzzleHardestTechnique();
+    const int hintsUsed = PuzzleSharing::HintsUsed(*activePuzzleData);
+    services::Announcer::Say(core::Utilities::Format("Puzzle complete in {0}", core::Utilities::FormatTimer(time)));
     // The finished puzzle is neither saved nor offered for continuing (the board may still
     // hold it until its next Setup).
     activePuzzleData.reset();
 
-    // A save made with another set of groups can name a group that is gone: the result has
-    // nowhere to be counted, but the player still sees the completion.
-    std::string displayName;
-    float bestTime = 0.0f;
-    bool newBest = false;
-    if (group != nullptr) {
-        group->SetPuzzlesCompleted(std::min(group->PuzzlesCompleted() + 1, PuzzleGroupData::MaxCount));
-        group->SetTotalTime(group->TotalTime() + time);
-        if (group->MinTime() == 0.0f || time < group->MinTime()) {
-            group->SetMinTime(time);
-            newBest = true;
-        }
-        displayName = group->displayName();
-        bestTime = group->MinTime();
-    }
-    if (CurrencyManager* currencies = CurrencyManager::Instance()) {
+    const auto [displayName, bestTime, newBest] = CountCompletion(source, time);
+    if (CurrencyManager* currencies = CurrencyManager::Instance(); currencies != nullptr && source.earnsHint) {
         currencies->Give(std::string(HintsCurrencyId), hintsPerCompletedPuzzle);
+    }
+    // A copy: a listener may add listeners.
+    const auto listeners = OnPuzzleCompleted;
+    for (const auto& listener : listeners) {
+        if (listener) {
+            listener(source, time);
+        }
     }
 
     PopupManager* popups = PopupManager::Instance();
     if (popups == nullptr) {
         return;
     }
-    const std::vector<std::any> inData{std::any(displayName), std::any(time), std::any(bestTime), std::any(newBest),
-                                       std::any(hardest)};
+    const std::vector<std::any> inData{std::any(displayName), std::any(time),    std::any(bestTime),
+                                       std::any(newBest),     std::any(hardest), std::any(PuzzleSharing::ResultLine(
+                                                                                     displayName, time, hintsUsed))};
     engine::Ref<GameManager> self(this);
     popups->Show(std::string(PuzzleCompletePopupId), &inData,
-                 [self, group](bool cancelled, const std::vector<std::any>* outData) {
+                 [self, source](bool cancelled, const std::vector<std::any>* outData) {
                      (void)outData;
                      if (GameManager* manager = self.Get()) {
-                         manager->OnPuzzleCompletePopupClosed(group, cancelled);
+                         manager->OnPuzzleCompletePopupClosed(source, cancelled);
                      }
                  });
 }
 
-void GameManager::OnPuzzleCompletePopupClosed(PuzzleGroupData* group, bool cancelled)
+// A save made with another set of groups can name a group that is gone: the result has
+// nowhere to be counted, but the player still sees the completion.
+GameManager::CountedCompletion GameManager::CountCompletion(const PuzzleSource& source, float time)
 {
+    CountedCompletion counted;
+    if (source.IsGroup()) {
+        if (PuzzleGroupData* group = GetPuzzleGroup(source.statsId)) {
+            group->SetPuzzlesCompleted(std::min(group->PuzzlesCompleted() + 1, PuzzleGroupData::MaxCount));
+            group->SetTotalTime(group->TotalTime() + time);
+            if (group->MinTime() == 0.0f || time < group->MinTime()) {
+                group->SetMinTime(time);
+                counted.newBest = true;
+            }
+            counted.displayName = group->displayName();
+            counted.bestTime = group->MinTime();
+        }
+    } else if (PuzzleStatistics* statistics = FindSourceStatistics(source.statsId)) {
+        counted.newBest = statistics->AddCompletion(time);
+        counted.displayName = source.label.empty() ? statistics->displayName : source.label;
+        counted.bestTime = statistics->minTime;
+    }
+    return counted;
+}
+
+// Next offers another puzzle of the group; other sources have no next, so both buttons
+// lead back.
+void GameManager::OnPuzzleCompletePopupClosed(const PuzzleSource& source, bool cancelled)
+{
+    PuzzleGroupData* group = source.IsGroup() ? GetPuzzleGroup(source.statsId) : nullptr;
     if (!cancelled && group != nullptr) {
         PlayNewGame(*group);
         return;
@@ -320,10 +373,34 @@ void GameManager::OnPuzzleCompletePopupClosed(PuzzleGroupData* group, bool cance
     GoBack();
 }
 
+void GameManager::AddSourceStatistics(std::string id, std::string displayName)
+{
+    if (FindSourceStatistics(id) != nullptr) {
+        return;
+    }
+    PuzzleStatistics entry;
+    entry.id = std::move(id);
+    entry.displayName = std::move(displayName);
+    sourceStatistics.push_back(std::move(entry));
+}
+
+PuzzleStatistics* GameManager::FindSourceStatistics(std::string_view id)
+{
+    for (PuzzleStatistics& entry : sourceStatistics) {
+        if (entry.id == id) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 std::string GameManager::ActivePuzzleDifficultyStr() const
 {
     if (!activePuzzleData) {
         return {};
+    }
+    if (!activeSource.label.empty()) {
+        return activeSource.label;
     }
     const PuzzleGroupData* group = GetPuzzleGroup(activePuzzleData->groupId());
     return group != nullptr ? group->displayName() : std::string();
@@ -332,6 +409,7 @@ std::string GameManager::ActivePuzzleDifficultyStr() const
 void GameManager::SetActivePuzzleData(std::shared_ptr<PuzzleData> puzzle)
 {
     activePuzzleData = std::move(puzzle);
+    activeSource = PuzzleSource::Group(activePuzzleData ? activePuzzleData->groupId() : std::string());
     RateActivePuzzle();
 }
 

@@ -11,6 +11,8 @@
 #include "core/SaveValue.h"
 #include "creator/DifficultyRating.h"
 #include "engine/Ref.h"
+#include "game/PuzzleSource.h"
+#include "game/PuzzleStatistics.h"
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleGroupData.h"
 #include "services/ISaveable.h"
@@ -48,6 +50,9 @@ public:
 
     // Raised after every SetGameSetting with the setting's name, in the order added.
     std::vector<std::function<void(const std::string& setting)>> OnGameSettingChanged;
+    // Raised when a puzzle is completed, before the completion popup, with its source and
+    // its time in seconds.
+    std::vector<std::function<void(const PuzzleSource& source, float seconds)>> OnPuzzleCompleted;
 
     // --- scene values (before the component is attached)
     void SetPuzzleGroups(std::vector<puzzle::PuzzleGroupData> groups) { puzzleGroups = std::move(groups); }
@@ -57,6 +62,9 @@ public:
     void SetStartSettings(bool showIncorrect, bool removeFromNotes, bool hidePlaced);
     // The board in the same scene (not owned).
     void SetPuzzleBoard(board::PuzzleBoard* board);
+    // Statistics entries shown after the groups' (id and display name, e.g. "daily",
+    // "Daily"); a puzzle source's statsId names one. A save section replaces their figures.
+    void AddSourceStatistics(std::string id, std::string displayName);
 
     // --- read-only properties
     std::string SaveId() const override { return "game_manager"; }
@@ -67,7 +75,13 @@ public:
     int HintsPerCompletedPuzzle() const { return hintsPerCompletedPuzzle; }
     int NumLevelsBetweenAds() const { return numLevelsBetweenAds; }
     board::PuzzleBoard* Board() const { return puzzleBoard.Get(); }
-    // The group's display name, or "" without an active puzzle or without its group.
+    const std::vector<PuzzleStatistics>& SourceStatistics() const { return sourceStatistics; }
+    // Where the active puzzle came from; meaningful only while a puzzle is active.
+    const PuzzleSource& ActivePuzzleSource() const { return activeSource; }
+    // The active puzzle's rating; none without an active puzzle or for a board too large.
+    const std::optional<creator::DifficultyRating>& ActivePuzzleRating() const { return activeRating; }
+    // The source's label, else the group's display name; "" without an active puzzle or
+    // without either.
     std::string ActivePuzzleDifficultyStr() const;
     // "00:00" without an active puzzle.
     std::string ActivePuzzleTimeStr() const;
@@ -95,6 +109,9 @@ public:
     void PlayNewGame(const std::string& groupId);
     // Offered only while a puzzle is active; without one it logs and does nothing.
     void ContinueActiveGame();
+    // Plays a puzzle from anywhere (made on the device, the daily puzzle, an entered one):
+    // it becomes the active puzzle with its source, saved with it, and the game screen shows.
+    void PlayPuzzle(std::shared_ptr<puzzle::PuzzleData> puzzle, PuzzleSource source);
     void SetGameSetting(const std::string& setting, bool value);
     // The board's check found the active puzzle solved.
     void ActivePuzzleCompleted();
@@ -108,13 +125,22 @@ protected:
 private:
     void PlayNewGame(puzzle::PuzzleGroupData& group);
     void PlayGame(std::shared_ptr<puzzle::PuzzleData> puzzleData);
+    PuzzleStatistics* FindSourceStatistics(std::string_view id);
+    // Counts the completion in the group or the statistics entry the source names; the
+    // group's or entry's display name, best time and whether it is a new best.
+    struct CountedCompletion {
+        std::string displayName;
+        float bestTime = 0.0f;
+        bool newBest = false;
+    };
+    CountedCompletion CountCompletion(const PuzzleSource& source, float time);
     puzzle::PuzzleGroupData* GetPuzzleGroup(std::string_view id);
     const puzzle::PuzzleGroupData* GetPuzzleGroup(std::string_view id) const;
     bool LoadSave();
     void RestoreActivePuzzle(const core::JsonNode& record, core::SaveReader& reader);
     void LoadPuzzleGroups(core::SaveReader& reader);
     void AdvanceNumLevelsTillAdd();
-    void OnPuzzleCompletePopupClosed(puzzle::PuzzleGroupData* group, bool cancelled);
+    void OnPuzzleCompletePopupClosed(const PuzzleSource& source, bool cancelled);
     // Rated whenever a puzzle becomes active (new, continued or restored from the save), so
     // puzzle texts and saves carry no rating of their own.
     void RateActivePuzzle();
@@ -128,6 +154,8 @@ private:
     engine::Ref<board::PuzzleBoard> puzzleBoard;
     bool isPaused = false;
     std::shared_ptr<puzzle::PuzzleData> activePuzzleData;
+    PuzzleSource activeSource;
+    std::vector<PuzzleStatistics> sourceStatistics;
     std::optional<creator::DifficultyRating> activeRating;
     int numLevelsTillAdd = 0;
 };

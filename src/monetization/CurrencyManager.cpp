@@ -12,6 +12,7 @@
 #include "core/SaveReader.h"
 #include "core/Utilities.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 #include "ui/PopupManager.h"
 
 namespace monetization {
@@ -258,6 +259,7 @@ void CurrencyManager::ChangeCurrency(const std::string& currencyId, int amount)
         return;
     }
     *current = SaturatingAdd(*current, amount);
+    services::SaveScheduler::ChangeMade();
     // A copy: a listener may subscribe another one.
     const auto listeners = OnCurrencyChanged;
     for (const auto& listener : listeners) {

@@ -175,8 +175,13 @@ void PuzzleData::BeginUndo()
 void PuzzleData::EndUndo()
 {
     logUndosValue = false;
-    if (!undoGroups.empty() && undoGroups.back().empty()) {
+    if (undoGroups.empty()) {
+        return;
+    }
+    if (undoGroups.back().empty()) {
         undoGroups.pop_back();
+    } else {
+        OnNewMove();
     }
 }
 
@@ -270,6 +275,13 @@ bool PuzzleData::UndoLastMove(std::vector<CellCoord>& changedCells)
     }
     const UndoGroup group = std::move(undoGroups.back());
     undoGroups.pop_back();
+    for (const UndoItem& item : group) {
+        AddChangedCell(changedCells, item.row, item.col);
+    }
+    RedoMove redo{group, {}};
+    for (const CellCoord& cell : changedCells) {
+        redo.cells.push_back({cell.row, cell.col, Cell(cell.row, cell.col)});
+    }
 
     // The replay must record nothing, even if a caller left a group open.
     const bool wasLogging = std::exchange(logUndosValue, false);
@@ -279,13 +291,18 @@ bool PuzzleData::UndoLastMove(std::vector<CellCoord>& changedCells)
         } else {
             ToggleNote(item.row, item.col, item.number);
         }
-        const CellCoord cell{item.row, item.col};
-        if (std::find(changedCells.begin(), changedCells.end(), cell) == changedCells.end()) {
-            changedCells.push_back(cell);
-        }
     }
     logUndosValue = wasLogging;
+    redoMoves.push_back(std::move(redo));
     return true;
+}
+
+void PuzzleData::AddChangedCell(std::vector<CellCoord>& changedCells, int row, int col)
+{
+    const CellCoord cell{row, col};
+    if (std::find(changedCells.begin(), changedCells.end(), cell) == changedCells.end()) {
+        changedCells.push_back(cell);
+    }
 }
 
 void PuzzleData::ShowHint(int row, int col)
@@ -302,6 +319,8 @@ void PuzzleData::ShowHint(int row, int col)
     cell.placedNumber = GetCorrectNumber(row, col);
     cell.isHint = true;
     RemoveHistoryOf(row, col);
+    // An undone move may have touched the cell; none is made again over a hint.
+    redoMoves.clear();
 }
 
 void PuzzleData::RemoveHistoryOf(int row, int col)
@@ -310,7 +329,9 @@ void PuzzleData::RemoveHistoryOf(int row, int col)
         std::erase_if(*group, [row, col](const UndoItem& item) { return item.row == row && item.col == col; });
         if (group->empty()) {
             // Erasing through a reverse iterator: base() points one past the element.
-            group = std::make_reverse_iterator(undoGroups.erase(std::next(group).base()));
+            const auto index = static_cast<std::size_t>(std::next(group).base() - undoGroups.begin());
+            RemoveUndoGroup(index);
+            group = std::make_reverse_iterator(undoGroups.begin() + static_cast<std::ptrdiff_t>(index));
         } else {
             ++group;
         }

@@ -12,6 +12,7 @@
 #include "puzzle/CellData.h"
 #include "puzzle/CellType.h"
 #include "puzzle/IntGrid.h"
+#include "puzzle/RedoMove.h"
 #include "puzzle/UndoItem.h"
 
 namespace puzzle {
@@ -55,6 +56,10 @@ public:
     const IntGrid& solvedState() const { return solvedStateGrid; }
     const std::vector<std::vector<CellData>>& cellDatas() const { return cells; }
     const std::vector<UndoGroup>& undoStack() const { return undoGroups; }
+    // Undone moves, the newest last; a new move clears them.
+    const std::vector<RedoMove>& redoStack() const { return redoMoves; }
+    // The marked positions as undo depths (undo stack sizes), in the order marked.
+    const std::vector<int>& marks() const { return markDepths; }
     bool logUndos() const { return logUndosValue; }
 
     bool IsOnBoard(int row, int col) const;
@@ -86,8 +91,19 @@ public:
     void EndUndo();
     // Takes back the newest group by replaying it with recording off. changedCells gets
     // every cell it touched, once each, in the order of its first item (empty when there
-    // was nothing to undo).
+    // was nothing to undo). The move goes onto the redo stack.
     bool UndoLastMove(std::vector<CellCoord>& changedCells);
+    // Makes the newest undone move again, as one group back on the undo stack; false when
+    // nothing was undone since the last new move. changedCells as for UndoLastMove.
+    bool RedoLastUndo(std::vector<CellCoord>& changedCells);
+
+    // Marks: remembered positions of this game's history. AddMark remembers the current
+    // position (false when it is the newest mark already). BackToMark takes the newest mark
+    // off and undoes (or, when it lies ahead after an undo, redoes) to it; false when there
+    // is no mark. A new move cuts the history after the current position, and with it the
+    // marks that lay there.
+    bool AddMark();
+    bool BackToMark(std::vector<CellCoord>& changedCells);
 
     // Fills the cell with its correct number as a hint and erases every record of the cell
     // from the history, so a hint is never undone and undo never touches the cell again.
@@ -111,6 +127,9 @@ private:
     void AddUndoItem(UndoItem::Action action, int row, int col, int number);
     void RemoveAllNotes(int row, int col);
     void RemoveHistoryOf(int row, int col);
+    void RemoveUndoGroup(std::size_t index);
+    void OnNewMove();
+    static void AddChangedCell(std::vector<CellCoord>& changedCells, int row, int col);
 
     int seedValue = 0;
     int boxRowsValue = 0;
@@ -123,6 +142,8 @@ private:
     IntGrid solvedStateGrid;
     std::vector<std::vector<CellData>> cells;
     std::vector<UndoGroup> undoGroups;
+    std::vector<RedoMove> redoMoves;
+    std::vector<int> markDepths;
     bool logUndosValue = false;
 };
 

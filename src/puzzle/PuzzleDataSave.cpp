@@ -137,6 +137,105 @@ Problem CheckUndoItem(const JsonNode& item, int boardSize)
     return std::nullopt;
 }
 
+SaveMap RedoMoveRecord(const RedoMove& move)
+{
+    SaveList undoItems;
+    for (const UndoItem& item : move.undoGroup) {
+        undoItems.Add(UndoItemRecord(item));
+    }
+    SaveList cells;
+    for (const CellAfterMove& after : move.cells) {
+        SaveMap cell;
+        cell.Add("row", after.row);
+        cell.Add("col", after.col);
+        cell.Add("placedNumber", after.cell.placedNumber);
+        cell.Add("notes", ToSaveList(after.cell.notes));
+        cells.Add(std::move(cell));
+    }
+    SaveMap record;
+    record.Add("undo", std::move(undoItems));
+    record.Add("cells", std::move(cells));
+    return record;
+}
+
+// The redo list is a convenience beside the board: a damaged one is dropped with a warning
+// rather than costing the player the game. A redone cell must be one a move can change.
+Problem ReadRedoMove(const JsonNode& record, const IntGrid& givens, const std::vector<std::vector<CellData>>& cells,
+                     RedoMove& move)
+{
+    if (!record.IsObject() || !record["undo"].IsArray() || !record["cells"].IsArray()) {
+        return "a move is not an object with \"undo\" and \"cells\" lists";
+    }
+    const int boardSize = static_cast<int>(givens.size());
+    for (const JsonNode item : record["undo"]) {
+        if (auto problem = CheckUndoItem(item, boardSize)) {
+            return problem;
+        }
+        move.undoGroup.push_back({static_cast<UndoItem::Action>(item["action"].AsInt()), item["row"].AsInt(),
+                                  item["col"].AsInt(), item["number"].AsInt()});
+    }
+    for (const JsonNode cell : record["cells"]) {
+        CellAfterMove after{cell["row"].AsInt(), cell["col"].AsInt(), {}};
+        if (!InRange(after.row, 0, boardSize - 1) || !InRange(after.col, 0, boardSize - 1)) {
+            return Utilities::Format("the cell ({0}, {1}) is outside the board", after.row, after.col);
+        }
+        const auto r = static_cast<std::size_t>(after.row);
+        const auto c = static_cast<std::size_t>(after.col);
+        if (givens[r][c] != -1 || cells[r][c].isHint) {
+            return Utilities::Format("the cell ({0}, {1}) is a given or a hint", after.row, after.col);
+        }
+        after.cell.placedNumber = cell["placedNumber"].AsInt();
+        if (after.cell.placedNumber != -1 && !InRange(after.cell.placedNumber, 1, boardSize)) {
+            return Utilities::Format("the placed number {0} is not a board number", after.cell.placedNumber);
+        }
+        if (auto problem = CheckNotes(cell["notes"], boardSize)) {
+            return problem;
+        }
+        for (const JsonNode note : cell["notes"]) {
+            after.cell.notes.push_back(note.AsInt());
+        }
+        move.cells.push_back(std::move(after));
+    }
+    return std::nullopt;
+}
+
+std::vector<RedoMove> ReadRedoMoves(const JsonNode& list, const IntGrid& givens,
+                                    const std::vector<std::vector<CellData>>& cells)
+{
+    std::vector<RedoMove> moves;
+    if (list.IsNone()) {
+        return moves;
+    }
+    Problem problem = list.IsArray() ? std::nullopt : Problem("it is not an array");
+    for (const JsonNode record : list) {
+        if (problem) {
+            break;
+        }
+        problem = ReadRedoMove(record, givens, cells, moves.emplace_back());
+    }
+    if (problem) {
+        Log::Warning("[PuzzleData] LoadSave : The saved redo list is dropped: {0}", *problem);
+        moves.clear();
+    }
+    return moves;
+}
+
+// Marks name positions of the undo history, so each lies within it (or within what the redo
+// list can bring back); others are dropped with a warning.
+std::vector<int> ReadMarks(const JsonNode& list, int reachableDepth)
+{
+    std::vector<int> marks;
+    for (const JsonNode mark : list) {
+        const int depth = mark.AsInt();
+        if (!mark.IsInteger() || !InRange(depth, 0, reachableDepth)) {
+            Log::Warning("[PuzzleData] LoadSave : The saved mark {0} lies outside the history; it is dropped", depth);
+            continue;
+        }
+        marks.push_back(depth);
+    }
+    return marks;
+}
+
 Result<PuzzleData> Refuse(const std::string& why)
 {
     const std::string message = "[PuzzleData] LoadSave : The saved puzzle is refused: " + why;
@@ -176,6 +275,17 @@ SaveMap PuzzleData::Save() const
     }
     record.Add("savedCells", std::move(savedCells));
     record.Add("savedUndoStack", std::move(savedUndoStack));
+    // Written only when there is something, so a game without them saves as it always has.
+    if (!redoMoves.empty()) {
+        SaveList savedRedoStack;
+        for (const RedoMove& move : redoMoves) {
+            savedRedoStack.Add(RedoMoveRecord(move));
+        }
+        record.Add("savedRedoStack", std::move(savedRedoStack));
+    }
+    if (!markDepths.empty()) {
+        record.Add("savedMarks", ToSaveList(markDepths));
+    }
     return record;
 }
 
@@ -311,6 +421,9 @@ Result<PuzzleData> PuzzleData::FromSave(const JsonNode& saveData)
         puzzle.undoGroups.push_back(std::move(items));
         ++groupIndex;
     }
+    puzzle.redoMoves = ReadRedoMoves(saveData["savedRedoStack"], puzzle.defaultStateGrid, puzzle.cells);
+    puzzle.markDepths =
+        ReadMarks(saveData["savedMarks"], static_cast<int>(puzzle.undoGroups.size() + puzzle.redoMoves.size()));
     return Result<PuzzleData>::Ok(std::move(puzzle));
 }
 

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "board/NumberButton.h"
+#include "board/NumberLock.h"
+#include "board/PlayCommands.h"
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
 #include "board/StepExplainer.h"
+#include "engine/Accessible.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
@@ -15,6 +18,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "monetization/CurrencyText.h"
+#include "scene/NumberLockParts.h"
 #include "scene/UiKit.h"
 #include "services/ButtonSound.h"
 #include "services/SoundIds.h"
@@ -121,6 +125,7 @@ std::unique_ptr<SceneObject> BuildCell()
     PuzzleBoardCell::Views views;
     views.cellBackground = root->AddComponent<engine::Image>();
     root->AddComponent<engine::Button>();
+    root->AddComponent<engine::Accessible>(engine::AccessibleRole::GridCell);
 
     views.clashTint = AddTint(*root, "clash");
     views.stepTint = AddTint(*root, "step");
@@ -196,6 +201,7 @@ std::unique_ptr<SceneObject> BuildNumberButton()
     auto* button = root->AddComponent<NumberButton>();
     button->SetNumberText(text);
     button->SetRemainingText(count);
+    AddNumberLockParts(*root);
     return root;
 }
 
@@ -322,19 +328,24 @@ BoardView BuildBoardView(SceneObject& parent)
     SceneObject* cells = view.root->CreateChild("cells");
     cells->Transform().SetFixed({0.5f, 1.0f}, {GridSide, GridSide}, {0.0f, -GridMargin});
     view.cellContainer = cells->AddComponent<engine::GridLayoutGroup>();
+    cells->AddComponent<engine::Accessible>(engine::AccessibleRole::Grid, "Board");
     view.cellContainer->SetStartCorner(engine::GridLayoutGroup::Corner::UpperLeft);
     view.cellContainer->SetChildAlignment(Alignment::MiddleCenter);
 
     const float controlsTop = GridMargin + GridSide + RowGap;
-    SceneObject* controls = AddRow(*view.root, "controls", controlsTop, ControlRowHeight, 24.0f);
+    // Seven commands: 12 units apart, each is still 135 units (45 CSS px on a 360 px phone).
+    SceneObject* controls = AddRow(*view.root, "controls", controlsTop, ControlRowHeight, 12.0f);
     view.notesButton = AddCommand(*controls, "notes_button", "\u270E", "Notes");
     view.eraseButton = AddCommand(*controls, "erase_button", "\u232B", "Erase");
     view.undoButton = AddCommand(*controls, "undo_button", "\u21B6", "Undo");
+    view.redoButton = AddCommand(*controls, "redo_button", "\u21B7", "Redo");
     view.hintButton = AddCommand(*controls, "hint_button", "\u2605", "Hint");
     view.explainButton = AddCommand(*controls, "explain_button", "?", "Explain");
+    view.toolsButton = AddCommand(*controls, "tools_button", "\u22EF", "More");
     engine::Image* notesBadge = nullptr;
     board.noteOnOffText = AddBadge(*view.notesButton, "notes_badge", nullptr, "on_accent", &notesBadge);
     board.noteOnOffBkgImage = notesBadge;
+    board.notesControl = view.notesButton->Owner().AddComponent<engine::Accessible>(engine::AccessibleRole::Button, "Notes");
     board.noteOnColorId = "notes_on";
     board.noteOffColorId = "notes_off";
     view.hintCountText = AddBadge(*view.hintButton, "hint_badge", "accent", "on_accent", nullptr);
@@ -364,6 +375,17 @@ BoardView BuildBoardView(SceneObject& parent)
     Wire(view.eraseButton, view.board, &PuzzleBoard::Erase);
     Wire(view.undoButton, view.board, &PuzzleBoard::Undo);
     Wire(view.hintButton, view.board, &PuzzleBoard::Hint);
+    board.numberLock = view.root->AddComponent<NumberLock>();
+    board.moreKeys = [target = engine::Ref<PuzzleBoard>(view.board)](const engine::KeyEvent& key) {
+        PuzzleBoard* live = target.Get();
+        return live != nullptr && PlayCommands::HandleKey(*live, key);
+    };
+    engine::Ref<PuzzleBoard> redoTarget(view.board);
+    view.redoButton->AddListener([redoTarget] {
+        if (PuzzleBoard* live = redoTarget.Get()) {
+            PlayCommands::Redo(*live);
+        }
+    });
     return view;
 }
 

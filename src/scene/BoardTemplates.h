@@ -45,6 +45,9 @@ struct BoardView {
     engine::Button* notesButton = nullptr;
     engine::Button* eraseButton = nullptr;
     engine::Button* undoButton = nullptr;
+    engine::Button* redoButton = nullptr;
+    // Opens the menu of the less frequent play tools (PlayToolsTemplates).
+    engine::Button* toolsButton = nullptr;
     engine::Button* hintButton = nullptr;
     engine::Button* explainButton = nullptr;
     board::StepExplainer* explainer = nullptr;
@@ -54,7 +57,9 @@ struct BoardView {
 
 // Builds the view as a child "board" of `parent` filling it: the square grid at the top
 // (as wide as the parent allows, less GridMargin on each side), the command row (notes with
-// its ON/OFF badge, erase, undo, hint with the hint count, explain), the number row, and
+// its ON/OFF badge, erase, undo, redo, hint with the hint count, explain, and More, which
+// PlayToolsTemplates wires to its menu), the number row (a long press on a number locks
+// it: the board's NumberLock), and
 // under it the banner of an explained step (hidden until then; a tap closes it; a host may
 // move it elsewhere, as the game screen does). The
 // commands are wired to the board. The board still needs Initialize (the game manager

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Backend.h"
 #include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "game/GameManager.h"
+#include "game/PuzzleSharing.h"
 #include "scene/UiKit.h"
 #include "services/ButtonSound.h"
 #include "services/SoundIds.h"
@@ -17,6 +21,7 @@
 #include "ui/ToggleSlider.h"
 #include "ui/ToggleSliderHandle.h"
 #include "ui/ToggleSliderTheme.h"
+#include "engine/Accessible.h"
 
 namespace scene {
 
@@ -58,6 +63,7 @@ template <typename P>
 P* AddPopup(SceneObject& parent, const std::string& id)
 {
     SceneObject* object = UiKit::Fill(parent, id);
+    object->AddComponent<engine::Accessible>(engine::AccessibleRole::Dialog);
     return object->AddComponent<P>();
 }
 
@@ -104,6 +110,9 @@ ToggleSlider* AddSwitchRow(SceneObject& panel, const std::string& name, const Ro
     hit->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     auto* rowButton = row->AddComponent<engine::Button>();
     const bool twoLines = !words.detail.empty();
+    // Named by its words; the slider's ON/OFF labels are its state, not its name.
+    row->AddComponent<engine::Accessible>(engine::AccessibleRole::Switch,
+                                          twoLines ? words.caption + ", " + words.detail : words.caption);
     constexpr float TextWidth = RowWidth - TrackWidth - SwitchGap;
     SceneObject* text = UiKit::Fill(*row, "text", 0.0f, 0.0f, TrackWidth + SwitchGap, 0.0f);
     const Vec2 captionAnchor{0.0f, twoLines ? 1.0f : 0.5f};
@@ -157,8 +166,11 @@ void AddThemeChoice(SceneObject& panel, float y, const std::vector<std::string>&
         ThemeChoice::Segment entry;
         entry.background = UiKit::Paint(*segment, nullptr, 48.0f);
         segment->AddComponent<engine::Button>();
+        segment->AddComponent<engine::Accessible>(engine::AccessibleRole::Button);
         segment->AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
         entry.label = UiKit::Label(*segment, "label", names[i], 40.0f, nullptr, true);
+        // A long name in a narrow segment (three themes or more) shrinks to fit it.
+        entry.label->SetShrinkToFit(true, 24.0f);
         choice->segments.push_back(entry);
         engine::Ref<ThemeChoice> target = choice;
         const int index = static_cast<int>(i);
@@ -221,7 +233,7 @@ SceneObject* BuildFrame(SceneObject& object, Popup& popup, Vec2 panelSize, float
 PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::string& id, const Timing& timing)
 {
     auto* popup = AddPopup<PuzzleCompletePopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1280.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1420.0f}, timing.popupSeconds);
 
     SceneObject* badge = UiKit::Place(panel, "badge", Top, {168.0f, 168.0f}, {0.0f, -64.0f});
     UiKit::Paint(*badge, "accent", 84.0f)->SetRaycastTarget(false);
@@ -247,6 +259,14 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
         UiKit::Write(*UiKit::Place(panel, "hardest_technique", Top, {RowWidth, 56.0f}, {0.0f, -846.0f}), "", 38.0f,
                      "text_secondary");
 
+    SceneObject* share = UiKit::TextButton(panel, "share_result_button", "Share result", "surface_alt",
+                                           "text_primary", Bottom, {RowWidth, 124.0f}, {0.0f, 330.0f});
+    engine::Ref<PuzzleCompletePopup> sharing = popup;
+    UiKit::OnClick(*share, [sharing] {
+        if (PuzzleCompletePopup* live = sharing.Get())
+            live->ShareResult();
+    });
+    popup->shareResultButton = share;
     AddWideButton(panel, "next_button", "Next puzzle", "accent", "on_accent", 190.0f, *popup, false);
     AddWideButton(panel, "back_button", "Back", "surface_alt", "text_primary", 50.0f, *popup, true);
     return popup;
@@ -255,7 +275,7 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
 GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string& id, const Timing& timing)
 {
     auto* popup = AddPopup<GameSettingsPopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 880.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1020.0f}, timing.popupSeconds);
     AddTitle(panel, "Game settings", -60.0f);
     popup->mistakesToggle = AddSwitchRow(panel, "mistakes", {"", "Show mistakes", "Wrong numbers turn red"}, -180.0f,
                                          150.0f, timing.toggleSeconds);
@@ -264,6 +284,21 @@ GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string
     popup->numbersToggle =
         AddSwitchRow(panel, "numbers", {"", "Hide finished numbers", "Hides a number once all are placed"}, -500.0f,
                      150.0f, timing.toggleSeconds);
+    SceneObject* share = UiKit::TextButton(panel, "share_puzzle_button", "Share puzzle", "surface_alt",
+                                           "text_primary", Bottom, {RowWidth, 124.0f}, {0.0f, 210.0f});
+    engine::Text* shareCaption = share->GetComponentInChildren<engine::Text>();
+    UiKit::OnClick(*share, [caption = engine::Ref<engine::Text>(shareCaption), button = engine::Ref<SceneObject>(share)] {
+        SceneObject* live = button.Get();
+        if (live == nullptr || live->GetScene() == nullptr)
+            return;
+        const game::GameManager* manager = game::GameManager::Exists() ? game::GameManager::Instance() : nullptr;
+        const puzzle::PuzzleData* active = manager != nullptr ? manager->ActivePuzzleData() : nullptr;
+        const bool shared =
+            active != nullptr && game::PuzzleSharing::SharePuzzle(*active, live->GetScene()->GetBackend());
+        if (engine::Text* text = caption.Get())
+            text->SetText(shared ? "Puzzle copied" : "Nothing to share");
+    });
+    popup->shareCaption = shareCaption;
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
     return popup;
 }
@@ -272,12 +307,14 @@ SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, co
                                   const std::vector<std::string>& themeNames)
 {
     auto* popup = AddPopup<SettingsPopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 940.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1084.0f}, timing.popupSeconds);
     AddTitle(panel, "Settings", -60.0f);
     popup->musicToggle = AddSwitchRow(panel, "music", {"\u266B", "Music", ""}, -180.0f, 124.0f, timing.toggleSeconds);
     popup->soundToggle =
         AddSwitchRow(panel, "sound", {"\u266A", "Sound effects", ""}, -320.0f, 124.0f, timing.toggleSeconds);
     AddThemeChoice(panel, -470.0f, themeNames);
+    popup->followSystemToggle = AddSwitchRow(panel, "follow_system", {"", "Theme: follow the system", ""}, -702.0f,
+                                             124.0f, timing.toggleSeconds);
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
     return popup;
 }

@@ -6,7 +6,7 @@
 namespace scene {
 
 // The designer records of data/scene.json that shape the game's flow and screens: its keys
-// "groups", "screens", "durations", "settings" and "game", read by LoadGameRecords. Plain
+// "groups", "recipes", "screens", "durations", "settings" and "game", read by LoadGameRecords. Plain
 // values; the scene builder turns them into component settings.
 
 // One difficulty group and the puzzle texts read from its folder (file names in order).
@@ -15,6 +15,9 @@ struct GroupRecord {
     std::string displayName;
     std::string puzzleFolder;  // as written, relative to the scene file's folder
     std::vector<std::string> puzzleTexts;
+    // sudoku-maker's options that made the set (the line of the scene's "recipes" file for
+    // this group), by which the game makes more puzzles of its kind; "" without one.
+    std::string recipe;
 };
 
 enum class TransitionKind { Fade = 0, Swipe = 1 };

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
 #include "core/Format.h"
+#include "creator/CreatorRecipe.h"
 #include "engine/Files.h"
 #include "puzzle/PuzzleText.h"
 
@@ -296,6 +298,46 @@ void ReadScreens(const JsonNode& scene, GameRecords& records, Problems& problems
     }
 }
 
+// "recipes": a text file of lines "GROUP_ID OPTIONS" (scripts/make-puzzles.sh --recipes);
+// every line must name a group and be a recipe the creator can make.
+void ReadRecipes(const JsonNode& scene, const fs::path& sceneFolder, std::vector<GroupRecord>& groups,
+                 Problems& problems)
+{
+    if (!scene.Has("recipes"))
+        return;
+    const std::string name = ReadText(scene, "recipes", "recipes", problems);
+    if (problems.Any())
+        return;
+    Result<std::string> text = engine::Files::ReadText(sceneFolder / name, PuzzleText::MaxTextBytes);
+    if (!text) {
+        problems.Add("recipes", Utilities::Format("cannot read {0}: {1}", name, text.Error()));
+        return;
+    }
+    std::istringstream lines(text.Value());
+    std::string line;
+    for (int number = 1; std::getline(lines, line) && !problems.Any(); ++number) {
+        const std::string where = Utilities::Format("recipes ({0} line {1})", name, number);
+        std::istringstream words(line);
+        std::string groupId;
+        if (!(words >> groupId))
+            continue;
+        std::string options;
+        std::getline(words, options);
+        const auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const GroupRecord& g) { return g.id == groupId; });
+        if (group == groups.end()) {
+            problems.Add(where, Utilities::Format("names no group: \"{0}\"", groupId));
+            return;
+        }
+        const Result<creator::CreatorRecipe> recipe = creator::CreatorRecipe::Parse(options);
+        if (!recipe) {
+            problems.Add(where, recipe.Error());
+            return;
+        }
+        group->recipe = options;
+    }
+}
+
 // ---- the small optional records
 
 void ReadDurations(const JsonNode& scene, DurationRecords& durations, Problems& problems)
@@ -346,6 +388,8 @@ Result<GameRecords> LoadGameRecords(const JsonNode& scene, const std::filesystem
     if (!scene.IsObject())
         return Result<GameRecords>::Fail("the file must hold one JSON object");
     records.groups = ReadGroups(scene, sceneFolder, problems);
+    if (!problems.Any())
+        ReadRecipes(scene, sceneFolder, records.groups, problems);
     if (!problems.Any())
         ReadScreens(scene, records, problems);
     if (!problems.Any())

@@ -10,6 +10,8 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "game/DailyPuzzles.h"
+#include "game/CustomPuzzle.h"
 #include "game/GameManager.h"
 #include "monetization/AdRecords.h"
 #include "monetization/CurrencyManager.h"
@@ -17,23 +19,30 @@
 #include "puzzle/PuzzleGroupData.h"
 #include "puzzle/PuzzleText.h"
 #include "scene/AdViewsTemplate.h"
+#include "scene/DailyTemplates.h"
 #include "scene/DialogTemplates.h"
 #include "scene/NotEnoughCurrencyPopupTemplate.h"
+#include "scene/PlayToolsTemplates.h"
+#include "scene/PuzzleEntryTemplate.h"
 #include "scene/SaveNoticeTemplate.h"
 #include "scene/ScreenTemplates.h"
 #include "scene/UiKit.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 #include "services/SoundManager.h"
+#include "services/Announcer.h"
 #include "services/ThemeManager.h"
 #include "ui/GameScreen.h"
 #include "ui/GameSettingsPopup.h"
 #include "ui/MainScreen.h"
 #include "ui/PopupManager.h"
 #include "ui/PuzzleCompletePopup.h"
+#include "ui/PuzzleEntryScreen.h"
 #include "ui/SceneBackgroundTheme.h"
 #include "ui/ScreenBackButton.h"
 #include "ui/ScreenManager.h"
 #include "ui/SettingsPopup.h"
+#include "ui/DailyScreen.h"
 #include "ui/StatsScreen.h"
 
 using namespace board;
@@ -55,7 +64,10 @@ struct CanvasParts {
     Screen* main = nullptr;
     Screen* game = nullptr;
     Screen* stats = nullptr;
+    Screen* daily = nullptr;
+    ui::PuzzleEntryScreen* entry = nullptr;
     PuzzleBoard* board = nullptr;
+    BoardTemplates::BoardView boardView;
     std::vector<std::pair<std::string, Popup*>> popups;
     engine::Button* rewardButton = nullptr;
 };
@@ -104,10 +116,13 @@ std::string BoardSizeText(const GroupRecord& group)
 void AddManagers(engine::Scene& scene, const SceneFileData& data)
 {
     SceneObject* managers = scene.CreateObject("Managers");
-    managers->CreateChild("SaveManager")->AddComponent<SaveManager>();
+    SceneObject* saves = managers->CreateChild("SaveManager");
+    saves->AddComponent<SaveManager>();
+    saves->AddComponent<services::SaveScheduler>();
+    managers->CreateChild("Announcer")->AddComponent<services::Announcer>();
     managers->CreateChild("ThemeManager")->AddComponent<ThemeManager>(data.themes);
     managers->CreateChild("SoundManager")
-        ->AddComponent<SoundManager>(services::MakeSoundInfos(data.sounds, scene.GetBackend()));
+        ->AddComponent<SoundManager>(services::MakeSoundInfos(data.sounds));
     auto currencyObject = SceneObject::Create("CurrencyManager");
     data.currencies.ApplyTo(*currencyObject->AddComponent<CurrencyManager>());
     managers->AddChild(std::move(currencyObject));
@@ -127,6 +142,10 @@ void AddScreens(SceneObject& canvas, const SceneFileData& data, CanvasParts& par
         ScreenTemplates::BuildMainScreen(*screens, groups, statsId, SettingsPopupId, NewGamePopupId);
     ScreenTemplates::GameView game = ScreenTemplates::BuildGameScreen(*screens, GameSettingsPopupId);
     StatsScreen* stats = ScreenTemplates::BuildStatsScreen(*screens, statsId);
+    DailyScreen* daily = DailyTemplates::BuildDailyScreen(*screens, NewGamePopupId);
+    // The calendar comes and goes as the statistics page does.
+    ApplyTransitions(*daily, records, ScreenKind::Stats);
+    parts.daily = daily;
     ApplyTransitions(*main.screen, records, ScreenKind::Main);
     ApplyTransitions(*game.screen, records, ScreenKind::Game);
     ApplyTransitions(*stats, records, ScreenKind::Stats);
@@ -134,6 +153,9 @@ void AddScreens(SceneObject& canvas, const SceneFileData& data, CanvasParts& par
     parts.game = game.screen;
     parts.stats = stats;
     parts.board = game.board.board;
+    parts.boardView = game.board;
+    parts.entry = PuzzleEntryTemplate::BuildPuzzleEntryScreen(*screens, NewGamePopupId);
+    ApplyTransitions(*parts.entry, records, ScreenKind::Stats);
 
     ScreenTemplates::BuildTopBar(canvas, records.durations.backButtonFade);
 }
@@ -152,6 +174,9 @@ void AddPopups(SceneObject& canvas, const SceneFileData& data, CanvasParts& part
     parts.popups.emplace_back(SettingsPopupId,
                               DialogTemplates::BuildSettingsPopup(*popups, SettingsPopupId, timing, themeNames));
     parts.popups.emplace_back(NewGamePopupId, DialogTemplates::BuildNewGamePopup(*popups, NewGamePopupId, timing));
+    parts.popups.emplace_back(PlayToolsTemplates::ToolsPopupId,
+                              PlayToolsTemplates::BuildToolsPopup(*popups, PlayToolsTemplates::ToolsPopupId, timing,
+                                                                  parts.boardView));
 
     const std::string& notEnoughId = data.currencies.notEnoughPopupId;
     if (!notEnoughId.empty()) {
@@ -177,6 +202,7 @@ std::unique_ptr<SceneObject> BuildCanvas(const SceneFileData& data, CanvasParts&
     AddScreens(*canvas, data, parts);
     AddPopups(*canvas, data, parts);
     BuildSaveNotice(*canvas);
+    BuildUpdateNotice(*canvas);
     // Last, so ads draw above the screens and popups.
     canvas->AddChild(BuildAdsObject(data.ads, AdSdkChoiceFromEnvironment()));
     return canvas;
@@ -192,6 +218,7 @@ void AddPopupManager(SceneObject& managers, const CanvasParts& parts)
         const PopupManager* alive = manager.Get();
         return alive != nullptr && !alive->ActivePopups().empty();
     };
+    parts.entry->keysBlocked = parts.board->keysBlocked;
     managers.AddChild(std::move(object));
 }
 
@@ -200,7 +227,8 @@ void AddScreenManager(SceneObject& managers, const SceneFileData& data, const Ca
     auto object = SceneObject::Create("ScreenManager");
     auto* screens = object->AddComponent<ScreenManager>();
     screens->SetHomeScreenId(data.game.homeScreenId);
-    for (Screen* screen : {parts.main, parts.game, parts.stats}) screens->AddScreen(screen);
+    for (Screen* screen : {parts.main, parts.game, parts.stats, parts.daily, static_cast<Screen*>(parts.entry)})
+        screens->AddScreen(screen);
     managers.AddChild(std::move(object));
 }
 
@@ -216,6 +244,20 @@ void AddGameManager(SceneObject& managers, const SceneFileData& data, const Canv
     game->SetNumLevelsBetweenAds(records.game.numLevelsBetweenAds);
     game->SetStartSettings(records.settings.mistakes, records.settings.notes, records.settings.numbers);
     game->SetPuzzleBoard(parts.board);
+    game->AddSourceStatistics("daily", "Daily");
+    game->AddSourceStatistics(std::string(CustomPuzzle::StatsId), std::string(CustomPuzzle::DisplayName));
+    managers.AddChild(std::move(object));
+}
+
+// After the game manager, whose completions it listens to.
+void AddDailyPuzzles(SceneObject& managers, const SceneFileData& data)
+{
+    auto object = SceneObject::Create("DailyPuzzles");
+    auto* daily = object->AddComponent<DailyPuzzles>();
+    for (const GroupRecord& group : data.game.groups) {
+        if (!group.recipe.empty())
+            daily->SetRecipe(group.id, group.displayName, creator::CreatorRecipe::Parse(group.recipe).Value());
+    }
     managers.AddChild(std::move(object));
 }
 
@@ -232,6 +274,7 @@ void BuildGameScene(engine::Scene& scene, const SceneFileData& data)
     AddPopupManager(*managers, parts);
     AddScreenManager(*managers, data, parts);
     AddGameManager(*managers, data, parts);
+    AddDailyPuzzles(*managers, data);
 }
 
 }  // namespace scene

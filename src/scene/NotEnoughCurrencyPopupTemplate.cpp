@@ -7,6 +7,7 @@
 #include "monetization/NotEnoughCurrencyPopup.h"
 #include "scene/UiKit.h"
 #include "ui/DisabledButtonFade.h"
+#include "engine/Accessible.h"
 
 namespace scene {
 
@@ -59,6 +60,7 @@ std::unique_ptr<SceneObject> BuildNotEnoughCurrencyPopup(const std::string& name
     auto root = SceneObject::Create(name);
     root->Transform().SetFill();
     UiKit::Paint(*root, "overlay", 0.0f);  // also keeps taps from the screen below
+    root->AddComponent<engine::Accessible>(engine::AccessibleRole::Dialog);
     auto* popup = root->AddComponent<NotEnoughCurrencyPopup>();
     popup->animType = Popup::AnimType::Zoom;
 

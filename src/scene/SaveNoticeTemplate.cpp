@@ -3,6 +3,7 @@
 #include "engine/CanvasGroup.h"
 #include "scene/UiKit.h"
 #include "ui/SaveProblemNotice.h"
+#include "ui/UpdateNotice.h"
 
 namespace {
 
@@ -16,16 +17,32 @@ constexpr float kPadding = 40.0f;
 
 namespace scene {
 
-void BuildSaveNotice(engine::SceneObject& canvas)
+namespace {
+
+// The notice object, its fading group and its label.
+template <typename Notice>
+void BuildNotice(engine::SceneObject& canvas, const char* name)
 {
-    engine::SceneObject* notice = UiKit::Fill(canvas, "save_notice");
+    engine::SceneObject* notice = UiKit::Fill(canvas, name);
     auto* group = notice->AddComponent<engine::CanvasGroup>();
     engine::SceneObject* panel = UiKit::Place(*notice, "panel", UiKit::Top, kPanelSize, kPanelPosition);
     UiKit::Paint(*panel, "text_primary", UiKit::CardRadius);
     engine::Text* text =
         UiKit::Write(*UiKit::Fill(*panel, "text", kPadding, kPadding, kPadding, kPadding), "", kFontSize, "surface");
     text->SetWrap(true);
-    notice->AddComponent<ui::SaveProblemNotice>(*group, *text);
+    notice->AddComponent<Notice>(*group, *text);
+}
+
+}  // namespace
+
+void BuildSaveNotice(engine::SceneObject& canvas)
+{
+    BuildNotice<ui::SaveProblemNotice>(canvas, "save_notice");
+}
+
+void BuildUpdateNotice(engine::SceneObject& canvas)
+{
+    BuildNotice<ui::UpdateNotice>(canvas, "update_notice");
 }
 
 }  // namespace scene

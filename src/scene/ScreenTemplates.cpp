@@ -9,6 +9,8 @@
 #include "engine/Ref.h"
 #include "game/GameManager.h"
 #include "monetization/CurrencyText.h"
+#include "scene/DailyTemplates.h"
+#include "scene/PuzzleEntryTemplate.h"
 #include "scene/UiKit.h"
 #include "ui/GameScreen.h"
 #include "ui/MainScreen.h"
@@ -18,6 +20,7 @@
 #include "ui/StatsListItem.h"
 #include "ui/StatsScreen.h"
 #include "ui/TopBar.h"
+#include "engine/Accessible.h"
 
 namespace scene {
 
@@ -49,9 +52,10 @@ constexpr float StepBannerWidth = 1080.0f - 180.0f - StepBannerMargin;
 
 // A page filling its parent; transparent, so the canvas background shows through.
 template <typename S>
-S* AddPage(SceneObject& screens, const std::string& id)
+S* AddPage(SceneObject& screens, const std::string& id, const std::string& accessibleName)
 {
     SceneObject* object = UiKit::Fill(screens, id);
+    object->AddComponent<engine::Accessible>(engine::AccessibleRole::Region, accessibleName);
     S* screen = object->AddComponent<S>();
     screen->SetId(id);
     return screen;
@@ -154,6 +158,7 @@ SceneObject* AddFooterButton(SceneObject& page, const char* name, const std::str
 void AddPauseControls(SceneObject& page, GameScreen& screen)
 {
     SceneObject* button = UiKit::IconButton(page, "pause_button", "", {1.0f, 1.0f}, {-184.0f, -40.0f});
+    UiKit::NameIcon(*button, "Pause");
     for (const float x : {-13.0f, 13.0f}) {
         SceneObject* bar =
             UiKit::Place(*button, x < 0 ? "bar_left" : "bar_right", {0.5f, 0.5f}, {14.0f, 46.0f}, {x, 0.0f});
@@ -225,27 +230,31 @@ MainView BuildMainScreen(SceneObject& screens, const std::vector<GroupEntry>& gr
                          const std::string& settingsPopupId, const std::string& newGamePopupId)
 {
     MainView view;
-    view.screen = AddPage<MainScreen>(screens, "main");
+    view.screen = AddPage<MainScreen>(screens, "main", "Sudoku");
     view.screen->newGamePopupId = newGamePopupId;
     SceneObject& page = view.screen->Owner();
     UiKit::Write(*UiKit::Place(page, "title", Top, {ContentWidth, 150.0f}, {0.0f, -170.0f}), "Sudoku", 124.0f,
                  "text_primary", true);
     UiKit::Write(*UiKit::Place(page, "subtitle", Top, {ContentWidth, 60.0f}, {0.0f, -320.0f}), "A calm game of numbers",
                  42.0f, "text_secondary");
-    AddMark(*UiKit::Place(page, "mark_slot", Top, {ContentWidth, 240.0f}, {0.0f, -440.0f}));
+    SceneObject* markSlot = UiKit::Place(page, "mark_slot", Top, {ContentWidth, 240.0f}, {0.0f, -440.0f});
+    markSlot->AddComponent<engine::Accessible>(engine::AccessibleRole::Hidden);
+    AddMark(*markSlot);
     view.continueButton = AddContinueCard(page, *view.screen);
 
     UiKit::Write(*UiKit::Place(page, "new_game", Top, {ContentWidth, 60.0f}, {0.0f, -730.0f}), "NEW GAME", 36.0f,
                  "text_secondary", true, Alignment::MiddleLeft);
-    // The buttons share the room between the caption and the footer; up to five keep their
-    // full height.
-    const float step =
-        std::min(GroupStep, (GroupListHeight + GroupGap) / static_cast<float>(std::max<std::size_t>(groups.size(), 1)));
+    // The buttons, the daily card and "Enter a puzzle" after them share the room between the
+    // caption and the footer; up to four groups keep their full height.
+    const float step = std::min(GroupStep, (GroupListHeight + GroupGap) / static_cast<float>(groups.size() + 2));
     float y = -800.0f;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         view.groupButtons.push_back(AddGroupButton(*view.screen, groups[i], static_cast<int>(i), y, step - GroupGap));
         y -= step;
     }
+    view.dailyCard = DailyTemplates::AddDailyCard(*view.screen, ContentWidth, y, step - GroupGap);
+    y -= step;
+    PuzzleEntryTemplate::AddEntryButton(page, y, step - GroupGap);
 
     view.statsButton = AddFooterButton(page, "stats_button", "\u2261", "Statistics", -242.0f);
     view.settingsButton = AddFooterButton(page, "settings_button", "\u2699", "Settings", 242.0f);
@@ -257,13 +266,14 @@ MainView BuildMainScreen(SceneObject& screens, const std::vector<GroupEntry>& gr
 GameView BuildGameScreen(SceneObject& screens, const std::string& gameSettingsPopupId)
 {
     GameView view;
-    view.screen = AddPage<GameScreen>(screens, "game");
+    view.screen = AddPage<GameScreen>(screens, "game", "Game");
     SceneObject& page = view.screen->Owner();
     view.screen->difficultyText = UiKit::Write(*UiKit::Place(page, "difficulty", Top, {600.0f, 56.0f}, {0.0f, -48.0f}),
                                                "", 38.0f, "text_secondary", true);
     view.screen->timeText = UiKit::Write(*UiKit::Place(page, "time", Top, {600.0f, 76.0f}, {0.0f, -104.0f}), "00:00",
                                          62.0f, "text_primary", true);
     view.settingsButton = UiKit::IconButton(page, "settings_button", "\u2699", {1.0f, 1.0f}, {-40.0f, -40.0f});
+    UiKit::NameIcon(*view.settingsButton, "Game settings");
     UiKit::OnClick(*view.settingsButton, [gameSettingsPopupId] { ShowPopup(gameSettingsPopupId); });
 
     SceneObject* area = UiKit::Fill(page, "board_area", 0.0f, BoardAreaBottom, 0.0f, BoardAreaTop);
@@ -279,7 +289,7 @@ GameView BuildGameScreen(SceneObject& screens, const std::string& gameSettingsPo
 
 StatsScreen* BuildStatsScreen(SceneObject& screens, const std::string& id)
 {
-    auto* screen = AddPage<StatsScreen>(screens, id);
+    auto* screen = AddPage<StatsScreen>(screens, id, "Statistics");
     SceneObject& page = screen->Owner();
     UiKit::Write(*UiKit::Place(page, "title", Top, {600.0f, 90.0f}, {0.0f, -55.0f}), "Statistics", 60.0f,
                  "text_primary", true);
@@ -299,6 +309,7 @@ TopBarView BuildTopBar(SceneObject& canvas, float backButtonFade)
     SceneObject* bar = UiKit::Place(canvas, "top_bar", Top, {1080.0f, 196.0f});
     view.bar = bar->AddComponent<TopBar>();
     SceneObject* back = UiKit::IconButton(*bar, "back_button", "\u2190", {0.0f, 1.0f}, {40.0f, -40.0f});
+    UiKit::NameIcon(*back, "Back");
     view.backButton = back->AddComponent<ScreenBackButton>();
     view.backButton->fadeDuration = backButtonFade;
     view.bar->SetBackButton(&view.backButton->CG());

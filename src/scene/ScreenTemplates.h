@@ -33,13 +33,14 @@ struct MainView {
     ui::MainScreen* screen = nullptr;
     engine::SceneObject* continueButton = nullptr;
     std::vector<engine::SceneObject*> groupButtons;
+    engine::SceneObject* dailyCard = nullptr;
     engine::SceneObject* statsButton = nullptr;
     engine::SceneObject* settingsButton = nullptr;
 };
 
 // "main": title, the continue card, a button per group (starting a new puzzle of it, after
-// asking through `newGamePopupId` while a puzzle is in progress), and buttons for the
-// statistics screen and the settings popup.
+// asking through `newGamePopupId` while a puzzle is in progress), the daily card, and buttons
+// for the statistics screen and the settings popup.
 MainView BuildMainScreen(engine::SceneObject& screens, const std::vector<GroupEntry>& groups,
                          const std::string& statsScreenId, const std::string& settingsPopupId,
                          const std::string& newGamePopupId);

@@ -5,6 +5,7 @@
 #include "services/SoundIds.h"
 #include "services/ThemeBehaviour.h"
 #include "ui/PressFeedback.h"
+#include "engine/Accessible.h"
 
 namespace scene {
 
@@ -85,6 +86,11 @@ SceneObject* IconButton(SceneObject& parent, const std::string& name, const std:
     MakeButton(*object, colorId, side / 2.0f);
     Label(*object, "icon", symbol, side * 0.5f, symbolColorId);
     return object;
+}
+
+void NameIcon(SceneObject& buttonObject, const std::string& name)
+{
+    buttonObject.AddComponent<engine::Accessible>(engine::AccessibleRole::Button, name);
 }
 
 void OnClick(SceneObject& buttonObject, std::function<void()> action)

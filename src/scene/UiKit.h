@@ -59,6 +59,9 @@ engine::SceneObject* IconButton(engine::SceneObject& parent, const std::string& 
                                 engine::Vec2 anchor, engine::Vec2 position, float side = 120.0f,
                                 const char* colorId = "surface", const char* symbolColorId = "text_primary");
 
+// The name a screen reader gives a button whose face is a symbol (an icon names nothing).
+void NameIcon(engine::SceneObject& buttonObject, const std::string& name);
+
 void OnClick(engine::SceneObject& buttonObject, std::function<void()> action);
 
 }  // namespace UiKit

@@ -1,5 +1,8 @@
 #include "services/GameSounds.h"
 
+#include <utility>
+#include <vector>
+
 #include "services/SoundSynth.h"
 
 namespace services {
@@ -64,6 +67,16 @@ constexpr MelodyNote Melody[] = {
 };
 
 }  // namespace
+
+std::optional<ClipRecipe> Recipe(std::string_view clipName)
+{
+    if (clipName == "calm-loop")
+        return CalmLoopRecipe();
+    std::optional<engine::PcmBuffer> whole = Make(clipName);
+    if (!whole)
+        return std::nullopt;
+    return ClipRecipe(std::move(*whole), {}, {});
+}
 
 std::optional<engine::PcmBuffer> Make(std::string_view clipName)
 {
@@ -142,27 +155,38 @@ engine::PcmBuffer Click()
     return Finish(std::move(pcm), 0.32f, 0.0008);
 }
 
-engine::PcmBuffer CalmLoop()
+ClipRecipe CalmLoopRecipe()
 {
     const double length = BarSeconds * static_cast<double>(std::size(Progression));
-    engine::PcmBuffer pcm = SoundSynth::Silence(length, MusicRate);
     const Timbre pad = MakeTimbre({{1.0f, 1.0f}, {2.0f, 0.16f}, {3.0f, 0.04f}}, 5.0f);
     const Timbre bass = MakeTimbre({{1.0f, 1.0f}, {2.0f, 0.22f}});
     const Timbre bell = MakeTimbre({{1.0f, 1.0f}, {2.0f, 0.18f}, {3.0f, 0.05f}});
+    std::vector<ClipRecipe::Part> tones;
     for (std::size_t bar = 0; bar < std::size(Progression); ++bar) {
         const double start = BarSeconds * static_cast<double>(bar);
         const Chord& chord = Progression[bar];
         for (int note : chord.pad) {
-            AddTone(pcm, start, NoteHz(note), pad, {1.6, 0.0, BarSeconds, 2.2, 0.11f}, true);
+            tones.emplace_back([=](engine::PcmBuffer& pcm) {
+                AddTone(pcm, start, NoteHz(note), pad, {1.6, 0.0, BarSeconds, 2.2, 0.11f}, true);
+            });
         }
-        AddTone(pcm, start, NoteHz(chord.bass), bass, {0.08, 0.35, BarSeconds - 0.2, 0.9, 0.2f}, true);
+        tones.emplace_back([=](engine::PcmBuffer& pcm) {
+            AddTone(pcm, start, NoteHz(chord.bass), bass, {0.08, 0.35, BarSeconds - 0.2, 0.9, 0.2f}, true);
+        });
     }
     for (const MelodyNote& note : Melody) {
-        AddTone(pcm, note.beat * BeatSeconds, NoteHz(note.note), bell, {0.01, 1.5, 1.8, 0.7, 0.085f}, true);
+        tones.emplace_back([=](engine::PcmBuffer& pcm) {
+            AddTone(pcm, note.beat * BeatSeconds, NoteHz(note.note), bell, {0.01, 1.5, 1.8, 0.7, 0.085f}, true);
+        });
     }
     // No end fades: the loop point must join sample to sample.
-    SoundSynth::Normalise(pcm, 0.5f);
-    return pcm;
+    return ClipRecipe(SoundSynth::Silence(length, MusicRate), std::move(tones),
+                      [](engine::PcmBuffer& pcm) { SoundSynth::Normalise(pcm, 0.5f); });
+}
+
+engine::PcmBuffer CalmLoop()
+{
+    return CalmLoopRecipe().Take();
 }
 
 }  // namespace GameSounds

@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "engine/PcmBuffer.h"
+#include "services/ClipRecipe.h"
 
 namespace services {
 
-// The game's sounds, made in code at start-up (no audio files ship). Each clip name stands
+// The game's sounds, made in code (no audio files ship). Each clip name stands
 // for one recipe; the "sounds" scene record names them.
 //
 //   "placed"     a soft marimba tock (a number or a note goes in)
@@ -25,6 +26,9 @@ inline constexpr std::array<std::string_view, 7> ClipNames = {"placed",   "incor
 
 // The clip's samples, or nothing for a name that is not in ClipNames.
 std::optional<engine::PcmBuffer> Make(std::string_view clipName);
+// The same clip to be made a part at a time (the music tone by tone; a short effect is one
+// part, made at once).
+std::optional<ClipRecipe> Recipe(std::string_view clipName);
 
 engine::PcmBuffer Placed();
 engine::PcmBuffer Incorrect();
@@ -34,6 +38,7 @@ engine::PcmBuffer Complete();
 engine::PcmBuffer Click();
 // Every tone wraps around the end, so the last chord's release runs into the first bar.
 engine::PcmBuffer CalmLoop();
+ClipRecipe CalmLoopRecipe();
 
 }  // namespace GameSounds
 

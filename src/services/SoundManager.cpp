@@ -1,11 +1,16 @@
 #include "services/SoundManager.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/Log.h"
+#include "engine/Backend.h"
 #include "engine/Scene.h"
 #include "core/SaveReader.h"
+#include "services/GameSounds.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 
 namespace services {
 
@@ -64,6 +69,86 @@ void SoundManager::Update(float deltaSeconds)
 {
     (void)deltaSeconds;
     CleanUpFinished();
+    MakeNextPart();
+}
+
+std::shared_ptr<const engine::AudioClip> SoundManager::ClipFor(const SoundInfo& info, bool inBackground)
+{
+    if (info.audioClip) {
+        return info.audioClip;
+    }
+    if (const auto made = madeClips.find(info.clip); made != madeClips.end()) {
+        return made->second;
+    }
+    const auto inMaking = std::find_if(making.begin(), making.end(),
+                                       [&info](const ClipInMaking& entry) { return entry.clip == info.clip; });
+    if (inMaking != making.end()) {
+        if (inBackground) {
+            return nullptr;
+        }
+        // A one-shot cannot wait: the rest is made now.
+        engine::PcmBuffer pcm = inMaking->recipe.Take();
+        making.erase(inMaking);
+        return Keep(info.clip, std::move(pcm));
+    }
+    std::optional<ClipRecipe> recipe = GameSounds::Recipe(info.clip);
+    if (!recipe) {
+        Log::Error("[SoundManager] There is no clip \"" + info.clip + "\" for the sound " + info.id);
+        return nullptr;
+    }
+    if (inBackground && !recipe->Done()) {
+        making.push_back({info.clip, std::move(*recipe)});
+        return nullptr;
+    }
+    return Keep(info.clip, recipe->Take());
+}
+
+std::shared_ptr<const engine::AudioClip> SoundManager::Keep(const std::string& clip, engine::PcmBuffer pcm)
+{
+    std::shared_ptr<const engine::AudioClip> made = GetScene()->GetBackend().CreateClip(pcm, clip);
+    madeClips[clip] = made;
+    return made;
+}
+
+void SoundManager::MakeNextPart()
+{
+    if (making.empty()) {
+        return;
+    }
+    ClipInMaking& current = making.front();
+    current.recipe.Step();
+    if (!current.recipe.Done()) {
+        GetScene()->RequestFrame();
+        return;
+    }
+    const std::string clip = current.clip;
+    Keep(clip, current.recipe.Take());
+    making.erase(making.begin());
+    if (!making.empty()) {
+        GetScene()->RequestFrame();
+    }
+    std::vector<std::string> ready;
+    for (auto waiting = loopsWaiting.begin(); waiting != loopsWaiting.end();) {
+        const SoundInfo* info = GetSoundInfo(*waiting);
+        if (info != nullptr && info->clip == clip) {
+            ready.push_back(*waiting);
+            waiting = loopsWaiting.erase(waiting);
+        } else {
+            ++waiting;
+        }
+    }
+    for (const std::string& id : ready) {
+        Play(id, true, 0.0f);
+    }
+}
+
+template <typename Match>
+void SoundManager::DropWaitingLoops(Match matches)
+{
+    std::erase_if(loopsWaiting, [&](const std::string& id) {
+        const SoundInfo* info = GetSoundInfo(id);
+        return info == nullptr || matches(*info);
+    });
 }
 
 const SoundInfo* SoundManager::GetSoundInfo(std::string_view id) const
@@ -86,8 +171,15 @@ void SoundManager::Play(std::string_view id, bool loop, float playDelay)
     if (!IsTypeOn(info->type)) {
         return;
     }
+    std::shared_ptr<const engine::AudioClip> clip = ClipFor(*info, loop);
+    if (!clip) {
+        if (loop && std::find(loopsWaiting.begin(), loopsWaiting.end(), info->id) == loopsWaiting.end()) {
+            loopsWaiting.push_back(info->id);
+        }
+        return;
+    }
     engine::AudioPlayer* player = CreateSoundPlayer(id);
-    player->SetClip(info->audioClip);
+    player->SetClip(std::move(clip));
     player->SetLoop(loop);
     player->SetTime(0.0);
     player->SetVolume(info->clipVolume);
@@ -141,6 +233,7 @@ void SoundManager::Stop(std::string_view id)
     const auto matches = [id](const SoundInfo& info) { return info.id == id; };
     StopAllSounds(matches, playingSounds);
     StopAllSounds(matches, loopingSounds);
+    DropWaitingLoops(matches);
 }
 
 void SoundManager::Stop(SoundType type)
@@ -148,6 +241,7 @@ void SoundManager::Stop(SoundType type)
     const auto matches = [type](const SoundInfo& info) { return info.type == type; };
     StopAllSounds(matches, playingSounds);
     StopAllSounds(matches, loopingSounds);
+    DropWaitingLoops(matches);
 }
 
 void SoundManager::SetSoundTypeOnOff(SoundType type, bool isOn)
@@ -157,6 +251,7 @@ void SoundManager::SetSoundTypeOnOff(SoundType type, bool isOn)
         return;
     }
     setting = isOn;
+    SaveScheduler::ChangeMade();
     if (isOn) {
         PlayAtStart(type);
     } else {

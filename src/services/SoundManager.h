@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "services/ISaveable.h"
+#include "services/ClipRecipe.h"
 #include "services/SingletonComponent.h"
 #include "services/SoundInfo.h"
 
@@ -71,7 +75,24 @@ private:
     template <typename Match>
     static void StopAllSounds(Match matches, std::vector<PlayingSound>& sounds);
 
+    // The sound's clip: given with it, made before, or made now. None while a loop's clip is
+    // still being made a part per frame (`inBackground`: it starts when ready).
+    std::shared_ptr<const engine::AudioClip> ClipFor(const SoundInfo& info, bool inBackground);
+    std::shared_ptr<const engine::AudioClip> Keep(const std::string& clip, engine::PcmBuffer pcm);
+    void MakeNextPart();
+    template <typename Match>
+    void DropWaitingLoops(Match matches);
+
     std::vector<SoundInfo> soundInfos;
+    std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> madeClips;
+    struct ClipInMaking {
+        std::string clip;
+        ClipRecipe recipe;
+    };
+    // The music is made a tone per frame, so that the first frames do not wait for it.
+    std::vector<ClipInMaking> making;
+    // Ids of loops asked for while their clip was being made.
+    std::vector<std::string> loopsWaiting;
     std::vector<PlayingSound> playingSounds;
     std::vector<PlayingSound> loopingSounds;
     bool isMusicOn = true;

@@ -1,7 +1,6 @@
 #include "services/SoundRecords.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 
 #include "services/GameSounds.h"
@@ -123,18 +122,11 @@ Result<std::vector<SoundRecord>> LoadSoundRecords(const JsonNode& sounds)
     return Loaded::Ok(std::move(records));
 }
 
-std::vector<SoundInfo> MakeSoundInfos(const std::vector<SoundRecord>& records, engine::Backend& backend)
+std::vector<SoundInfo> MakeSoundInfos(const std::vector<SoundRecord>& records)
 {
-    std::map<std::string, std::shared_ptr<const engine::AudioClip>> clips;
     std::vector<SoundInfo> infos;
     for (const SoundRecord& record : records) {
-        auto& clip = clips[record.clip];
-        if (!clip) {
-            if (std::optional<engine::PcmBuffer> pcm = GameSounds::Make(record.clip)) {
-                clip = backend.CreateClip(*pcm, record.clip);
-            }
-        }
-        infos.push_back({record.id, clip, record.type, record.playAndLoopOnStart, record.clipVolume});
+        infos.push_back({record.id, nullptr, record.type, record.playAndLoopOnStart, record.clipVolume, record.clip});
     }
     return infos;
 }

@@ -32,8 +32,8 @@ struct SoundRecord {
 
 core::Result<std::vector<SoundRecord>> LoadSoundRecords(const core::JsonNode& sounds);
 
-// Synthesises each clip the records name (once per clip name) and makes it playable on the
-// backend. The records must have been checked by LoadSoundRecords.
-std::vector<SoundInfo> MakeSoundInfos(const std::vector<SoundRecord>& records, engine::Backend& backend);
+// The sounds the records name, each with its clip name; the SoundManager makes the clips when
+// they are first needed. The records must have been checked by LoadSoundRecords.
+std::vector<SoundInfo> MakeSoundInfos(const std::vector<SoundRecord>& records);
 
 }  // namespace services

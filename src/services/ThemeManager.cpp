@@ -1,13 +1,17 @@
 #include "services/ThemeManager.h"
 
+#include <algorithm>
 #include <limits>
-
+#include <optional>
 #include <utility>
 
 #include "core/Log.h"
 #include "core/SaveReader.h"
 #include "core/Utilities.h"
+#include "engine/Backend.h"
+#include "engine/Scene.h"
 #include "services/SaveManager.h"
+#include "services/SaveScheduler.h"
 
 namespace services {
 
@@ -56,6 +60,7 @@ bool ThemeManager::LoadSave()
         reader.Note(Utilities::Format("the theme index {0} names no theme; the default theme is used", saved));
     }
     activeThemeIndex = known ? saved : DefaultThemeIndex();
+    followSystem = reader.Bool("follow_system", false);
     reader.NoteKeysNotIn(Save());
     if (SaveManager* saves = SaveManager::Instance()) {
         saves->ReportDamage(SaveId(), damage);
@@ -67,7 +72,50 @@ SaveMap ThemeManager::Save()
 {
     SaveMap section;
     section.Add("active_theme_index", activeThemeIndex);
+    // Written only when on: the section of a player who never uses it stays as it was.
+    if (followSystem) {
+        section.Add("follow_system", true);
+    }
     return section;
+}
+
+void ThemeManager::SetFollowSystem(bool on)
+{
+    if (followSystem == on) {
+        return;
+    }
+    followSystem = on;
+    SaveScheduler::ChangeMade();
+    Update(0.0f);
+}
+
+void ThemeManager::Update(float deltaSeconds)
+{
+    (void)deltaSeconds;
+    if (!followSystem || GetScene() == nullptr) {
+        return;
+    }
+    const std::optional<bool> dark = GetScene()->GetBackend().SystemPrefersDark();
+    SetActiveTheme(SystemThemeIndex(dark.value_or(false)));
+}
+
+int ThemeManager::SystemThemeIndex(bool dark) const
+{
+    if (!dark) {
+        return DefaultThemeIndex();
+    }
+    const auto background = std::find(itemIds.begin(), itemIds.end(), "background");
+    const auto item = static_cast<std::size_t>(background - itemIds.begin());
+    for (std::size_t i = 0; i < themes.size(); ++i) {
+        if (background == itemIds.end() || item >= themes[i].themeColors.size()) {
+            break;
+        }
+        const engine::Color c = themes[i].themeColors[item];
+        if (0.299f * c.r + 0.587f * c.g + 0.114f * c.b < 0.5f) {
+            return static_cast<int>(i);
+        }
+    }
+    return DefaultThemeIndex();
 }
 
 const Theme* ThemeManager::ActiveTheme() const
@@ -90,6 +138,7 @@ void ThemeManager::SetActiveTheme(int themeIndex)
         return;
     }
     activeThemeIndex = themeIndex;
+    SaveScheduler::ChangeMade();
     // A snapshot: a recoloured element may register another one.
     const std::vector<services::InterfaceRef<IThemeBehaviour>> notified = themeBehaviours;
     for (const auto& entry : notified) {

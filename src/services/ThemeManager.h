@@ -50,7 +50,16 @@ public:
     // opaque white and false.
     bool GetItemColor(std::string_view itemId, engine::Color& color) const;
 
-    // ISaveable: "theme_manager" -> {"active_theme_index": n}
+    // "Theme: follow the system": while on, the active theme follows the platform's light or
+    // dark preference (SystemThemeIndex); switching on applies it at once. A platform that
+    // tells no preference gets the default theme.
+    bool FollowsSystem() const { return followSystem; }
+    void SetFollowSystem(bool on);
+    // The theme for a light or dark preference: dark, the first theme whose background is
+    // dark; light, the default theme. Any number of themes may sit beside them.
+    int SystemThemeIndex(bool dark) const;
+
+    // ISaveable: "theme_manager" -> {"active_theme_index": n}, plus "follow_system": true when on
     std::string SaveId() const override { return "theme_manager"; }
     core::SaveMap Save() override;
     // Restores the active index from the save section; false when there is none (or it
@@ -59,6 +68,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update(float deltaSeconds) override;
 
 private:
     int DefaultThemeIndex() const;
@@ -69,6 +79,7 @@ private:
     std::vector<Theme> themes;
     std::vector<services::InterfaceRef<IThemeBehaviour>> themeBehaviours;
     int activeThemeIndex = 0;
+    bool followSystem = false;
 };
 
 }  // namespace services

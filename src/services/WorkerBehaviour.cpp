@@ -1,8 +1,10 @@
 #include "services/WorkerBehaviour.h"
 
+#include <chrono>
 #include <utility>
 
 #include "core/Log.h"
+#include "engine/Backend.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 
@@ -11,7 +13,8 @@ namespace services {
 using namespace core;
 using namespace creator;
 
-WorkerBehaviour* WorkerBehaviour::StartWorker(std::shared_ptr<Worker> worker, FinishedCallback finishedCallback)
+WorkerBehaviour* WorkerBehaviour::StartWorker(std::shared_ptr<Worker> worker, FinishedCallback finishedCallback,
+                                              bool inPieces)
 {
     engine::Scene* scene = engine::Scene::Current();
     if (scene == nullptr) {
@@ -19,6 +22,7 @@ WorkerBehaviour* WorkerBehaviour::StartWorker(std::shared_ptr<Worker> worker, Fi
         return nullptr;
     }
     auto* behaviour = scene->CreateObject("worker")->AddComponent<WorkerBehaviour>();
+    behaviour->SetRunsInPieces(inPieces);
     behaviour->Run(std::move(worker), std::move(finishedCallback));
     return behaviour;
 }
@@ -31,7 +35,14 @@ void WorkerBehaviour::Run(std::shared_ptr<Worker> newWorker, FinishedCallback ca
     }
     worker = std::move(newWorker);
     finishedCallback = std::move(callback);
-    if (engine::Scene* scene = GetScene()) {
+    engine::Scene* scene = GetScene();
+    if (allInPieces || (scene != nullptr && !scene->GetBackend().RunsThreads())) {
+        runsInPieces = true;
+    }
+    if (runsInPieces) {
+        return;  // the first piece runs in the next Update
+    }
+    if (scene != nullptr) {
         wake = std::make_shared<services::FrameWake>(&scene->GetBackend());
         // Raised on the worker's thread as it finishes: chain the job's own handler, then
         // wake the frame loop so the callback runs in the next frame.
@@ -49,6 +60,9 @@ void WorkerBehaviour::Run(std::shared_ptr<Worker> newWorker, FinishedCallback ca
 void WorkerBehaviour::Update(float deltaSeconds)
 {
     (void)deltaSeconds;
+    if (worker && runsInPieces) {
+        RunNextPiece();
+    }
     if (!worker || !worker->Stopped()) {
         return;
     }
@@ -58,6 +72,19 @@ void WorkerBehaviour::Update(float deltaSeconds)
     finishedCallback = nullptr;
     callback(*finished);
     engine::Destroy(&Owner());
+}
+
+void WorkerBehaviour::RunNextPiece()
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(PieceSeconds));
+    if (!worker->RunPiece([end] { return Clock::now() < end; })) {
+        // More to do: the next frame must come even when nothing else moves.
+        if (engine::Scene* scene = GetScene()) {
+            scene->GetBackend().Wake();
+        }
+    }
 }
 
 // A worker still running when the scene goes keeps running until the last owner drops it

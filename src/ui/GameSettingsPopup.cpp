@@ -71,4 +71,11 @@ void GameSettingsPopup::OnNumbersToggleChanged(bool isOn)
     SetSetting("numbers", isOn);
 }
 
+void GameSettingsPopup::OnShowing(const std::vector<std::any>* inData)
+{
+    Popup::OnShowing(inData);
+    if (engine::Text* caption = shareCaption.Get())
+        caption->SetText("Share puzzle");
+}
+
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Text.h"
 #include "ui/Popup.h"
 #include "ui/ToggleSlider.h"
 
@@ -17,6 +18,8 @@ public:
     engine::Ref<ToggleSlider> mistakesToggle;
     engine::Ref<ToggleSlider> notesToggle;
     engine::Ref<ToggleSlider> numbersToggle;
+    // The "Share puzzle" button's caption, which says what a tap did until the next opening.
+    engine::Ref<engine::Text> shareCaption;
 
     void OnMistakesToggleChanged(bool isOn);
     void OnNotesToggleChanged(bool isOn);
@@ -25,6 +28,7 @@ public:
 protected:
     // First activation = the first opening.
     void Start() override;
+    void OnShowing(const std::vector<std::any>* inData) override;
 };
 
 }  // namespace ui

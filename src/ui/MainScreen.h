@@ -1,6 +1,9 @@
 #pragma once
 
+#include <any>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -25,9 +28,19 @@ public:
     engine::Ref<engine::Text> continueDifficultyText;
     engine::Ref<engine::Text> continueTimeText;
     std::string newGamePopupId;
+    // The daily card's note: today's band and the streak.
+    engine::Ref<engine::Text> dailyDetailText;
 
     void Show(bool back, bool immediate) override;
     void RequestNewGame(int groupIndex);
+    // The new-game popup was closed by choosing to go on.
+    static bool ChoseNewGame(bool cancelled, const std::vector<std::any>* outData);
+    // Runs `start` at once without a puzzle in progress (or without the popup); else after
+    // the popup `popupId` closed with NewGameAction.
+    static void ConfirmNewGame(const std::string& popupId, std::function<void()> start);
+
+private:
+    void ShowDailyDetail();
 };
 
 }  // namespace ui

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/Utilities.h"
+#include "engine/Backend.h"
+#include "engine/Scene.h"
 #include "game/GameManager.h"
 
 namespace ui {
@@ -44,6 +46,15 @@ void PuzzleCompletePopup::OnShowing(const std::vector<std::any>* inData)
     SetLabel(awardedHintsText, "+" + std::to_string(awarded));
     const std::string hardest = ElementOr<std::string>(inData, 4, "");
     SetLabel(hardestTechniqueText, hardest.empty() ? std::string() : "Hardest step: " + hardest);
+    resultLine = ElementOr<std::string>(inData, 5, "");
+    if (engine::SceneObject* button = shareResultButton.Get())
+        button->SetActive(!resultLine.empty());
+}
+
+void PuzzleCompletePopup::ShareResult()
+{
+    if (engine::Scene* scene = GetScene(); scene != nullptr && !resultLine.empty())
+        scene->GetBackend().ShareText(resultLine);
 }
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -12,9 +14,10 @@ namespace ui {
 // callback belongs to the game manager: closed normally it starts the next puzzle of the
 // group, cancelled it goes back.
 //
-// Input (four elements, a fifth optional): group display name (std::string), time taken
-// (float seconds), best time after this completion (float seconds), new best (bool), the
-// hardest technique the puzzle needed (std::string; the line stays empty without it).
+// Input (four elements, a fifth and sixth optional): group display name (std::string), time
+// taken (float seconds), best time after this completion (float seconds), new best (bool), the
+// hardest technique the puzzle needed (std::string; the line stays empty without it), the
+// result line that "Share result" passes on (std::string; the button hides without it).
 class PuzzleCompletePopup : public Popup {
 public:
     // --- scene values
@@ -25,9 +28,17 @@ public:
     engine::Ref<engine::Text> awardedHintsText;
     // "Hardest step: X-Wing".
     engine::Ref<engine::Text> hardestTechniqueText;
+    engine::Ref<engine::SceneObject> shareResultButton;
+
+    // Hands the result line to the platform's share sheet or clipboard.
+    void ShareResult();
+    const std::string& ResultLine() const { return resultLine; }
 
 protected:
     void OnShowing(const std::vector<std::any>* inData) override;
+
+private:
+    std::string resultLine;
 };
 
 }  // namespace ui

@@ -1,10 +1,9 @@
 #include "ui/SaveProblemNotice.h"
 
-#include <algorithm>
-
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "services/SaveManager.h"
+#include "ui/NoticeFade.h"
 
 using namespace services;
 
@@ -82,7 +81,7 @@ void SaveProblemNotice::Update(float deltaSeconds)
     shownFor += deltaSeconds;
     const float left = ShownSeconds - shownFor;
     if (engine::CanvasGroup* fade = group.Get()) {
-        fade->SetAlpha(std::clamp(std::min(shownFor, left) / FadeSeconds, 0.0f, 1.0f));
+        fade->SetAlpha(NoticeFade(shownFor, ShownSeconds, FadeSeconds));
     }
     if (left <= 0.0f) {
         ShowNext();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/Backend.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Scene.h"
@@ -66,8 +67,10 @@ engine::Color SceneBackgroundTheme::BaseColor() const
 void SceneBackgroundTheme::SetColor(engine::Color color)
 {
     baseColor = color;
-    if (engine::Scene* scene = GetScene())
+    if (engine::Scene* scene = GetScene()) {
         scene->SetClearColor(color);
+        scene->GetBackend().SetPageColor(color);
+    }
 }
 
 void SceneBackgroundTheme::Update(float deltaSeconds)

@@ -1,6 +1,7 @@
 #include "ui/SettingsPopup.h"
 
 #include "services/SoundManager.h"
+#include "services/ThemeManager.h"
 
 namespace ui {
 
@@ -31,6 +32,10 @@ void SettingsPopup::Start()
         Preset(musicToggle.Get(), sounds->IsMusicOn());
         Preset(soundToggle.Get(), sounds->IsSoundEffectsOn());
     }
+    if (const ThemeManager* themes = ThemeManager::Instance()) {
+        Preset(followSystemToggle.Get(), themes->FollowsSystem());
+    }
+    FollowTheThemeSetting();
     engine::Ref<SettingsPopup> self = this;
     if (ToggleSlider* toggle = musicToggle.Get()) {
         toggle->OnValueChanged.push_back([self](bool on) {
@@ -44,6 +49,27 @@ void SettingsPopup::Start()
                 popup->OnSoundEffectsValueChanged(on);
         });
     }
+}
+
+void SettingsPopup::FollowTheThemeSetting()
+{
+    ToggleSlider* toggle = followSystemToggle.Get();
+    if (toggle == nullptr)
+        return;
+    toggle->OnValueChanged.push_back([](bool on) {
+        if (ThemeManager* live = ThemeManager::Instance())
+            live->SetFollowSystem(on);
+    });
+}
+
+// A theme chosen by hand switches following off: the switch shows it.
+void SettingsPopup::Update(float deltaSeconds)
+{
+    (void)deltaSeconds;
+    ToggleSlider* toggle = followSystemToggle.Get();
+    const ThemeManager* themes = ThemeManager::Exists() ? ThemeManager::Instance() : nullptr;
+    if (toggle != nullptr && themes != nullptr && toggle->IsOn() != themes->FollowsSystem())
+        toggle->SetToggle(themes->FollowsSystem(), true);
 }
 
 void SettingsPopup::OnMusicValueChanged(bool isOn)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Utilities.h"
+#include "game/PuzzleStatistics.h"
 #include "puzzle/PuzzleGroupData.h"
 
 namespace ui {
@@ -22,13 +23,22 @@ void SetLabel(const engine::Ref<engine::Text>& label, std::string text)
 
 void StatsListItem::Setup(const PuzzleGroupData& puzzleGroup)
 {
-    const int completed = puzzleGroup.PuzzlesCompleted();
-    SetLabel(groupNameText, puzzleGroup.displayName());
+    ShowFigures(puzzleGroup.displayName(), puzzleGroup.PuzzlesCompleted(), puzzleGroup.MinTime(),
+                puzzleGroup.TotalTime());
+}
+
+void StatsListItem::Setup(const game::PuzzleStatistics& statistics)
+{
+    ShowFigures(statistics.displayName, statistics.puzzlesCompleted, statistics.minTime, statistics.totalTime);
+}
+
+void StatsListItem::ShowFigures(const std::string& name, int completed, float bestTime, float totalTime)
+{
+    SetLabel(groupNameText, name);
     SetLabel(puzzleCompletedText, std::to_string(completed));
-    SetLabel(bestTimeText, Utilities::FormatTimer(puzzleGroup.MinTime()));
-    SetLabel(averageTimeText, completed == 0
-                                  ? std::string("00:00")
-                                  : Utilities::FormatTimer(puzzleGroup.TotalTime() / static_cast<float>(completed)));
+    SetLabel(bestTimeText, Utilities::FormatTimer(bestTime));
+    SetLabel(averageTimeText,
+             completed == 0 ? std::string("00:00") : Utilities::FormatTimer(totalTime / static_cast<float>(completed)));
 }
 
 }  // namespace ui

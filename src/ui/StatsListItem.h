@@ -1,11 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
 namespace puzzle {
 class PuzzleGroupData;
+}
+
+namespace game {
+struct PuzzleStatistics;
 }
 
 namespace ui {
@@ -20,6 +26,11 @@ public:
     engine::Ref<engine::Text> averageTimeText;
 
     void Setup(const puzzle::PuzzleGroupData& puzzleGroup);
+    // An entry beside the groups (the daily puzzle, entered puzzles).
+    void Setup(const game::PuzzleStatistics& statistics);
+
+private:
+    void ShowFigures(const std::string& name, int completed, float bestTime, float totalTime);
 };
 
 }  // namespace ui

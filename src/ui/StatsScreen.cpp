@@ -30,6 +30,10 @@ void StatsScreen::Show(bool back, bool immediate)
         if (StatsListItem* row = statsListItemPool->GetObject<StatsListItem>())
             row->Setup(group);
     }
+    for (const PuzzleStatistics& entry : game->SourceStatistics()) {
+        if (StatsListItem* row = statsListItemPool->GetObject<StatsListItem>())
+            row->Setup(entry);
+    }
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/ThemeChoice.h"
 
 #include "services/ThemeManager.h"
+#include "engine/Accessible.h"
 
 namespace ui {
 
@@ -27,8 +28,11 @@ void ThemeChoice::Start()
 
 void ThemeChoice::Choose(int themeIndex)
 {
-    if (ThemeManager* themes = ThemeManager::Instance())
+    // A theme chosen by hand ends following the system.
+    if (ThemeManager* themes = ThemeManager::Instance()) {
+        themes->SetFollowSystem(false);
         themes->SetActiveTheme(themeIndex);
+    }
 }
 
 void ThemeChoice::NotifyThemeChanged()
@@ -40,6 +44,9 @@ void ThemeChoice::NotifyThemeChanged()
         const bool active = static_cast<int>(i) == themes.ActiveThemeIndex();
         if (engine::Image* background = segments[i].background.Get()) {
             background->SetColor(ItemColor(themes, active ? "accent" : "surface_alt"));
+            if (auto* accessible = background->GetComponent<engine::Accessible>()) {
+                accessible->SetPressed(active);
+            }
         }
         if (engine::Text* label = segments[i].label.Get()) {
             label->SetColor(ItemColor(themes, active ? "on_accent" : "text_primary"));

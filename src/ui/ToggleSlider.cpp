@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "services/UIAnimation.h"
+#include "engine/Accessible.h"
+#include "engine/SceneObject.h"
 
 namespace ui {
 
@@ -24,9 +26,23 @@ void ToggleSlider::Update(float deltaSeconds)
         SetUI((HandleX() + w / 2.0f) / w);
 }
 
+// The switch a screen reader sees is the row the slider sits in (the row's tap toggles it).
+void ToggleSlider::ShowAccessibleState()
+{
+    for (engine::SceneObject* object = &Owner(); object != nullptr; object = object->Parent()) {
+        if (auto* accessible = object->GetComponent<engine::Accessible>()) {
+            if (accessible->Role() == engine::AccessibleRole::Switch) {
+                accessible->SetPressed(isOn);
+            }
+            return;
+        }
+    }
+}
+
 void ToggleSlider::SetToggle(bool on, bool animate)
 {
     isOn = on;
+    ShowAccessibleState();
     const auto listeners = OnValueChanged;
     for (const auto& listener : listeners) {
         if (listener)

@@ -73,6 +73,7 @@ private:
     float SlideWidth() const;
     float HandleX() const;
     void PlaceHandle(float x);
+    void ShowAccessibleState();
 
     bool isOn = false;
     bool isHandleMoving = false;

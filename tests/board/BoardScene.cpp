@@ -178,6 +178,8 @@ BoardScene::BoardScene(SceneOptions options, std::filesystem::path dataFolder) :
     game->SetNumLevelsBetweenAds(options.numLevelsBetweenAds);
     game->SetStartSettings(options.mistakes, options.notes, options.numbers);
     game->SetPuzzleBoard(board);
+    game->AddSourceStatistics("daily", "Daily");
+    game->AddSourceStatistics("custom", "Custom");
     world.Managers().AddChild(std::move(gameObject));
 
     world.Step();

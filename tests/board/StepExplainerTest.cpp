@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "game/GameManager.h"
+#include "services/ThemeManager.h"
 
 using namespace board;
 using namespace creator;
@@ -49,7 +50,8 @@ struct TechniqueCase {
 };
 
 // One position per technique, each from a made puzzle solved step by step up to the first
-// step of that technique (so nothing simpler applies there).
+// step of that technique (so nothing simpler applies there). Each is explained in both of the
+// fixture's themes: the marks take the active theme's colours.
 const std::vector<TechniqueCase> TechniqueCases = {
     {Technique::NakedSingle,
      "847362951321597468659481327475619832213845796968273514182954673794136285536728149",
@@ -163,20 +165,97 @@ const std::vector<TechniqueCase> TechniqueCases = {
      {{7, 1}, {7, 5}, {8, 0}},
      {{7, 2}},
      "XYZ-Wing: one of row 8, column 2, row 8, column 6 and row 9, column 1 is 6, so 6 goes from every cell that sees all three."},
+    {Technique::WWing,
+     "247896531968153472513274869394785126651942387782361954136529748829437615475618293",
+     ".4789653.968.5347.5.3.7...9.947.5....519.....78.3..954.3.5.9...8.9.37..5.756..293",
+     {{2, 6, "68"},
+      {2, 7, "68"},
+      {3, 4, "268"},
+      {3, 6, "138"},
+      {3, 7, "128"},
+      {3, 8, "68"},
+      {4, 6, "378"},
+      {4, 7, "28"},
+      {4, 8, "678"},
+      {6, 4, "124"},
+      {6, 6, "178"},
+      {6, 7, "148"},
+      {6, 8, "78"}},
+     {{1, 3}, {7, 3}, {7, 1}, {2, 1}},
+     {{2, 3}, {2, 5}},
+     "W-Wing: row 2, column 4 and row 3, column 2 can only take 1 and 2, and in row 8, 2 fits only in two cells, one seeing each of them; so one of them is 1, and 1 goes from every cell that sees both."},
+    {Technique::Skyscraper,
+     "569213847274985316381674259647152983915837462832496571796528134428361795153749628",
+     ".69..3847.7.9..31638.67.2596471..98.9.5..746.8..496.7.796.2..34..8.6.79....7.9628",
+     {{3, 8, "23"}, {7, 0, "124"}, {8, 0, "14"}},
+     {{2, 2}, {2, 5}, {7, 5}, {7, 0}},
+     {{8, 2}, {1, 0}},
+     "Skyscraper: in row 3 and in row 8, 4 fits only in two cells; one of each pair lies in column 6, and only one of those can be 4, so row 3, column 3 or row 8, column 1 is 4, and 4 goes from every cell that sees both."},
+    {Technique::TwoStringKite,
+     "569213847274985316381674259647152983915837462832496571796528134428361795153749628",
+     ".69..3847.7.9..31638.67.2596471..98.9.5..746.8..496.7.796.2..34..8.6.79....7.9628",
+     {{1, 0, "25"}, {3, 8, "23"}, {7, 0, "124"}, {8, 0, "14"}, {8, 2, "13"}},
+     {{2, 2}, {2, 5}, {0, 4}, {8, 4}},
+     {{8, 2}},
+     "2-String Kite: in row 3 and in column 5, 1 fits only in two cells; one of each pair lies in box 2, and only one of those can be 1, so row 3, column 3 or row 9, column 5 is 1, and 1 goes from every cell that sees both."},
+    {Technique::TurbotFish,
+     "674315829852769314139248567925486173781932456463157298398621745516874932247593681",
+     "..4..58298.2..93.4...248.67.2.4...7..819.24..4.3.5.2....862..4..1...4..224.59..8.",
+     {{0, 0, "167"},
+      {0, 1, "67"},
+      {3, 4, "18"},
+      {3, 5, "36"},
+      {4, 4, "37"},
+      {4, 8, "56"},
+      {5, 3, "18"},
+      {5, 5, "67"},
+      {6, 0, "359"},
+      {6, 1, "359"},
+      {6, 5, "17"},
+      {6, 8, "15"},
+      {7, 0, "569"}},
+     {{1, 7}, {5, 7}, {5, 3}, {3, 4}},
+     {{1, 4}},
+     "Turbot Fish: in column 8 and in box 5, 1 fits only in two cells; one of each pair lies in row 6, and only one of those can be 1, so row 2, column 8 or row 4, column 5 is 1, and 1 goes from every cell that sees both."},
+    {Technique::XChain,
+     "398621745627594318451837926219765834746389251583142679964213587872456193135978462",
+     ".9.62174562....3...5.....262.9....34..63892515....2.7.96.2..5.7..2.56.93..597.462",
+     {{1, 2, "147"},
+      {2, 0, "14"},
+      {2, 2, "147"},
+      {3, 1, "18"},
+      {3, 3, "57"},
+      {5, 1, "138"},
+      {5, 2, "138"},
+      {6, 2, "348"},
+      {7, 0, "478"},
+      {7, 1, "47"}},
+     {{3, 1}, {3, 4}, {6, 4}, {6, 7}, {1, 7}, {1, 2}},
+     {{5, 2}},
+     "X-chain: along a chain of 6 cells from row 4, column 2 to row 2, column 3, linked in turn by 1's only two places in a house and by cells that see each other, one end is 1, so 1 goes from every cell that sees both ends."},
     {Technique::SimpleColouring,
-     "168937542923548617754261893836152479271694385495783126547319268389426751612875934",
-     "1.8937.4292..48.177.42.189........79.71.....5.9.7..1..547...268389426751612875934",
-     {},
-     {{1, 2}, {1, 6}, {2, 1}, {2, 8}, {3, 1}, {5, 8}},
-     {{3, 6}, {5, 2}},
-     "Simple colouring: the cells where 3 has only two places in a house form a chain of 6 cells, 3 in every other one; a cell that sees both sets cannot be 3."},
+     "295463187731598624846127395689342751573619842124785963967251438358974216412836579",
+     "..5.631877......24.......9.6.9.4.7.1.73619..21.4...96..67..1...3.8.74216412.36.79",
+     {{0, 1, "49"},
+      {0, 3, "24"},
+      {1, 1, "38"},
+      {2, 1, "348"},
+      {2, 3, "1247"},
+      {2, 5, "257"},
+      {4, 6, "48"},
+      {5, 3, "2357"},
+      {5, 8, "38"},
+      {6, 7, "34"}},
+     {{3, 7}, {4, 7}, {4, 0}, {6, 0}, {7, 1}, {7, 3}},
+     {{3, 3}},
+     "Simple colouring: the cells where 5 has only two places in a house form a chain of 6 cells, 5 in every other one; a cell that sees both sets cannot be 5."},
     {Technique::XYChain,
-     "798431265524896371631572498862157934143629857957384612489713526316245789275968143",
-     "...43126.....9637.63..7249..6.1579341.362.857.5.38.612..9713526316245789..5968143",
-     {},
-     {{5, 2}, {0, 2}, {3, 2}, {3, 0}, {6, 0}},
-     {{5, 0}},
-     "XY-chain: along a chain of 5 two-candidate cells from row 6, column 3 to row 7, column 1, one end is 4, so 4 goes from every cell that sees both ends."},
+     "637821495894756312512349876925487163176935284483162759249618537361574928758293641",
+     "6378..49.894..6..2512.498...25487..3.76...28448....7..24..185...615.4.28.58..3.4.",
+     {{1, 4, "57"}, {4, 3, "19"}, {5, 3, "1269"}, {5, 4, "2369"}, {5, 5, "12"}, {5, 7, "15"}, {5, 8, "159"}},
+     {{0, 8}, {1, 6}, {7, 6}, {7, 4}, {1, 4}},
+     {{0, 4}, {0, 5}, {1, 7}},
+     "XY-chain: along a chain of 5 two-candidate cells from row 1, column 9 to row 2, column 5, one end is 5, so 5 goes from every cell that sees both ends."},
 };
 
 std::string TextOf(const char* solution, const char* shown)
@@ -255,34 +334,47 @@ TEST(ExplainNextStep, EachTechniqueIsNamedWithItsCellsAndCostsOneHint)
 {
     ASSERT_EQ(TechniqueCases.size(), static_cast<std::size_t>(TechniqueCount));
     for (const TechniqueCase& c : TechniqueCases) {
-        SCOPED_TRACE(std::string(TechniqueName(c.technique)));
-        Game g({TextOf(c.solution, c.shown)});
-        WriteNotes(g, c.notes);
-        const int hints = g.Hints();
-        TapExplain(g);
+        for (const int theme : {0, 1}) {
+            SCOPED_TRACE(std::string(TechniqueName(c.technique)) + ", theme " + std::to_string(theme));
+            Game g({TextOf(c.solution, c.shown)});
+            g.scene.themes->SetActiveTheme(theme);
+            WriteNotes(g, c.notes);
+            const int hints = g.Hints();
+            TapExplain(g);
 
-        const std::optional<StepHelp>& help = Explainer(g).ShownHelp();
-        ASSERT_TRUE(help.has_value());
-        EXPECT_EQ(help->kind, StepHelp::Kind::Step);
-        EXPECT_EQ(help->technique, c.technique);
-        EXPECT_TRUE(BannerShown(g));
-        EXPECT_EQ(BannerText(g), c.sentence);
-        EXPECT_EQ(g.Hints(), hints - 1);
-        // The cells it changes wear the frame; the pattern and its houses are tinted, the
-        // pattern in its own colour.
-        EXPECT_EQ(MarkedCells(g, IsTarget), Sorted(c.targets));
-        for (const CellCoord& cell : c.pattern) {
-            const PuzzleBoardCell& view = g.scene.CellAt(cell.row, cell.col);
-            EXPECT_TRUE(IsTinted(view)) << cell.row << "," << cell.col;
-            EXPECT_EQ(view.GetViews().stepTint->GetColor(), g.scene.ItemColor("step_pattern"));
+            const std::optional<StepHelp>& help = Explainer(g).ShownHelp();
+            ASSERT_TRUE(help.has_value());
+            EXPECT_EQ(help->kind, StepHelp::Kind::Step);
+            EXPECT_EQ(help->technique, c.technique);
+            EXPECT_TRUE(BannerShown(g));
+            EXPECT_EQ(BannerText(g), c.sentence);
+            EXPECT_EQ(g.Hints(), hints - 1);
+            // The cells it changes wear the frame; the pattern and its houses are tinted, the
+            // pattern in its own colour.
+            EXPECT_EQ(MarkedCells(g, IsTarget), Sorted(c.targets));
+            for (const CellCoord& cell : c.targets) {
+                EXPECT_EQ(g.scene.CellAt(cell.row, cell.col).GetViews().stepFrame->OutlineColor(),
+                          g.scene.ItemColor("step_target"));
+            }
+            for (const CellCoord& cell : c.pattern) {
+                const PuzzleBoardCell& view = g.scene.CellAt(cell.row, cell.col);
+                EXPECT_TRUE(IsTinted(view)) << cell.row << "," << cell.col;
+                EXPECT_EQ(view.GetViews().stepTint->GetColor(), g.scene.ItemColor("step_pattern"));
+            }
+            const std::vector<CellCoord> tinted = MarkedCells(g, IsTinted);
+            std::vector<CellCoord> expectedTint = help->houseCells;
+            expectedTint.insert(expectedTint.end(), c.pattern.begin(), c.pattern.end());
+            expectedTint = Sorted(expectedTint);
+            expectedTint.erase(std::unique(expectedTint.begin(), expectedTint.end()), expectedTint.end());
+            EXPECT_EQ(tinted, expectedTint);
+            EXPECT_FALSE(help->houseCells.empty());
+            for (const CellCoord& cell : help->houseCells) {
+                if (std::find(c.pattern.begin(), c.pattern.end(), cell) == c.pattern.end()) {
+                    EXPECT_EQ(g.scene.CellAt(cell.row, cell.col).GetViews().stepTint->GetColor(),
+                              g.scene.ItemColor("step_house"));
+                }
+            }
         }
-        const std::vector<CellCoord> tinted = MarkedCells(g, IsTinted);
-        std::vector<CellCoord> expectedTint = help->houseCells;
-        expectedTint.insert(expectedTint.end(), c.pattern.begin(), c.pattern.end());
-        expectedTint = Sorted(expectedTint);
-        expectedTint.erase(std::unique(expectedTint.begin(), expectedTint.end()), expectedTint.end());
-        EXPECT_EQ(tinted, expectedTint);
-        EXPECT_FALSE(help->houseCells.empty());
     }
 }
 
@@ -301,10 +393,12 @@ TEST(ExplainNextStep, AWrongNumberComesFirstAndIsPointedAt)
     const std::optional<StepHelp>& help = Explainer(g).ShownHelp();
     ASSERT_TRUE(help.has_value());
     EXPECT_EQ(help->kind, StepHelp::Kind::WrongNumber);
-    EXPECT_EQ(BannerText(g),
-              "Wrong number: the " + std::to_string(wrong) + " in row 6, column 8 does not belong there.");
+    // Named, then shown wrong: the row already holds that number (the last blank's).
+    EXPECT_EQ(BannerText(g), "Wrong number: the " + std::to_string(wrong) +
+                                 " in row 6, column 8 does not belong there. If row 6, column 8 is " +
+                                 std::to_string(wrong) + ", then row 6 has two " + std::to_string(wrong) + "s.");
     EXPECT_EQ(MarkedCells(g, IsTarget), std::vector<CellCoord>({{5, 7}}));
-    EXPECT_EQ(MarkedCells(g, IsTinted), std::vector<CellCoord>({{5, 7}}));
+    EXPECT_EQ(MarkedCells(g, IsTinted), std::vector<CellCoord>({{5, 7}, {5, 8}}));
     EXPECT_EQ(g.Hints(), hints - 1);
 
     // Fixing it takes the explanation away; the next one is a step again.

@@ -204,6 +204,23 @@ TEST(ShippedPuzzles, EachNineByNineSetsLowestScoreLiesAboveTheMedianOfTheOneBefo
     }
 }
 
+// Each 9 x 9 set has a score band of its own: the game never heads a harder set's puzzle with
+// a lower score than an easier set's.
+TEST(ShippedPuzzles, NineByNineSetsScoresNeverCross)
+{
+    const std::vector<std::string> ladder = {"easy", "medium", "hard", "expert"};
+    for (std::size_t i = 1; i < ladder.size(); ++i) {
+        const std::vector<int> below = SortedScores(ladder[i - 1]);
+        const std::vector<int> above = SortedScores(ladder[i]);
+        ASSERT_FALSE(below.empty());
+        ASSERT_FALSE(above.empty());
+        EXPECT_GT(above.front(), below.back()) << ladder[i] << " against " << ladder[i - 1];
+    }
+    // Easy is not one flat score: some puzzles need hidden singles.
+    const std::vector<int> easy = SortedScores("easy");
+    EXPECT_LT(easy.front(), easy.back());
+}
+
 TEST(ShippedPuzzles, NineByNineSetsGetHarderClueByClue)
 {
     EXPECT_GT(MeanClues("easy"), MeanClues("medium"));

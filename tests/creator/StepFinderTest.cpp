@@ -189,6 +189,43 @@ const std::vector<TechniqueCase> TechniqueCases = {
      },
      1, 0, 3,
      "XYZ-Wing: one of row 1, column 1, row 1, column 3 and row 5, column 1 is 4, so 4 goes from every cell that sees all three."},
+    {Technique::WWing,
+     [](Position& p) {
+         p.Keep(0, 0, {1, 2});
+         p.Keep(4, 8, {1, 2});
+         p.DigitInColumnOnly(1, 4, {0, 4});
+     },
+     0, 8, 2,
+     "W-Wing: row 1, column 1 and row 5, column 9 can only take 2 and 3, and in column 5, 2 fits only in two cells, one seeing each of them; so one of them is 3, and 3 goes from every cell that sees both."},
+    {Technique::Skyscraper,
+     [](Position& p) {
+         p.DigitInRowOnly(4, 0, {1, 3});
+         p.DigitInRowOnly(4, 4, {1, 5});
+     },
+     1, 5, 4,
+     "Skyscraper: in row 1 and in row 5, 5 fits only in two cells; one of each pair lies in column 2, and only one of those can be 5, so row 1, column 4 or row 5, column 6 is 5, and 5 goes from every cell that sees both."},
+    {Technique::TwoStringKite,
+     [](Position& p) {
+         p.DigitInRowOnly(5, 0, {1, 6});
+         p.DigitInColumnOnly(5, 0, {2, 7});
+     },
+     7, 6, 5,
+     "2-String Kite: in row 1 and in column 1, 6 fits only in two cells; one of each pair lies in box 1, and only one of those can be 6, so row 1, column 7 or row 8, column 1 is 6, and 6 goes from every cell that sees both."},
+    {Technique::TurbotFish,
+     [](Position& p) {
+         p.DigitInBoxOnly(6, 0, {{0, 0}, {2, 2}});
+         p.DigitInRowOnly(6, 4, {2, 7});
+     },
+     0, 7, 6,
+     "Turbot Fish: in row 5 and in box 1, 7 fits only in two cells; one of each pair lies in column 3, and only one of those can be 7, so row 5, column 8 or row 1, column 1 is 7, and 7 goes from every cell that sees both."},
+    {Technique::XChain,
+     [](Position& p) {
+         p.DigitInRowOnly(7, 0, {0, 3});
+         p.DigitInRowOnly(7, 3, {3, 6});
+         p.DigitInRowOnly(7, 6, {6, 1});
+     },
+     1, 1, 7,
+     "X-chain: along a chain of 6 cells from row 1, column 1 to row 7, column 2, linked in turn by 8's only two places in a house and by cells that see each other, one end is 8, so 8 goes from every cell that sees both ends."},
     {Technique::SimpleColouring,
      [](Position& p) {
          p.DigitInRowOnly(7, 0, {0, 4});
@@ -273,6 +310,23 @@ TEST(StepFinder, NothingIsFoundWherePatternsAreIncomplete)
          [](Position& p) {
              p.DigitInRowOnly(7, 0, {0, 4});
          }},
+        {Technique::WWing,
+         [](Position& p) {
+             p.Keep(0, 0, {1, 2});
+             p.Keep(4, 8, {1, 3});  // not the same two digits
+             p.DigitInColumnOnly(1, 4, {0, 4});
+         }},
+        {Technique::Skyscraper,
+         [](Position& p) {
+             p.DigitInRowOnly(4, 0, {1, 3});
+             p.DigitInRowOnly(4, 4, {1, 5, 8});  // three places: no strong link
+         }},
+        {Technique::XChain,
+         [](Position& p) {
+             p.DigitInRowOnly(7, 0, {0, 3});
+             p.DigitInRowOnly(7, 3, {3, 6});
+             p.DigitInRowOnly(7, 6, {6, 1, 8});
+         }},
     };
     for (const auto& [technique, setUp] : cases) {
         Position position;
@@ -305,6 +359,19 @@ TEST(StepFinder, NextStepIsTheSimplestThatHelps)
     step = StepFinder::FindNextStep(q.grid);
     ASSERT_TRUE(step);
     EXPECT_EQ(step->technique, Technique::NakedPair) << TechniqueName(step->technique);
+
+    // Three strong links of 8 in a row: the four cells at one end already make a Skyscraper
+    // (its weak link is a strong one too), which comes before the longer X-chain and the
+    // colouring of the whole chain.
+    Position r;
+    r.DigitInRowOnly(7, 0, {0, 4});
+    r.DigitInColumnOnly(7, 4, {0, 6});
+    r.DigitInRowOnly(7, 6, {1, 4});
+    step = StepFinder::FindNextStep(r.grid);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->technique, Technique::Skyscraper) << TechniqueName(step->technique);
+    EXPECT_EQ(step->pattern, (std::vector<int>{r.Cell(0, 0), r.Cell(0, 4), r.Cell(6, 4), r.Cell(6, 1)}));
+    EXPECT_EQ(step->houses, (std::vector<House>{{HouseKind::Row, 0}, {HouseKind::Column, 4}, {HouseKind::Row, 6}}));
 }
 
 TEST(StepFinder, SolvedOrBrokenPositionsHaveNoStep)

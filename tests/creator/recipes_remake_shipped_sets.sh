@@ -10,6 +10,11 @@ repo="$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+# The game makes puzzles on the device by the recipes it ships beside the sets.
+if ! diff <("$repo/scripts/make-puzzles.sh" --recipes) "$repo/data/puzzles/recipes.txt"; then
+  echo "data/puzzles/recipes.txt is not what scripts/make-puzzles.sh --recipes prints"
+  failed=1
+fi
 while read -r group recipe; do
   # shellcheck disable=SC2086 # the recipe is a list of options
   "$maker" $recipe --count 3 --jobs 3 --out "$work/$group" 2>"$work/$group.log" || {

@@ -9,6 +9,7 @@ The solution comes from the puzzle's own text: the save names the group's played
 (its index in the folder's sorted *.txt files) and the digit shift of the pass.
 """
 
+import datetime
 import json
 import os
 import shutil
@@ -195,6 +196,56 @@ class GameEndToEnd(unittest.TestCase):
         self.assertEqual(manager["activePuzzle"]["groupId"], "6x6")
         self.assertEqual(save["currency_manager"]["amounts"]["hints"], hints_before + 1)
         self.assertEqual(save["theme_manager"]["active_theme_index"], 1)
+
+    def test_the_daily_puzzle_is_played_and_marked_on_the_calendar(self):
+        daily = "Canvas/screens/daily/"
+        # Today's puzzle is made on the device and saved with its source when the game quits.
+        first = run_game(self.workdir, ["wait 0.2", "tap " + MAIN + "daily", "wait 0.6",
+                                        "tap " + daily + "play_today", "wait 1.5"])
+        self.assert_ran(first)
+        today = datetime.date.today()
+        manager = load_json(self.file("save.json"))["game_manager"]
+        self.assertEqual(manager["activeSource"]["kind"], "daily")
+        self.assertEqual(manager["activeSource"]["key"], today.isoformat())
+        puzzle = manager["activePuzzle"]
+        self.assertEqual(puzzle["seed"], today.year * 10000 + today.month * 100 + today.day)
+        size = puzzle["boxRows"] * puzzle["boxCols"]
+        givens = [value != -1 for row in puzzle["defaultState"] for value in row]
+        numbers = [(value + puzzle["shiftAmount"]) % size + 1 for row in puzzle["solvedState"] for value in row]
+
+        # Back to the calendar, today's button continues it; solve it with taps.
+        probe = run_game(self.workdir, ["wait 0.2", "tap " + MAIN + "daily", "wait 0.6",
+                                        "tap " + daily + "play_today", "wait 0.6", "dump " + self.file("board.json")])
+        self.assert_ran(probe)
+        board = objects(self.file("board.json"))
+        self.assertRegex(board["Canvas/screens/game/difficulty"][0]["text"], r"^Daily %d %s · " %
+                         (today.day, today.strftime("%b")))
+        canvas = CanvasMap(board["Canvas"][0]["rect"])
+        buttons = [e["rect"] for e in board[BOARD + "number_buttons/number_button"] if e["activeInHierarchy"]]
+        taps = ["wait 0.2", "tap " + MAIN + "daily", "wait 0.6", "tap " + daily + "play_today", "wait 0.6"]
+        for index, number in enumerate(numbers):
+            if not givens[index]:
+                taps.append("tap " + BOARD + "cells/cell_%d_%d" % divmod(index, size))
+                taps.append("tap-at %.1f %.1f" % canvas.centre(buttons[number - 1]))
+        taps += ["wait 1", "dump " + self.file("summary.json"), "tap " + SUMMARY + "next_button", "wait 1",
+                 "dump " + self.file("calendar.json"), "screenshot " + self.file("calendar.png")]
+        solved = run_game(self.workdir, taps)
+        self.assert_ran(solved)
+        summary = objects(self.file("summary.json"))
+        self.assertEqual(summary[SUMMARY + "title"][0]["text"], "Puzzle complete!")
+        self.assertEqual(summary[SUMMARY + "hints/value"][0]["text"], "+1")
+
+        # The calendar marks today solved with its time; the streak counts it.
+        calendar = objects(self.file("calendar.json"))
+        cell = daily + "calendar/day_%d/" % (today.replace(day=1).weekday() + today.day - 1)
+        self.assertEqual(calendar[cell + "day"][0]["text"], str(today.day))
+        self.assertRegex(calendar[cell + "solved"][0]["text"], r"^✓ [0-9]{2}:[0-9]{2}$")
+        self.assertTrue(calendar[cell + "solved"][0]["activeInHierarchy"])
+        self.assertEqual(calendar[daily + "streak"][0]["text"], "Streak 1 · Best 1")
+        save = load_json(self.file("save.json"))
+        self.assertEqual([entry["date"] for entry in save["daily"]["solved"]], [today.isoformat()])
+        daily_stats = next(s for s in save["game_manager"]["sourceStatistics"] if s["id"] == "daily")["data"]
+        self.assertEqual(daily_stats["puzzles_completed"], 1)
 
     def test_a_broken_scene_file_stops_start_up_with_one_message(self):
         data = os.path.join(self.workdir, "data")

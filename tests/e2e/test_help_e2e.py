@@ -231,9 +231,11 @@ class HelpEndToEnd(unittest.TestCase):
         first = game_e2e.objects(explained)
         self.assertEqual(board.dump[BOARD + "controls/hint_button/hint_badge/label"][0]["text"], str(hints))
         self.assertTrue(first[GAME + "step_banner"][0]["activeInHierarchy"])
-        self.assertEqual(first[GAME + "step_banner/text"][0]["text"],
-                         "Wrong number: the %d in row %d, column %d does not belong there."
-                         % (wrong, wrong_cell[0] + 1, wrong_cell[1] + 1))
+        # Named, then the reason: a chain ending in a contradiction, or plainly none.
+        self.assertRegex(first[GAME + "step_banner/text"][0]["text"],
+                         r"^Wrong number: the %d in row %d, column %d does not belong there\. "
+                         r"(If row %d, column %d is %d, then .+\.|It is not the puzzle's number.+\.)$"
+                         % (wrong, wrong_cell[0] + 1, wrong_cell[1] + 1, wrong_cell[0] + 1, wrong_cell[1] + 1, wrong))
         self.assertEqual(Board(first).cells_with("step_target"), [wrong_cell])
         self.assertEqual(first[BOARD + "controls/hint_button/hint_badge/label"][0]["text"], str(hints - 1))
         second = game_e2e.objects(fixed)
@@ -244,7 +246,13 @@ class HelpEndToEnd(unittest.TestCase):
             second = game_e2e.objects(rewarded)
             hints += 1
         sentence = second[GAME + "step_banner/text"][0]["text"]
-        self.assertRegex(sentence, r"^[A-Z][A-Za-z -]+: .+\.$")
+        # The noted cell's notes (the wrong number and one other) may have lost its number:
+        # then that comes before any technique.
+        lost = "The notes of row %d, column %d have lost its number." % (noted[0] + 1, noted[1] + 1)
+        if sentence == lost:
+            self.assertEqual(Board(second).cells_with("step_target"), [noted])
+        else:
+            self.assertRegex(sentence, r"^[A-Z][A-Za-z -]+: .+\.$")
         self.assertNotIn("Wrong number", sentence)
         self.assertTrue(Board(second).cells_with("step_target"))
         self.assertTrue(Board(second).cells_with("step"))

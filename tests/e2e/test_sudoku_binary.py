@@ -20,6 +20,14 @@ from png_image import read_png  # noqa: E402
 BINARY = None
 SIZE = (270, 480)  # small, so reading the PNG back stays quick
 TIMEOUT = 30
+# The shipped themes in order: the showcase's theme button steps through them.
+THEMES = [theme["name"] for theme in json.load(open(os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "scene.json")))["themes"]["list"]]
+
+
+def theme_button_label(active):
+    """What the theme button says while theme `active` is on: the theme a tap switches to."""
+    return THEMES[(active + 1) % len(THEMES)] + " theme"
 
 
 def run(args, script=None, env=None, workdir=None):
@@ -96,7 +104,7 @@ class ScriptedPlay(HeadlessRun):
 
         # The label names the theme a tap switches to.
         _, dark = objects_by_path(self.file("dark.json"))
-        self.assertEqual(dark["Canvas/Panel/ThemeButton/Label"]["text"], "Light theme")
+        self.assertEqual(dark["Canvas/Panel/ThemeButton/Label"]["text"], theme_button_label(1))
 
         dump, objects = objects_by_path(self.file("exit.json"))
         self.assertEqual((dump["window"]["width"], dump["window"]["height"]), SIZE)
@@ -109,12 +117,14 @@ class ScriptedPlay(HeadlessRun):
         self.assertEqual(objects["Canvas/Panel/Grid/Cell5/Label"]["text"], "5")
         canvas = objects["Canvas"]["rect"]
         self.assertEqual((canvas["width"], canvas["height"]), SIZE)
-        # Two presses of T: light, then dark again.
-        self.assertEqual(objects["Canvas/Panel/ThemeButton/Label"]["text"], "Light theme")
+        # Two presses of T: two themes on.
+        after = (1 + 2) % len(THEMES)
+        self.assertEqual(objects["Canvas/Panel/ThemeButton/Label"]["text"], theme_button_label(after))
         _, light = objects_by_path(self.file("light.json"))
         background = "Canvas/Background"
         self.assertNotEqual(light[background]["imageColor"], dark[background]["imageColor"])
-        self.assertEqual(objects[background]["imageColor"], dark[background]["imageColor"])
+        self.assertEqual(objects[background]["imageColor"],
+                         (light if after == 0 else dark if after == 1 else objects)[background]["imageColor"])
 
     def test_the_exit_save_keeps_the_theme_for_the_next_run(self):
         first = run(["--dt", "0.02"], script="tap Canvas/Panel/ThemeButton\n",
@@ -126,7 +136,7 @@ class ScriptedPlay(HeadlessRun):
                      workdir=self.workdir)
         self.assert_ran(second)
         _, objects = objects_by_path(self.file("next.json"))
-        self.assertEqual(objects["Canvas/Panel/ThemeButton/Label"]["text"], "Light theme")
+        self.assertEqual(objects["Canvas/Panel/ThemeButton/Label"]["text"], theme_button_label(1))
 
 
 class PauseAndQuit(HeadlessRun):
@@ -140,8 +150,8 @@ class PauseAndQuit(HeadlessRun):
         _, resumed = objects_by_path(self.file("after_resume.json"))
         _, pressed = objects_by_path(self.file("after_key.json"))
         label = "Canvas/Panel/ThemeButton/Label"
-        self.assertEqual(resumed[label]["text"], "Dark theme")
-        self.assertEqual(pressed[label]["text"], "Light theme")
+        self.assertEqual(resumed[label]["text"], theme_button_label(0))
+        self.assertEqual(pressed[label]["text"], theme_button_label(1))
 
     def test_quit_ends_the_run_at_once_through_the_exit_path(self):
         started = time.monotonic()

@@ -70,7 +70,69 @@ private:
     std::vector<float>& steps;
 };
 
+// A key A starts an animation: the scene changes from that frame on, for `frames` frames.
+class AnimationOnKey : public Component {
+public:
+    explicit AnimationOnKey(int frames) : frames(frames) {}
+
+protected:
+    void Update(float) override
+    {
+        if (GetScene()->GetInput().WasPressed(Key::A))
+            left = frames;
+        if (left > 0) {
+            --left;
+            GetScene()->MarkRedraw();
+        }
+    }
+
+private:
+    int frames;
+    int left = 0;
+};
+
 }  // namespace
+
+// The frame that handled input chose its idle wait before the input: when the input started
+// an animation, that wait must not hold back the animation's next frame, whether the loop
+// blocks in the backend (desktop) or is asked how long it may go without a step (browser).
+TEST(FrameLoop, InputThatStartsAnAnimationGetsItsNextFrameAtOnce)
+{
+    struct Case {
+        const char* name;
+        int animationFrames;  // 0: the key changes nothing
+        bool nextFrameAtOnce;
+    };
+    const Case cases[] = {
+        {"key starts an animation", 10, true},
+        {"key changes nothing", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NullBackend backend;
+        Scene scene(backend);
+        scene.CreateObject("animation")->AddComponent<AnimationOnKey>(c.animationFrames);
+        FrameLoop loop(backend, scene, {});
+        // Up to the first idle wait: the scene is drawn and wants nothing.
+        while (backend.Waits().empty()) ASSERT_TRUE(loop.Step());
+        backend.QueueEventAfter(0.05, Event::KeyDown({Key::A}));
+        ASSERT_TRUE(loop.Step());  // idle: sleeps until the key, handles it
+        const double due = loop.SecondsUntilNextFrame();
+        const std::size_t waitsBefore = backend.Waits().size();
+        const double before = backend.GetClock().MonotonicSeconds();
+        ASSERT_TRUE(loop.Step());
+        const double waited = backend.GetClock().MonotonicSeconds() - before;
+        if (c.nextFrameAtOnce) {
+            EXPECT_EQ(due, 0.0);
+            EXPECT_LE(waited, kFrame + 1e-9) << "paced like any animation frame, not an idle wait";
+            ASSERT_GT(backend.Waits().size(), waitsBefore);
+            EXPECT_LE(backend.Waits().back(), kFrame + 1e-9);
+        } else {
+            EXPECT_NEAR(due, 0.25 - 0.05, 1e-6) << "the rest of the idle wait the frame chose";
+            EXPECT_NEAR(waited, 0.25, 1e-6);
+        }
+    }
+}
 
 // How long the second frame sleeps waiting for input, by what wants frames.
 TEST(FrameLoop, SleepsOnlyAsLongAsNothingNeedsAFrame)

@@ -12,6 +12,7 @@
 #include "board/PuzzleBoardCell.h"
 #include "core/CapturingLogSink.h"
 #include "core/JsonNode.h"
+#include "core/Utilities.h"
 #include "engine/Files.h"
 #include "game/GameManager.h"
 #include "monetization/CurrencyManager.h"
@@ -255,8 +256,10 @@ TEST(GameCompletion, StatisticsBestTimeHintsAndThePopupInput)
         EXPECT_EQ(scene.currencies->GetAmount("hints"), 2 * completed);
         ASSERT_EQ(scene.completePopup->openings, openings + 1);
         const std::vector<std::any>& in = scene.completePopup->lastInData;
-        ASSERT_EQ(in.size(), 5u);
+        ASSERT_EQ(in.size(), 6u);
         EXPECT_EQ(std::any_cast<std::string>(in[0]), "Easy");
+        EXPECT_EQ(std::any_cast<std::string>(in[5]),
+                  "Sudoku \u00b7 Easy \u00b7 " + core::Utilities::FormatTimer(c.time) + " \u00b7 no hints");
         EXPECT_FALSE(std::any_cast<std::string>(in[4]).empty()) << "the hardest technique it needed";
         EXPECT_FLOAT_EQ(std::any_cast<float>(in[1]), c.time);
         EXPECT_FLOAT_EQ(std::any_cast<float>(in[2]), c.best);
@@ -450,3 +453,91 @@ TEST(GameSave, APuzzleFromAGroupThatIsGoneCompletesWithoutStatistics)
 }
 
 }  // namespace
+
+// --- puzzles from other sources
+
+PuzzleSource DailySource(bool earnsHint)
+{
+    PuzzleSource source;
+    source.kind = PuzzleSource::Kind::Daily;
+    source.statsId = "daily";
+    source.label = "Daily 3 Jan 2027 \u00b7 Easy";
+    source.key = "2027-01-03";
+    source.earnsHint = earnsHint;
+    return source;
+}
+
+std::shared_ptr<PuzzleData> OneMovePuzzle(const std::string& groupId)
+{
+    return std::make_shared<PuzzleData>(PuzzleData::FromText(kOneMove, 0, groupId).Value());
+}
+
+TEST(GameSources, APlayedPuzzleHeadsTheBoardWithItsLabelAndCountsInItsOwnEntryOnly)
+{
+    SceneOptions options = TwoGroups();
+    options.startingHints = 0;
+    BoardScene scene(options);
+    GameManager& game = *scene.game;
+    std::vector<std::string> completedKeys;
+    game.OnPuzzleCompleted.push_back([&](const PuzzleSource& source, float) { completedKeys.push_back(source.key); });
+    struct Case {
+        bool earnsHint;
+        float time;
+        int hints;
+    };
+    int completed = 0;
+    for (const Case c : {Case{true, 50.0f, 1}, Case{false, 40.0f, 1}}) {
+        game.PlayPuzzle(OneMovePuzzle("daily"), DailySource(c.earnsHint));
+        scene.Settle();
+        EXPECT_EQ(scene.screens->CurrentScreenId(), "game");
+        EXPECT_EQ(game.ActivePuzzleDifficultyStr(), "Daily 3 Jan 2027 \u00b7 Easy");
+        EXPECT_TRUE(game.ActivePuzzleRating().has_value());
+        Complete(scene, c.time);
+        ++completed;
+        const PuzzleStatistics& daily = game.SourceStatistics().at(0);
+        EXPECT_EQ(daily.puzzlesCompleted, completed);
+        EXPECT_FLOAT_EQ(daily.minTime, c.time);
+        EXPECT_EQ(scene.currencies->GetAmount("hints"), c.hints) << "a reward already given is not given again";
+        EXPECT_EQ(std::any_cast<std::string>(scene.completePopup->lastInData[0]), "Daily 3 Jan 2027 \u00b7 Easy");
+        scene.completePopup->Hide(false);  // no next puzzle outside a group: back
+        scene.Settle();
+        EXPECT_EQ(game.ActivePuzzleData(), nullptr);
+        EXPECT_EQ(scene.screens->CurrentScreenId(), "main");
+    }
+    EXPECT_EQ(completedKeys, (std::vector<std::string>{"2027-01-03", "2027-01-03"}));
+    EXPECT_EQ(game.PuzzleGroupDatas()[0].PuzzlesCompleted(), 0);
+}
+
+TEST(GameSources, TheSourceIsSavedWithTheActivePuzzleAndOldSavesReadAsTheirGroup)
+{
+    testsupport::TempFolder folder;
+    {
+        BoardScene scene(TwoGroups(), folder.Path());
+        scene.game->PlayPuzzle(OneMovePuzzle("daily"), DailySource(false));
+        Complete(scene, 30.0f);
+        scene.completePopup->Hide(true);
+        scene.Settle();
+        scene.game->PlayPuzzle(OneMovePuzzle("daily"), DailySource(false));
+        scene.Settle();
+        scene.world.Quit();
+    }
+    {
+        BoardScene scene(TwoGroups(), folder.Path());
+        GameManager& game = *scene.game;
+        ASSERT_NE(game.ActivePuzzleData(), nullptr);
+        EXPECT_EQ(game.ActivePuzzleSource().kind, PuzzleSource::Kind::Daily);
+        EXPECT_EQ(game.ActivePuzzleSource().key, "2027-01-03");
+        EXPECT_FALSE(game.ActivePuzzleSource().earnsHint);
+        EXPECT_EQ(game.ActivePuzzleDifficultyStr(), "Daily 3 Jan 2027 \u00b7 Easy");
+        EXPECT_EQ(game.SourceStatistics().at(0).puzzlesCompleted, 1);
+        EXPECT_FLOAT_EQ(game.SourceStatistics().at(0).minTime, 30.0f);
+    }
+    // A record without a source, or with one this game does not know, is its group's puzzle.
+    for (const char* record : {"", R"({"kind": "lottery", "statsId": "x"})", R"({"kind": "daily"})"}) {
+        SCOPED_TRACE(record);
+        const PuzzleSource source = PuzzleSource::FromSave(JsonNode::Parse(record), "hard");
+        EXPECT_TRUE(source.IsGroup());
+        EXPECT_EQ(source.statsId, "hard");
+        EXPECT_TRUE(source.earnsHint);
+    }
+}

@@ -116,12 +116,14 @@ TEST_F(WholeGame, FinishingAPuzzleShowsTheSummaryAndGoesOnToTheNextOfTheGroup)
     ASSERT_NE(game.Game().ActivePuzzleData(), nullptr);
     EXPECT_EQ(game.Game().ActivePuzzleData()->groupId(), "6x6");
 
-    // The statistics screen has the result in the group's row.
+    // The statistics screen has the result in the group's row; the daily and custom puzzles' rows follow the groups'.
     game.Press(engine::Key::Escape);
     game.Tap(kMain + "stats_button");
     EXPECT_EQ(game.Screens().CurrentScreenId(), "stats");
     const engine::SceneObject& list = game.At("Canvas/screens/stats/list");
-    ASSERT_EQ(list.ChildCount(), 5u);
+    ASSERT_EQ(list.ChildCount(), 7u);
+    EXPECT_EQ(list.Child(5)->Find("name")->GetComponent<engine::Text>()->GetText(), "Daily");
+    EXPECT_EQ(list.Child(6)->Find("name")->GetComponent<engine::Text>()->GetText(), "Custom");
     EXPECT_EQ(game.TextAt("Canvas/screens/stats/list/stats_row/name"), "Easy");
     const engine::SceneObject& last = *list.Child(4);
     EXPECT_EQ(last.Find("name")->GetComponent<engine::Text>()->GetText(), "6×6");

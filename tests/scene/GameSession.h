@@ -48,6 +48,7 @@ public:
     engine::SceneObject& At(const std::string& path) const;
     std::string TextAt(const std::string& path) const;
     engine::Scene& Scene() { return scene; }
+    engine::NullBackend& Backend() { return backend; }
     game::GameManager& Game() const;
     board::PuzzleBoard& Board() const;
     ui::ScreenManager& Screens() const;

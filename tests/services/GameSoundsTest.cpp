@@ -109,8 +109,7 @@ TEST(SoundRecords, ShippedSoundsHoldTheGameIdsAndLoopingMusic)
 {
     const Result<std::vector<services::SoundRecord>> loaded = services::LoadSoundRecords(SceneFile()["sounds"]);
     ASSERT_TRUE(loaded) << loaded.Error();
-    engine::NullBackend backend;
-    const std::vector<SoundInfo> infos = services::MakeSoundInfos(loaded.Value(), backend);
+    const std::vector<SoundInfo> infos = services::MakeSoundInfos(loaded.Value());
     auto find = [&](std::string_view id) {
         return std::find_if(infos.begin(), infos.end(), [id](const SoundInfo& info) { return info.id == id; });
     };
@@ -119,7 +118,7 @@ TEST(SoundRecords, ShippedSoundsHoldTheGameIdsAndLoopingMusic)
         ASSERT_NE(info, infos.end()) << id;
         EXPECT_EQ(info->type, SoundType::SoundEffect);
         EXPECT_FALSE(info->playAndLoopOnStart);
-        EXPECT_TRUE(info->audioClip) << id;
+        EXPECT_TRUE(services::GameSounds::Recipe(info->clip)) << id;
     }
     ASSERT_NE(find(SoundIds::ButtonClick), infos.end());
     const auto music = find(SoundIds::Music);
@@ -165,3 +164,17 @@ TEST(SoundRecords, InconsistentRecordsNameTheRecordAndTheProblem)
 }
 
 }  // namespace
+
+// The music made a tone per frame is the music made at once; short effects are one part.
+TEST(GameSounds, TheMusicMadeInPartsIsTheSameClip)
+{
+    ClipRecipe recipe = GameSounds::CalmLoopRecipe();
+    EXPECT_GT(recipe.PartsLeft(), 10u);
+    while (!recipe.Done()) recipe.Step();
+    const engine::PcmBuffer inParts = recipe.Take();
+    const engine::PcmBuffer atOnce = GameSounds::CalmLoop();
+    EXPECT_EQ(inParts.sampleRate, atOnce.sampleRate);
+    EXPECT_EQ(inParts.samples, atOnce.samples);
+    EXPECT_TRUE(GameSounds::Recipe("click")->Done());
+    EXPECT_FALSE(GameSounds::Recipe("no-such-clip"));
+}

@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "services/ButtonSound.h"
+#include "services/GameSounds.h"
 #include "services/SaveManager.h"
 #include "services/SoundManager.h"
 #include "services/SoundSynth.h"
@@ -43,11 +44,11 @@ struct SoundWorld : GameWorld {
             return std::shared_ptr<const engine::AudioClip>(Backend().CreateClip(SoundSynth::Silence(seconds), name));
         };
         return {
-            {"tap", clip("tap", 0.5), SoundType::SoundEffect, false, 0.8f},
-            {"long", clip("long", 2.0), SoundType::SoundEffect, false, 1.0f},
-            {"music", clip("music", 2.0), SoundType::Music, true, 0.4f},
-            {"rain", clip("rain", 1.0), SoundType::SoundEffect, true, 0.5f},
-            {"song", clip("song", 3.0), SoundType::Music, false, 1.0f},
+            {"tap", clip("tap", 0.5), SoundType::SoundEffect, false, 0.8f, {}},
+            {"long", clip("long", 2.0), SoundType::SoundEffect, false, 1.0f, {}},
+            {"music", clip("music", 2.0), SoundType::Music, true, 0.4f, {}},
+            {"rain", clip("rain", 1.0), SoundType::SoundEffect, true, 0.5f, {}},
+            {"song", clip("song", 3.0), SoundType::Music, false, 1.0f, {}},
         };
     }
 
@@ -86,6 +87,45 @@ TEST(SoundManager, FirstRunHasBothSettingsOnAndLoopsTheStartUpSounds)
     world.RunFor(5.0f, Frame);
     EXPECT_EQ(world.PlaybackObjects().size(), 2u) << "looping sounds are never cleaned up";
     EXPECT_EQ(world.backend().ActiveVoices(), 2u);
+}
+
+// Sounds given as clip names: the start-up music is made a tone per frame, so the first frames
+// do not wait for it, and starts looping once made (unless switched off meanwhile); an effect
+// is made when first played.
+TEST(SoundManager, ClipsNamedOnlyAreMadeWhenFirstNeededTheMusicOverFrames)
+{
+    struct Case {
+        const char* name;
+        bool musicOffWhileMaking;
+    };
+    for (const Case c : {Case{"music stays on", false}, Case{"music switched off meanwhile", true}}) {
+        SCOPED_TRACE(c.name);
+        GameWorld world;
+        world.AddManager<SaveManager>();
+        auto* sounds = world.AddManagerWith<SoundManager>(std::vector<SoundInfo>{
+            {"placed", nullptr, SoundType::SoundEffect, false, 1.0f, "placed"},
+            {"music", nullptr, SoundType::Music, true, 0.4f, "calm-loop"},
+        });
+        const std::size_t parts = GameSounds::CalmLoopRecipe().PartsLeft();
+        world.Step();
+        EXPECT_TRUE(world.Backend().Plays().empty()) << "the first frame does not wait for the music";
+        EXPECT_TRUE(world.Scene().WantsFrames()) << "frames go on while the music is made";
+        sounds->Play("placed");
+        ASSERT_EQ(world.Backend().Plays().size(), 1u) << "an effect is made when first played";
+        EXPECT_EQ(world.Backend().Plays()[0].clipName, "placed");
+        if (c.musicOffWhileMaking)
+            sounds->SetSoundTypeOnOff(SoundType::Music, false);
+        world.Steps(static_cast<int>(parts) + 1);
+        if (c.musicOffWhileMaking) {
+            EXPECT_TRUE(sounds->LoopingSounds().empty());
+            sounds->SetSoundTypeOnOff(SoundType::Music, true);
+            EXPECT_EQ(sounds->LoopingSounds().size(), 1u) << "made once, started at once when switched on";
+        } else {
+            ASSERT_EQ(sounds->LoopingSounds().size(), 1u);
+        }
+        EXPECT_EQ(world.Backend().Plays().back().clipName, "calm-loop");
+        EXPECT_TRUE(world.Backend().Plays().back().loop);
+    }
 }
 
 TEST(SoundManager, OneShotIsRemovedInTheFirstFrameAfterItEnds)

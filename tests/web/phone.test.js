@@ -7,36 +7,13 @@
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
 const {serve} = require('./server');
 const {solve} = require('./solver');
+const {launch} = require('./browser');
 
 const PHONE = {width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true};
 const USER_AGENT = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36';
 const FIRST_FRAME_LIMIT_MS = 60000;
-
-function findChromium() {
-  const candidates = [process.env.CHROMIUM, 'chromium', 'chromium-browser', 'google-chrome'].filter(Boolean);
-  for (const name of candidates) {
-    if (name.includes('/')) {
-      if (fs.existsSync(name)) return name;
-      continue;
-    }
-    for (const dir of (process.env.PATH || '').split(':')) {
-      const full = path.join(dir, name);
-      if (fs.existsSync(full)) return full;
-    }
-  }
-  throw new Error('no chromium found on PATH (set CHROMIUM to the browser binary)');
-}
-
-function launch(userDataDir) {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${userDataDir}`];
-  // Chromium refuses to run as root inside its sandbox.
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({executablePath: findChromium(), headless: true, args});
-}
 
 // ---- the page's test hook
 
@@ -214,6 +191,37 @@ async function canvasPixels(page, rect) {
     return {colours: colours.size, darkShare: dark / (data.length / 4)};
   }, rect);
 }
+
+// ---- the site's files
+
+// The libraries linked into the wasm (those the build took from its own prefix) and the fonts
+// in the data package, by name.
+function bundledPieces(siteDir) {
+  const ninja = fs.readFileSync(path.join(siteDir, '..', 'game', 'build.ninja'), 'utf8');
+  const libraries = [...new Set([...ninja.matchAll(/\/prefix\/lib\/lib(\w+)\.a\b/g)].map((m) => m[1]))];
+  const script = fs.readFileSync(path.join(siteDir, 'sudoku.js'), 'utf8');
+  const fonts = [...new Set([...script.matchAll(/"filename":"[^"]*\/([^"/]+\.ttf)"/g)].map((m) => m[1]))];
+  return {libraries, fonts};
+}
+
+// A copy of the site as the next deploy: the same game with its wasm changed (a custom
+// section at the end, which the game ignores) and a new version in the service worker.
+function nextVersion(siteDir, dir) {
+  fs.cpSync(siteDir, dir, {recursive: true});
+  const name = Buffer.from('next-version');
+  const payload = Buffer.concat([Buffer.from([name.length]), name, Buffer.from(String(Date.now()))]);
+  fs.appendFileSync(path.join(dir, 'sudoku.wasm'), Buffer.concat([Buffer.from([0, payload.length]), payload]));
+  const sw = path.join(dir, 'sw.js');
+  const text = fs.readFileSync(sw, 'utf8');
+  const version = /const VERSION = '([^']+)'/.exec(text)[1];
+  fs.writeFileSync(sw, text.replace(`'${version}'`, `'${version}-next'`));
+  return {version: `${version}-next`, wasmBytes: fs.statSync(path.join(dir, 'sudoku.wasm')).size};
+}
+
+const updateNotice = (d) => {
+  const o = d.objects.find((x) => x.path === 'Canvas/update_notice/panel/text');
+  return o && visible(o) ? o : null;
+};
 
 // ---- the run
 
@@ -429,6 +437,23 @@ async function main() {
       await waitForScene(page, 'the main screen offline', mainShown);
     });
 
+    await step('the third-party notices are on the site, offline too, for each library in the wasm and each font', async () => {
+      const notices = await page.evaluate(async () => {
+        const response = await fetch('THIRD-PARTY-NOTICES.txt');
+        return response.ok ? response.text() : '';
+      });
+      const headings = notices.split('\n').filter((line, i, lines) => i > 0 && /^=+$/.test(lines[i - 1])).join('\n');
+      const {libraries, fonts} = bundledPieces(siteDir);
+      assert.ok(libraries.length >= 4 && fonts.length >= 2, JSON.stringify({libraries, fonts}));
+      for (const library of libraries) {
+        assert.match(headings, new RegExp(`^${library} \\S`, 'im'), `no entry for ${library} in:\n${headings}`);
+      }
+      for (const font of fonts) assert.ok(headings.includes(font), `no entry for ${font} in:\n${headings}`);
+      assert.match(headings, /^Emscripten runtime/m);
+      assert.match(notices, /Portions of this software are copyright \(C\) \d{4} The FreeType Project/);
+      assert.match(notices, /^License: zlib/im);
+    });
+
     await step('no script errors on the page', async () => {
       assert.deepStrictEqual(problems, []);
     });
@@ -489,6 +514,55 @@ async function main() {
       await whileHidden(browser, privateTab, async () => assert.strictEqual(await readSave(privateTab), ''));
       assert.strictEqual((await notices()).length, 1);
       await privateTab.close();
+    });
+
+    await step('a new version served with max-age headers arrives, and the game says so once on the main screen', async () => {
+      const deploys = fs.mkdtempSync(path.join(require('os').tmpdir(), 'sudoku-deploys-'));
+      const first = path.join(deploys, 'first');
+      fs.cpSync(siteDir, first, {recursive: true});
+      const host = await serve(first, {cacheControl: 'public, max-age=86400'});
+      const tab = await browser.newPage();
+      try {
+        await tab.emulate({viewport: PHONE, userAgent: USER_AGENT});
+        await tab.goto(host.url);
+        await waitForGame(tab);
+        await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+        await waitForScene(tab, 'the main screen', mainShown);
+        assert.strictEqual(updateNotice(await dumpScene(tab)), null, 'no notice on the first visit');
+
+        const next = nextVersion(first, path.join(deploys, 'next'));
+        host.publish(path.join(deploys, 'next'));
+        // The reload is served by the old version; the worker meanwhile installs the new one.
+        await tab.reload();
+        await waitForGame(tab);
+        await tab.evaluate(() => { window.sameDocument = true; });
+        await waitForScene(tab, 'the update notice on the main screen', (d) => mainShown(d) && updateNotice(d), 30000);
+        await new Promise((r) => setTimeout(r, 400));
+        await tab.screenshot({path: path.join(shotsDir, 'update-notice.png')});
+        // The old version's cache goes once the new worker has finished taking over.
+        await tab.waitForFunction(async (version) => {
+          const names = await caches.keys();
+          return names.length === 1 && names[0] === 'sudoku-' + version;
+        }, {timeout: 10000}, next.version);
+        const cached = await tab.evaluate(async (version) => {
+          const wasm = await (await caches.open('sudoku-' + version)).match('sudoku.wasm');
+          return {wasmBytes: wasm ? (await wasm.arrayBuffer()).byteLength : 0};
+        }, next.version);
+        assert.strictEqual(cached.wasmBytes, next.wasmBytes, 'the new cache holds the new wasm, not the HTTP cache\'s');
+        await new Promise((r) => setTimeout(r, 1000));
+        assert.ok(await tab.evaluate(() => window.sameDocument === true), 'the page did not reload by itself');
+
+        // The next start runs the new version, with nothing more to tell.
+        await tab.reload();
+        await waitForGame(tab);
+        await waitForScene(tab, 'the main screen of the new version', mainShown);
+        await new Promise((r) => setTimeout(r, 1500));
+        assert.strictEqual(updateNotice(await dumpScene(tab)), null, 'told once');
+      } finally {
+        await tab.close();
+        await host.close();
+        fs.rmSync(deploys, {recursive: true, force: true});
+      }
     });
   } catch (error) {
     failed = true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "creator/CreatorRecipe.h"
 #include "creator/RatingRange.h"
 
 // What one sudoku-maker run is asked to make.
@@ -26,10 +27,7 @@ struct MakerOptions {
     // Search steps each puzzle may take (SudokuCreatorWorker::StepBudget); 0: no limit.
     long long budget = DefaultBudget;
 
-    // Ten times what the slowest shipped recipe (tier 3, about one attempt in a hundred
-    // rated there) took for its hardest puzzle of a hundred; a request that cannot be met
-    // spends it in seconds.
-    static constexpr long long DefaultBudget = 20'000'000;
+    static constexpr long long DefaultBudget = creator::CreatorRecipe::DefaultBudget;
 
     int BoardSize() const { return boxRows * boxCols; }
 };

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "PuzzleTextWriter.h"
+#include "creator/PuzzleTextWriter.h"
 #include "creator/DifficultyRater.h"
 #include "puzzle/PuzzleText.h"
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "engine/Files.h"
+#include "core/FileReplace.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ namespace {
 // replaced, not written through). A failure leaves only whole puzzle files behind.
 std::optional<std::string> WriteWhole(const std::filesystem::path& path, const std::string& text)
 {
-    const std::string problem = engine::Files::ReplaceFile(path, text);
+    const std::string problem = core::ReplaceFileAtomically(path, text);
     if (!problem.empty()) {
         return problem;
     }

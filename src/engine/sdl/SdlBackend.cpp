@@ -10,7 +10,9 @@
 #include "engine/Scene.h"
 #include "engine/sdl/Screenshot.h"
 #ifdef __EMSCRIPTEN__
+#include "engine/sdl/WebClipboard.h"
 #include "engine/sdl/WebPersistentFolder.h"
+#include "engine/sdl/WebTheme.h"
 #endif
 
 using namespace core;
@@ -75,11 +77,16 @@ SdlBackend::SdlBackend(const SdlBackendSettings& settings)
     audio = std::make_unique<SdlAudio>(session->AudioWanted(), *clock);
     translator = std::make_unique<SdlEventTranslator>(*window);
     injector = std::make_unique<SdlEventInjector>(*window);
-    dataPath = settings.dataDir.empty() ? PreferencePath() : settings.dataDir;
+    dataPath = DataFolderFor(settings);
     wakeEvent = SDL_RegisterEvents(1);
     offscreen = settings.headless;
     Log::Info("[SdlBackend] frames through {0}, {1}x{2} pixels, audio {3}", window->PresenterName(),
               window->PixelWidth(), window->PixelHeight(), audio->HasDevice() ? SDL_GetCurrentAudioDriver() : "off");
+}
+
+std::filesystem::path SdlBackend::DataFolderFor(const SdlBackendSettings& settings)
+{
+    return settings.dataDir.empty() ? PreferencePath() : settings.dataDir;
 }
 
 // Members go in reverse order of making: voices are the scene's, gone before this.
@@ -169,6 +176,24 @@ double SdlBackend::SecondsUntilStepDue() const
     if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
         return 0.0;
     return std::max(0.0, idleUntil - clock->MonotonicSeconds());
+}
+
+void SdlBackend::SetPageColor(Color color)
+{
+#ifdef __EMSCRIPTEN__
+    WebTheme::ShowPageColor(color);
+#else
+    (void)color;
+#endif
+}
+
+std::optional<bool> SdlBackend::SystemPrefersDark() const
+{
+#ifdef __EMSCRIPTEN__
+    return WebTheme::SystemPrefersDark();
+#else
+    return std::nullopt;
+#endif
 }
 
 Rect SdlBackend::SafeArea() const
@@ -426,6 +451,56 @@ void SdlBackend::WriteLog(LogLevel level, std::string_view message)
         priority = SDL_LOG_PRIORITY_ERROR;
     const std::string line(message);
     SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, priority, "%s", line.c_str());
+}
+
+std::string SdlBackend::ClipboardText()
+{
+    if (SDL_HasClipboardText() != SDL_TRUE)
+        return {};
+    char* text = SDL_GetClipboardText();
+    std::string result = text != nullptr ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+// The browser reads its clipboard only with the player's leave, and later: the page then
+// hands the text in as a paste (WebClipboard).
+void SdlBackend::AskForClipboardText()
+{
+#ifdef __EMSCRIPTEN__
+    WebClipboard::AskForText();
+#endif
+}
+
+bool SdlBackend::SetClipboardText(std::string_view text)
+{
+    const std::string copy(text);
+#ifdef __EMSCRIPTEN__
+    WebClipboard::Write(copy);
+#endif
+    if (SDL_SetClipboardText(copy.c_str()) != 0) {
+        Log::Warning("[SdlBackend] The clipboard took no text: {0}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::string SdlBackend::ShareLinkBase() const
+{
+#ifdef __EMSCRIPTEN__
+    return WebClipboard::PageAddress();
+#else
+    return {};
+#endif
+}
+
+bool SdlBackend::ShareText(std::string_view text)
+{
+#ifdef __EMSCRIPTEN__
+    if (WebClipboard::Share(std::string(text)))
+        return true;
+#endif
+    return SetClipboardText(text);
 }
 
 }  // namespace engine::sdl

@@ -63,6 +63,9 @@ public:
     // not Ok must not be used further.
     bool Ok() const { return error.empty(); }
     const std::string& Error() const { return error; }
+    // The persistent-data folder a backend with these settings uses (dataDir, else the
+    // per-user preference folder), without opening anything.
+    static std::filesystem::path DataFolderFor(const SdlBackendSettings& settings);
 
     // Draws the scene now and writes that frame as a PNG before showing it.
     bool Screenshot(Scene& scene, const std::string& path);
@@ -90,6 +93,15 @@ public:
     void WaitEvents(std::vector<Event>& out, double timeoutSeconds) override;
     void Wake() override;
     bool PacesFrames() const override { return window->HasVsync(); }
+    bool NewVersionReady() const override { return newVersionReady; }
+    // The page has a newer version ready (browser build).
+    void MarkNewVersionReady() { newVersionReady = true; }
+    // A page's colours in the browser. SDL 2.26 tells no desktop theme, so none there.
+    void SetPageColor(Color color) override;
+    std::optional<bool> SystemPrefersDark() const override;
+#ifdef __EMSCRIPTEN__
+    bool RunsThreads() const override { return false; }
+#endif
     void BeginFrame(Color clearColor) override;
     void FillRect(const FillRectCommand& command) override;
     void OutlineRect(const OutlineRectCommand& command) override;
@@ -103,6 +115,11 @@ public:
     const Clock& GetClock() const override { return *clock; }
     std::filesystem::path PersistentDataPath() const override { return dataPath; }
     void WriteLog(core::LogLevel level, std::string_view message) override;
+    std::string ClipboardText() override;
+    void AskForClipboardText() override;
+    bool SetClipboardText(std::string_view text) override;
+    bool ShareText(std::string_view text) override;
+    std::string ShareLinkBase() const override;
 
 private:
     void TranslateQueued(std::vector<Event>& out);
@@ -149,6 +166,7 @@ private:
     bool repaintAll = true;
     PixelBox lastRepainted;
     std::uint64_t framesPresented = 0;
+    bool newVersionReady = false;
     std::optional<std::string> screenshotPath;
     bool screenshotSaved = false;
 };

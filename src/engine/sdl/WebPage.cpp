@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/AccessibilityTree.h"
 #include "engine/FrameLoop.h"
 #include "engine/Scene.h"
 #include "engine/SceneDump.h"
@@ -28,6 +31,10 @@ struct Running {
     bool backPending = false;
     bool done = false;
     std::string dump;
+    // The accessible tree last given to the page, and the nodes the page asked to activate
+    // since the last frame.
+    std::string accessibleTree;
+    std::vector<std::uint64_t> activations;
 };
 
 // Made once by Start; the page never ends the program, so it is never freed.
@@ -38,6 +45,28 @@ EM_JS(void, PageFirstFrameDrawn, (), { Module['sudokuPage'].firstFrameDrawn(); }
 EM_JS(void, PageRearmBack, (), { Module['sudokuPage'].armBack(); });
 EM_JS(void, PageGameQuit, (), { Module['sudokuPage'].gameQuit(); });
 EM_JS(void, PageFlush, (), { Module['sudokuPage'].flush(); });
+EM_JS(void, PageMirror, (const char* tree), { Module['sudokuMirror'].update(JSON.parse(UTF8ToString(tree))); });
+
+// The page's presses and focus moves, in the frame after they happened (the scene changes
+// only inside frames), before the frame's own input.
+void RunActivations()
+{
+    const std::vector<std::uint64_t> pending = std::move(running->activations);
+    running->activations.clear();
+    for (const std::uint64_t id : pending) {
+        AccessibilityTree::Activate(running->scene, id);
+    }
+}
+
+void MirrorAccessibleTree()
+{
+    std::string tree = AccessibilityTree::Json(running->scene);
+    if (tree == running->accessibleTree)
+        return;
+    running->accessibleTree = std::move(tree);
+    PageMirror(running->accessibleTree.c_str());
+}
+
 
 void Leave()
 {
@@ -50,7 +79,10 @@ void Leave()
 
 void RunStep()
 {
+    RunActivations();
     const bool more = running->loop.Step();
+    if (more)
+        MirrorAccessibleTree();
     if (!running->hookInstalled && running->backend.FramesPresented() > 0) {
         running->hookInstalled = true;
         PageFirstFrameDrawn();
@@ -103,16 +135,23 @@ void PauseFramesFor(double seconds)
 // Shorter idle waits are not worth stopping the frames for.
 constexpr double kPauseFramesAfter = 0.05;
 
+// The backend knows of waiting input and audio deadlines; the loop knows whether the frame
+// just run started something (input that began a tween wants its next frame at once).
+double SecondsUntilStepDue()
+{
+    return std::min(running->backend.SecondsUntilStepDue(), running->loop.SecondsUntilNextFrame());
+}
+
 void AnimationFrame()
 {
     if (running == nullptr || running->done)
         return;
-    if (running->backend.SecondsUntilStepDue() > 0.0)
+    if (SecondsUntilStepDue() > 0.0)
         return;
     RunStep();
     if (running->done)
         return;
-    const double idle = running->backend.SecondsUntilStepDue();
+    const double idle = SecondsUntilStepDue();
     if (idle > kPauseFramesAfter)
         PauseFramesFor(idle);
 }
@@ -121,7 +160,7 @@ void AnimationFrame()
 
 void WebPage::Start(SdlBackend& backend, Scene& scene, FrameLoop& loop, std::function<void(int exitCode)> finished)
 {
-    running = std::make_unique<Running>(Running{backend, scene, loop, std::move(finished), false, false, false, {}});
+    running = std::make_unique<Running>(Running{backend, scene, loop, std::move(finished), false, false, false, {}, {}, {}});
     // 0 frames per second: the browser's animation frames; no simulated infinite loop, so
     // main returns and the runtime stays alive.
     SDL_AddEventWatch(&ResumeOnEvent, nullptr);
@@ -152,6 +191,28 @@ EMSCRIPTEN_KEEPALIVE void sudoku_back_pressed()
         return;
     running->backend.Injector().Key("Escape", false, false, false);
     running->backPending = true;
+}
+
+// The service worker has a newer version of the site ready for the next start: the game says
+// so on its home screen (UpdateNotice), in the next frame.
+EMSCRIPTEN_KEEPALIVE void sudoku_update_ready()
+{
+    using engine::sdl::running;
+    if (running == nullptr || running->done)
+        return;
+    running->backend.MarkNewVersionReady();
+    engine::sdl::ResumeFrames();
+}
+
+// A press on a node of the accessible tree, or the focus on a grid cell (AccessibleMirror.js):
+// run in the next frame, which this wakes.
+EMSCRIPTEN_KEEPALIVE void sudoku_accessible_activate(double id)
+{
+    using engine::sdl::running;
+    if (running == nullptr || running->done)
+        return;
+    running->activations.push_back(static_cast<std::uint64_t>(id));
+    running->backend.Wake();
 }
 
 // The scene as the native --dump-scene writes it (window pixels); WebPage.js converts it to

@@ -24,11 +24,14 @@ class SdlBackend;
 // - back: the history's back step (a phone's back button) is the game's back key; when the
 //   game quits on it, the page goes back in history, as the app would close;
 // - safe area: the CSS env(safe-area-inset-*) insets (read for WebCanvas);
+// - updates: when the service worker has taken a newer version of the site, the backend
+//   answers NewVersionReady (the game tells the player; it never reloads by itself);
 // - the test hook window.sudoku (dumpScene, readSave), set once the first frame is drawn.
 class WebPage {
 public:
     // Starts the animation frames (see FrameRunner.h); returns at once.
     static void Start(SdlBackend& backend, Scene& scene, FrameLoop& loop, std::function<void(int exitCode)> finished);
+
 };
 
 }  // namespace engine::sdl

@@ -1,13 +1,16 @@
 // Keeps every file of the site, so the game starts with no network after one visit. The
-// build writes the file list and a version that changes with any file's contents; a new
-// version installs beside the old one and takes over at the next start.
+// build writes the file list and a version made from the files' contents, so it changes
+// exactly when a file does; a new version installs beside the old one and takes over at
+// once, while a page already running keeps the game it loaded until the player restarts.
+// The files are fetched past the browser's HTTP cache: a host that sends max-age would
+// otherwise hand the new version's cache the old files.
 'use strict';
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
 const CACHE = 'sudoku-' + VERSION;
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((file) => new Request(file, {cache: 'reload'})))).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

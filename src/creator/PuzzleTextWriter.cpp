@@ -1,6 +1,6 @@
-#include "PuzzleTextWriter.h"
+#include "creator/PuzzleTextWriter.h"
 
-using namespace creator;
+namespace creator {
 
 std::string FormatPuzzleText(int seed, int boxRows, int boxCols, const NumberGrid& solved, const NumberGrid& unsolved)
 {
@@ -13,3 +13,5 @@ std::string FormatPuzzleText(int seed, int boxRows, int boxCols, const NumberGri
     }
     return text;
 }
+
+}  // namespace creator

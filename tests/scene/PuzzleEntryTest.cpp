@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameSession.h"
+#include "engine/Backend.h"
+#include "game/GameManager.h"
+#include "puzzle/PuzzleData.h"
+#include "support/TempFolder.h"
+#include "ui/PuzzleEntryScreen.h"
+#include "ui/ScreenManager.h"
+
+using scenetest::GameSession;
+
+namespace {
+
+const std::string kEntry = "Canvas/screens/enter_puzzle/";
+const std::string Seventeen =
+    "000000010400000000020000000000050407008000300001090000300400200050100000000806000";
+
+// The puzzle as a player copies it from a web page: rows on lines, dots for empty cells.
+std::string AsRows(const std::string& text)
+{
+    std::string rows;
+    for (std::size_t r = 0; r < 9; ++r) {
+        for (const char c : text.substr(r * 9, 9)) rows += c == '0' ? '.' : c;
+        rows += "\n";
+    }
+    return rows;
+}
+
+class PuzzleEntry : public ::testing::Test {
+protected:
+    testsupport::TempFolder folder;
+    GameSession game{folder.Path()};
+
+    void PasteOnTheEntryPage(const std::string& text)
+    {
+        game.Scene().GetBackend().SetClipboardText(text);
+        if (game.Screens().CurrentScreenId() != ui::PuzzleEntryScreen::ScreenId)
+            game.Tap("Canvas/screens/main/enter_puzzle_button");
+        game.Tap(kEntry + "paste_button");
+    }
+    std::string Clipboard() { return game.Scene().GetBackend().ClipboardText(); }
+};
+
+TEST_F(PuzzleEntry, APastedPuzzleIsRatedBeforePlayAndPlaysAsCustom)
+{
+    PasteOnTheEntryPage(AsRows(Seventeen));
+    EXPECT_EQ(game.Screens().CurrentScreenId(), "enter_puzzle");
+    EXPECT_EQ(game.TextAt(kEntry + "status"), "Easy \u00b7 score 85 \u00b7 hardest step: Hidden single");
+    EXPECT_EQ(game.TextAt(kEntry + "board/cells/cell_0_7/digit"), "1");
+    EXPECT_EQ(game.TextAt(kEntry + "action_button/label"), "Play");
+
+    game.Tap(kEntry + "action_button");
+    EXPECT_EQ(game.Screens().CurrentScreenId(), "game");
+    EXPECT_EQ(game.TextAt("Canvas/screens/game/difficulty"), "Custom \u00b7 Easy \u00b7 85");
+    game.SolveByTaps(80 - 17);  // one move, by taps
+    const puzzle::PuzzleData& played = *game.Game().ActivePuzzleData();
+    EXPECT_EQ(played.GetNumber(0, 0), played.GetCorrectNumber(0, 0));
+
+    game.Tap("Canvas/screens/game/settings_button");
+    game.Tap("Canvas/popups/game_settings/panel/share_puzzle_button");
+    EXPECT_EQ(Clipboard(), Seventeen + "\n#p=" + Seventeen);
+    EXPECT_EQ(game.TextAt("Canvas/popups/game_settings/panel/share_puzzle_button/label"), "Puzzle copied");
+}
+
+// A puzzle that cannot be played says why, and Check or Play leaves the player on the page.
+TEST_F(PuzzleEntry, APuzzleThatCannotBePlayedIsNamedAndNothingStarts)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"5" + Seventeen.substr(1, 8) + "5" + Seventeen.substr(10), "Two 5s in column 1"},
+        {std::string(81, '.'), "This puzzle has more than one solution."},
+        {Seventeen.substr(0, 40) + "x" + Seventeen.substr(41),
+         "The text holds \"x\", which is not a digit. Use 1\u20139 for a given and 0, . or - for an empty cell."},
+    };
+    for (const auto& [text, message] : cases) {
+        PasteOnTheEntryPage(text);
+        EXPECT_EQ(game.TextAt(kEntry + "status"), message) << text;
+        game.Tap(kEntry + "action_button");
+        EXPECT_EQ(game.TextAt(kEntry + "action_button/label"), "Check") << text;
+        EXPECT_EQ(game.Screens().CurrentScreenId(), "enter_puzzle") << text;
+    }
+    EXPECT_EQ(game.Game().ActivePuzzleData(), nullptr);
+}
+
+// Typed by taps: a clash is named as soon as it is typed, and a typed puzzle is checked the
+// same way as a pasted one.
+TEST_F(PuzzleEntry, TypedGivensAreCheckedAsTheyAreTyped)
+{
+    game.Tap("Canvas/screens/main/enter_puzzle_button");
+    game.Tap(kEntry + "size_button");
+    EXPECT_EQ(game.TextAt(kEntry + "size_button/label"), "9\u00d79");
+    const std::string six = "060000013004300001000200031060002010";
+    for (int k = 0; k < 36; ++k) {
+        if (six[static_cast<std::size_t>(k)] == '0')
+            continue;
+        game.Tap(kEntry + "board/cells/cell_" + std::to_string(k / 6) + "_" + std::to_string(k % 6));
+        game.Tap(kEntry + "number_pad/number_" + std::string(1, six[static_cast<std::size_t>(k)]));
+    }
+    game.Tap(kEntry + "action_button");
+    EXPECT_EQ(game.TextAt(kEntry + "status").rfind("Easy \u00b7 score ", 0), 0u) << game.TextAt(kEntry + "status");
+
+    game.Tap(kEntry + "board/cells/cell_0_0");
+    game.Tap(kEntry + "number_pad/number_6");
+    EXPECT_EQ(game.TextAt(kEntry + "status"), "Two 6s in row 1");
+    EXPECT_EQ(game.TextAt(kEntry + "action_button/label"), "Check");
+}
+
+TEST_F(PuzzleEntry, AFinishedPuzzleSharesItsResultLine)
+{
+    PasteOnTheEntryPage(Seventeen);
+    game.Tap(kEntry + "action_button");
+    // The clock held, so that the taps take no time of it.
+    game.Game().ActivePuzzleData()->SetElapsedTime(754.0f);
+    game.Game().SetIsPaused(true);
+    game.SolveByTaps();
+    ASSERT_EQ(game.TopPopupId(), "puzzle_complete");
+    game.Tap("Canvas/popups/puzzle_complete/panel/share_result_button");
+    EXPECT_EQ(Clipboard(), "Sudoku \u00b7 Custom \u00b7 Easy \u00b7 12:34 \u00b7 no hints");
+}
+
+}  // namespace
