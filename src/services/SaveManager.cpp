@@ -74,7 +74,8 @@ SaveManager::TextCheck SaveManager::CheckSaveText(std::string_view text)
     }
     JsonNode parsed = JsonNode::Parse(text, check.repeatedKey);
     if (!parsed.IsObject()) {
-        check.problem = parsed.IsNone() ? "not JSON" : "not a JSON object";
+        check.notAnObject = !parsed.IsNone();
+        check.problem = check.notAnObject ? "not a JSON object" : "not JSON";
         return check;
     }
     check.save = parsed;
