@@ -2,6 +2,9 @@
 // reader gives options that hold together or an exit code; a file option never comes back
 // empty, which would quietly mean "none".
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,8 +13,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static bool quiet = std::freopen("/dev/null", "w", stderr) != nullptr && std::freopen("/dev/null", "w", stdout);
-    (void)quiet;
     std::vector<std::string> arguments = SplitArguments(data, size);
     arguments.front() = "sudoku";
     std::vector<char*> argv;
@@ -19,7 +20,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
+    // The reader prints its usage errors (and --help) for every input: silenced around the
+    // call only, so the fuzzer's own reports still reach the log.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    static const int null = ::open("/dev/null", O_WRONLY);
+    const int savedOut = ::dup(1);
+    const int savedErr = ::dup(2);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
     const app::ParsedOptions parsed = app::ParseAppOptions(static_cast<int>(arguments.size()), argv.data());
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::dup2(savedOut, 1);
+    ::dup2(savedErr, 2);
+    ::close(savedOut);
+    ::close(savedErr);
     if (!parsed.options) {
         return 0;
     }
