@@ -30,6 +30,9 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlEventInjector.h"
 #include "engine/sdl/TextPainter.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/sdl/WebTransfer.h"
+#endif
 #include "services/WorkerBehaviour.h"
 #include "game/CustomPuzzle.h"
 #include "ui/PuzzleEntryScreen.h"
@@ -211,10 +214,16 @@ int RunGame(const AppOptions& options)
     run->scene = std::make_unique<engine::Scene>(*run->backend);
     if (!BuildScene(*run->scene, run->options, plan.Value()))
         return kStartFailed;
-    // Shown with its rating in the first frame, after the screens have shown their home screen.
-    if (!options.puzzleText.empty()) {
+    // Shown with its rating in the first frame, after the screens have shown their home screen;
+    // in a browser, a "#p=" link's puzzle, whose problems the page itself tells.
+    std::string openedPuzzle = options.puzzleText;
+#ifdef __EMSCRIPTEN__
+    if (openedPuzzle.empty())
+        openedPuzzle = engine::sdl::WebTransfer::TakeLinkedPuzzle();
+#endif
+    if (!openedPuzzle.empty()) {
         services::InvokeOnMainThread::CreateInstance();
-        services::InvokeOnMainThread::Action([text = options.puzzleText](std::any) { ui::PuzzleEntryScreen::OpenWith(text); },
+        services::InvokeOnMainThread::Action([openedPuzzle](std::any) { ui::PuzzleEntryScreen::OpenWith(openedPuzzle); },
                                              {});
     }
     run->hooks = std::make_unique<DriverHooks>(run->options, *run->backend, *run->scene, run->script, startedAt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -107,6 +108,30 @@ public:
     // The address a shared link starts with (a browser's page, without its fragment); "" where
     // the game has no address of its own.
     virtual std::string ShareLinkBase() const { return {}; }
+
+    // --- files the player takes along, and the platform's hold on the game's own
+    // Offers text as a file to keep (a browser's download). False where there is no such
+    // thing: the game then writes the file itself.
+    virtual bool OfferDownload(std::string_view fileName, std::string_view text)
+    {
+        (void)fileName;
+        (void)text;
+        return false;
+    }
+    // Asks the player for a file (a browser's file chooser); its text arrives through `done`
+    // in a later frame, if the player picks one. False where there is no chooser.
+    virtual bool AskForFile(std::function<void(std::string text)> done)
+    {
+        (void)done;
+        return false;
+    }
+    // Starts the game again from its files (a browser reloads its page). False where it cannot.
+    virtual bool Restart() { return false; }
+    // Asks that the game's files are never cleared to free space (a browser's persistent
+    // storage); the answer shows in StorageStatus.
+    virtual void RequestPersistentStorage() {}
+    // A line for the settings about that hold; "" where it does not apply.
+    virtual std::string StorageStatus() const { return {}; }
 };
 
 }  // namespace engine

@@ -71,9 +71,11 @@ std::string Quoted(const std::filesystem::path& path)
 }
 
 // Reads the open regular file to its end, at most `maxBytes`.
-Files::ReadOutcome ReadOpenFile(int fd, const std::filesystem::path& path, std::uintmax_t maxBytes)
+Files::ReadOutcome ReadOpenFile(int fd, const std::filesystem::path& path, std::uintmax_t maxBytes,
+                                std::size_t expectedBytes)
 {
     Files::ReadOutcome outcome;
+    outcome.text.reserve(expectedBytes);
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -122,7 +124,7 @@ Files::ReadOutcome Files::ReadRegularFile(const std::filesystem::path& path, std
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         outcome = ReadFailed(ReadFailure::NotRegularFile, Quoted(path) + " is not a regular file");
     } else {
-        outcome = ReadOpenFile(fd, path, maxBytes);
+        outcome = ReadOpenFile(fd, path, maxBytes, static_cast<std::size_t>(opened.st_size));
     }
     ::close(fd);
     return outcome;

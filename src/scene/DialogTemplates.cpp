@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
+#include "game/ProgressTransfer.h"
 #include "game/PuzzleSharing.h"
 #include "scene/UiKit.h"
 #include "services/ButtonSound.h"
@@ -216,6 +217,35 @@ ToggleSlider* BuildToggle(SceneObject& object, float handleSeconds)
     return toggle;
 }
 
+namespace {
+
+// Export and import side by side above the popup's last button, and the line that says how
+// they went (and whether the browser keeps the game's files) above them.
+void AddProgressTransfer(SceneObject& panel)
+{
+    SceneObject* area = UiKit::Place(panel, "progress", Bottom, {RowWidth, 280.0f}, {0.0f, 214.0f});
+    auto* transfer = area->AddComponent<game::ProgressTransfer>();
+    transfer->statusText = UiKit::Write(*UiKit::Place(*area, "status", Top, {RowWidth, 120.0f}), "", 34.0f,
+                                        "text_secondary");
+    transfer->statusText->SetWrap(true);
+    const float half = (RowWidth - 24.0f) / 2.0f;
+    SceneObject* exportButton = UiKit::TextButton(*area, "export_button", "Export progress", "surface_alt",
+                                                  "text_primary", Bottom, {half, 124.0f}, {-(half + 24.0f) / 2.0f, 0.0f});
+    SceneObject* importButton = UiKit::TextButton(*area, "import_button", "Import progress", "surface_alt",
+                                                  "text_primary", Bottom, {half, 124.0f}, {(half + 24.0f) / 2.0f, 0.0f});
+    engine::Ref<game::ProgressTransfer> target = transfer;
+    UiKit::OnClick(*exportButton, [target] {
+        if (game::ProgressTransfer* live = target.Get())
+            live->Export();
+    });
+    UiKit::OnClick(*importButton, [target] {
+        if (game::ProgressTransfer* live = target.Get())
+            live->Import();
+    });
+}
+
+}  // namespace
+
 SceneObject* BuildFrame(SceneObject& object, Popup& popup, Vec2 panelSize, float seconds)
 {
     SceneObject* overlay = UiKit::Fill(object, "overlay");
@@ -307,7 +337,7 @@ SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, co
                                   const std::vector<std::string>& themeNames)
 {
     auto* popup = AddPopup<SettingsPopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1084.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1384.0f}, timing.popupSeconds);
     AddTitle(panel, "Settings", -60.0f);
     popup->musicToggle = AddSwitchRow(panel, "music", {"\u266B", "Music", ""}, -180.0f, 124.0f, timing.toggleSeconds);
     popup->soundToggle =
@@ -315,6 +345,7 @@ SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, co
     AddThemeChoice(panel, -470.0f, themeNames);
     popup->followSystemToggle = AddSwitchRow(panel, "follow_system", {"", "Theme: follow the system", ""}, -702.0f,
                                              124.0f, timing.toggleSeconds);
+    AddProgressTransfer(panel);
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
     return popup;
 }

@@ -301,6 +301,10 @@ bool SaveManager::Save()
         Log::Error("[SaveManager] Save: the save manager is not in a scene; nothing written");
         return false;
     }
+    if (savesHeld) {
+        Log::Info("[SaveManager] Save: the file was replaced from outside; nothing is written until the next start");
+        return false;
+    }
     if (ReportedPathInTheWay(path) || UnreadableFileInTheWay(path) || !DamagedFileIsSafe(path) ||
         !UnknownSectionsAreSafe(path)) {
         return false;

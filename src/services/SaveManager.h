@@ -92,6 +92,11 @@ public:
 
     // Writes the file now (the pause and exit hooks call it). False when nothing was written.
     bool Save();
+    // After the file was replaced from outside (a progress import) while the game runs: the
+    // game's state in memory is older than the file, so nothing is written again until the
+    // next start reads it.
+    void HoldSavesUntilRestart() { savesHeld = true; }
+    bool SavesHeld() const { return savesHeld; }
 
     // The persistent-data folder followed by "/save.json"; empty when not in a scene.
     std::filesystem::path SaveFilePath() const;
@@ -135,6 +140,7 @@ private:
     std::vector<SaveProblem> problems;
     // The orderly quit's save has run; destruction writes nothing more.
     bool quitSaveRan = false;
+    bool savesHeld = false;
 };
 
 }  // namespace services

@@ -192,6 +192,40 @@ async function canvasPixels(page, rect) {
   }, rect);
 }
 
+// ---- timing of what the player sees
+
+// Installed before the page's scripts: the time of every copy of game pixels into the canvas
+// and of every touch end, on the page's clock.
+function recordPaints() {
+  window.paintTimes = [];
+  window.touchEndTimes = [];
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    window.paintTimes.push(performance.now());
+    return put.apply(this, args);
+  };
+  document.addEventListener('touchend', (event) => window.touchEndTimes.push(event.timeStamp), true);
+}
+
+// After the last touch end: the milliseconds to the first frame drawn, and the longest wait
+// for a frame (from the tap or the frame before) during the 300 ms that follow, while a slide
+// or a zoom runs. A frame loop that goes on sleeping after the tap shows as a long wait.
+async function framesAfterTap(page) {
+  await new Promise((done) => setTimeout(done, 400));
+  return page.evaluate(() => {
+    const tapped = window.touchEndTimes[window.touchEndTimes.length - 1];
+    const times = [0].concat(window.paintTimes.filter((t) => t > tapped && t < tapped + 300).map((t) => t - tapped));
+    let longest = 300 - times[times.length - 1];
+    for (let i = 1; i < times.length; ++i) longest = Math.max(longest, times[i] - times[i - 1]);
+    return {first: times.length > 1 ? times[1] : Infinity, longestWait: longest};
+  });
+}
+
+const pageColour = (page) => page.evaluate(() => ({
+  meta: document.querySelector('meta[name="theme-color"]').getAttribute('content'),
+  background: getComputedStyle(document.body).backgroundColor,
+}));
+
 // ---- the site's files
 
 // The libraries linked into the wasm (those the build took from its own prefix) and the fonts
@@ -249,6 +283,7 @@ async function main() {
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
   await page.emulate({viewport: PHONE, userAgent: USER_AGENT});
+  await page.evaluateOnNewDocument(recordPaints);
   const shot = (name) => page.screenshot({path: path.join(shotsDir, name)});
 
   let solution;
@@ -295,6 +330,20 @@ async function main() {
       assert.ok(pixels.colours > 20, `only ${pixels.colours} colours`);
     });
 
+    await step('a screen change draws its first frame soon after the tap, and goes on without a pause', async () => {
+      // A wide bound for a loaded test machine; bench/web holds the real figures.
+      await tapPath(page, /screens\/main\/stats_button$/);
+      const toStats = await framesAfterTap(page);
+      await waitForScene(page, 'the statistics', (d) => byPath(d, /screens\/stats$/) && !mainShown(d));
+      await tapPath(page, /top_bar\/back_button$/);
+      const back = await framesAfterTap(page);
+      await waitForScene(page, 'the main screen again', mainShown);
+      for (const frames of [toStats, back]) {
+        assert.ok(frames.first < 100 && frames.longestWait < 100, `to the statistics ${JSON.stringify(toStats)}, ` +
+          `back ${JSON.stringify(back)} (ms)`);
+      }
+    });
+
     await step('a tap on 6×6 starts a 6×6 puzzle and the board is visible', async () => {
       const dump = await dumpScene(page);
       await tap(page, byText(dump, '6×6', /group_6x6\/label$/));
@@ -328,6 +377,32 @@ async function main() {
       for (const [r, c] of empties.slice(0, Math.ceil(empties.length / 2))) {
         assert.strictEqual(boardBeforeHiding[r][c], solution[r][c], `cell ${r},${c}`);
       }
+    });
+
+    await step('a move is in IndexedDB a moment later without hiding, and a reload keeps it', async () => {
+      const board = readBoard(await dumpScene(page));
+      const [r, c] = emptyCells(board)[0];
+      await place(page, solution, [[r, c]]);
+      boardBeforeHiding = readBoard(await dumpScene(page));
+      const savedCell = (text) => {
+        if (!text) return undefined;
+        const puzzle = JSON.parse(text).game_manager.activePuzzle;
+        return puzzle && puzzle.savedCells[r * puzzle.savedCells.length ** 0.5 + c];
+      };
+      const until = Date.now() + 10000;
+      let cell;
+      while (!((cell = savedCell(await readSave(page))) && cell.placedNumber === solution[r][c])) {
+        assert.ok(Date.now() < until, `the move never reached IndexedDB: ${JSON.stringify(cell)}`);
+        await new Promise((done) => setTimeout(done, 100));
+      }
+      await page.reload();
+      await waitForGame(page);
+      const card = await waitForScene(page, 'the continue card',
+        (d) => d.objects.find((o) => visible(o) && typeof o.text === 'string' && o.text.startsWith('Difficulty: ') &&
+          /continue/.test(o.path)));
+      await tap(page, card);
+      const game = await waitForScene(page, 'the board again', boardShown);
+      assert.deepStrictEqual(readBoard(game), boardBeforeHiding);
     });
 
     await step('hiding the page saves the puzzle to IndexedDB from the hide event itself', async () => {
@@ -421,6 +496,15 @@ async function main() {
       await tap(page, card);
       await waitForScene(page, 'the board', boardShown);
       await shot('game-dark.png');
+    });
+
+    await step('the page around the game takes the dark theme\'s colour, from the next load\'s first paint', async () => {
+      const dark = {meta: '#12151C', background: 'rgb(18, 21, 28)'};
+      assert.deepStrictEqual(await pageColour(page), dark);
+      const atFirstPaint = new Promise((resolve) => page.once('domcontentloaded', () => resolve(pageColour(page))));
+      await page.reload({waitUntil: 'domcontentloaded'});
+      assert.deepStrictEqual(await atFirstPaint, dark, 'before the game runs');
+      await waitForGame(page);
     });
 
     await step('after one visit the game starts with no network (service worker)', async () => {

@@ -10,7 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/sdl/Screenshot.h"
 #ifdef __EMSCRIPTEN__
-#include "engine/sdl/WebClipboard.h"
+#include "engine/sdl/WebTransfer.h"
 #include "engine/sdl/WebPersistentFolder.h"
 #include "engine/sdl/WebTheme.h"
 #endif
@@ -464,11 +464,11 @@ std::string SdlBackend::ClipboardText()
 }
 
 // The browser reads its clipboard only with the player's leave, and later: the page then
-// hands the text in as a paste (WebClipboard).
+// hands the text in as a paste (WebTransfer).
 void SdlBackend::AskForClipboardText()
 {
 #ifdef __EMSCRIPTEN__
-    WebClipboard::AskForText();
+    WebTransfer::AskForText();
 #endif
 }
 
@@ -476,7 +476,7 @@ bool SdlBackend::SetClipboardText(std::string_view text)
 {
     const std::string copy(text);
 #ifdef __EMSCRIPTEN__
-    WebClipboard::Write(copy);
+    WebTransfer::Write(copy);
 #endif
     if (SDL_SetClipboardText(copy.c_str()) != 0) {
         Log::Warning("[SdlBackend] The clipboard took no text: {0}", SDL_GetError());
@@ -485,10 +485,61 @@ bool SdlBackend::SetClipboardText(std::string_view text)
     return true;
 }
 
+// The browser's own ways; the desktop has none of these (the game writes and reads files in
+// its data folder instead).
+bool SdlBackend::OfferDownload(std::string_view fileName, std::string_view text)
+{
+#ifdef __EMSCRIPTEN__
+    WebTransfer::OfferDownload(std::string(fileName), std::string(text));
+    return true;
+#else
+    (void)fileName;
+    (void)text;
+    return false;
+#endif
+}
+
+bool SdlBackend::AskForFile(std::function<void(std::string text)> done)
+{
+#ifdef __EMSCRIPTEN__
+    WebTransfer::AskForFile(std::move(done));
+    return true;
+#else
+    (void)done;
+    return false;
+#endif
+}
+
+bool SdlBackend::Restart()
+{
+#ifdef __EMSCRIPTEN__
+    WebTransfer::Reload();
+    return true;
+#else
+    return false;
+#endif
+}
+
+void SdlBackend::RequestPersistentStorage()
+{
+#ifdef __EMSCRIPTEN__
+    WebTransfer::RequestPersistentStorage();
+#endif
+}
+
+std::string SdlBackend::StorageStatus() const
+{
+#ifdef __EMSCRIPTEN__
+    return WebTransfer::StorageStatus();
+#else
+    return {};
+#endif
+}
+
 std::string SdlBackend::ShareLinkBase() const
 {
 #ifdef __EMSCRIPTEN__
-    return WebClipboard::PageAddress();
+    return WebTransfer::PageAddress();
 #else
     return {};
 #endif
@@ -497,7 +548,7 @@ std::string SdlBackend::ShareLinkBase() const
 bool SdlBackend::ShareText(std::string_view text)
 {
 #ifdef __EMSCRIPTEN__
-    if (WebClipboard::Share(std::string(text)))
+    if (WebTransfer::Share(std::string(text)))
         return true;
 #endif
     return SetClipboardText(text);

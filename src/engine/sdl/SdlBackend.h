@@ -120,6 +120,11 @@ public:
     bool SetClipboardText(std::string_view text) override;
     bool ShareText(std::string_view text) override;
     std::string ShareLinkBase() const override;
+    bool OfferDownload(std::string_view fileName, std::string_view text) override;
+    bool AskForFile(std::function<void(std::string text)> done) override;
+    bool Restart() override;
+    void RequestPersistentStorage() override;
+    std::string StorageStatus() const override;
 
 private:
     void TranslateQueued(std::vector<Event>& out);

@@ -28,6 +28,8 @@ constexpr std::uintmax_t kMaxFontBytes = 64 * 1024 * 1024;
 
 // Only a regular file of at most kMaxFontBytes: /dev/zero would grow without end, a FIFO
 // would block the start. Empty when it cannot be read; `error` then says why.
+// The reader takes the file in large reads into a buffer of its known size: a character at a
+// time would cost a font's megabyte tens of millions of instructions at start-up.
 std::vector<char> ReadFontFile(const std::string& path, std::string* error = nullptr)
 {
     const Files::ReadOutcome read = Files::ReadRegularFile(path, kMaxFontBytes);

@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneDump.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/WebTransfer.h"
 
 namespace engine::sdl {
 
@@ -224,5 +225,29 @@ EMSCRIPTEN_KEEPALIVE const char* sudoku_dump_scene()
         return "";
     running->dump = engine::DumpSceneJson(running->scene);
     return running->dump.c_str();
+}
+
+// The page put pasted text in the inbox (a paste event, or the Clipboard API's answer): on
+// SDL's clipboard, then ctrl+V, as a paste on the desktop arrives.
+EMSCRIPTEN_KEEPALIVE void sudoku_paste_inbox()
+{
+    using engine::sdl::running;
+    if (running == nullptr || running->done)
+        return;
+    const std::string text = engine::sdl::WebTransfer::TakeInbox();
+    if (text.empty() || SDL_SetClipboardText(text.c_str()) != 0)
+        return;
+    running->backend.Injector().Key("V", true, false, false);
+    engine::sdl::ResumeFrames();
+}
+
+// The page put the text of a file the player chose in the inbox.
+EMSCRIPTEN_KEEPALIVE void sudoku_file_chosen()
+{
+    using engine::sdl::running;
+    if (running == nullptr || running->done)
+        return;
+    engine::sdl::WebTransfer::FileChosen();
+    engine::sdl::ResumeFrames();
 }
 }

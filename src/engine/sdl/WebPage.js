@@ -284,25 +284,106 @@ var autoResumeAudioContext;
     });
   }
 
-  // The theme's background around the game: the page, the browser's bars (theme-color) and
-  // the next load's first paint (index.html reads the kept colour before the game runs).
-  var colourKey = 'sudoku-page-colour';
+  // The theme's background around the game: the page and the browser's bars (theme-color).
+  // The next load starts in it from the theme hint kept after each save (rememberTheme).
   page.setColor = function (red, green, blue) {
     var hex = '#' + [red, green, blue].map(function (v) { return (v < 16 ? '0' : '') + v.toString(16); }).join('').toUpperCase();
     if (typeof document === 'undefined' || page.colour === hex) return;
     page.colour = hex;
-    document.documentElement.style.background = hex;
-    document.body.style.background = hex;
+    document.documentElement.style.setProperty('--page-background', hex);
     var meta = document.querySelector('meta[name="theme-color"]');
     if (meta) meta.setAttribute('content', hex);
     // A dark background gets the browser's dark controls (scroll bars, form fields).
     document.documentElement.style.colorScheme = red * 0.299 + green * 0.587 + blue * 0.114 < 128 ? 'dark' : 'light';
-    try { localStorage.setItem(colourKey, hex); } catch (e) { /* no storage: the next load starts light */ }
   };
 
   // prefers-color-scheme as the browser tells it now.
   var darkQuery = typeof matchMedia === 'function' ? matchMedia('(prefers-color-scheme: dark)') : null;
   page.prefersDark = function () { return !!(darkQuery && darkQuery.matches); };
+
+  // Text for the game goes through a file in memory (WebTransfer.h), cut to one byte over
+  // what the game takes, so that the game says it is too long instead of reading it all.
+  var inbox = '/tmp/sudoku-inbox.txt';
+  var maxInbox = 16 * 1024 * 1024;
+  var maxPaste = 4096;
+  function toInbox(text) {
+    try { FS.mkdir('/tmp'); } catch (e) { /* there already */ }
+    FS.writeFile(inbox, text);
+  }
+  function paste(text) {
+    if (typeof text !== 'string' || !text || !Module['_sudoku_paste_inbox']) return;
+    toInbox(text.slice(0, maxPaste + 1));
+    Module['_sudoku_paste_inbox']();
+  }
+  if (typeof document !== 'undefined') {
+    document.addEventListener('paste', function (event) {
+      var text = event.clipboardData ? event.clipboardData.getData('text') : '';
+      if (!text) return;
+      event.preventDefault();
+      paste(text);
+    });
+  }
+  page.askForClipboard = function () {
+    if (navigator.clipboard && navigator.clipboard.readText)
+      navigator.clipboard.readText().then(paste).catch(function () { /* refused: nothing to paste */ });
+  };
+  page.writeClipboard = function (text) {
+    if (navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(text).catch(function () { /* refused: SDL's clipboard still has it */ });
+  };
+  page.share = function (text) {
+    if (typeof navigator.share !== 'function') return false;
+    navigator.share({text: text}).catch(function () { /* closed or refused */ });
+    return true;
+  };
+  page.writeAddress = function () { toInbox(location.origin + location.pathname + location.search); };
+  page.download = function (name, text) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], {type: 'application/json'}));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    setTimeout(function () { URL.revokeObjectURL(link.href); link.remove(); }, 1000);
+  };
+  page.chooseFile = function () {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.json,application/json,text/plain';
+    input.style.display = 'none';
+    input.addEventListener('change', function () {
+      var file = input.files && input.files[0];
+      input.remove();
+      if (!file) return;
+      file.slice(0, maxInbox + 1).text().then(function (text) {
+        toInbox(text);
+        if (Module['_sudoku_file_chosen']) Module['_sudoku_file_chosen']();
+      });
+    });
+    document.body.appendChild(input);
+    input.click();
+  };
+  page.reload = function () { page.flush().then(function () { location.reload(); }); };
+  // Whether the browser keeps the game's storage: undefined until it has said.
+  page.persisted = undefined;
+  function askPersisted(ask) {
+    if (typeof navigator === 'undefined' || !navigator.storage || !navigator.storage.persisted) return;
+    navigator.storage.persisted().then(function (kept) {
+      return kept || !ask ? kept : navigator.storage.persist();
+    }).then(function (kept) { page.persisted = !!kept; }).catch(function () {});
+  }
+  askPersisted(false);
+  page.requestPersistence = function () { askPersisted(true); };
+  page.persistence = function () { return page.persisted === true ? 1 : page.persisted === false ? 2 : 0; };
+  // A link "…#p=TEXT" opens the puzzle once; the fragment goes, so a reload does not.
+  page.takeLinkedPuzzle = function () {
+    var hash = location.hash || '';
+    if (hash.indexOf('#p=') !== 0) return false;
+    var text = hash.slice(3, 3 + 4 * maxPaste);
+    try { text = decodeURIComponent(text); } catch (e) { /* not encoded: as it is */ }
+    toInbox(text.slice(0, maxPaste + 1));
+    history.replaceState(history.state, '', location.pathname + location.search);
+    return true;
+  };
 
   page.firstFrameDrawn = function () {
     var canvas = Module['canvas'];
