@@ -29,6 +29,8 @@ const std::string& FontPath()
         ::close(fd);
         return name;
     }();
+    static const bool removedAtExit = std::atexit([] { ::unlink(path.c_str()); }) == 0;
+    (void)removedAtExit;
     return path;
 }
 
