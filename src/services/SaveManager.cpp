@@ -86,7 +86,8 @@ bool SaveManager::LoadSave(JsonNode& json)
 {
     json = JsonNode::None();
     const std::filesystem::path path = SaveFilePath();
-    if (path.empty() || ReportedPathInTheWay(path)) {
+    // A file found closed to us is not tried again for each saveable's section.
+    if (path.empty() || unreadable || ReportedPathInTheWay(path)) {
         return false;
     }
     const engine::Files::ReadOutcome read = engine::Files::ReadRegularFile(path, MaxFileBytes);
