@@ -105,6 +105,9 @@ bool GameManager::LoadSave()
     showIncorrectNumbers = reader.Bool("showIncorrectNumbers", false);
     removeNumbersFromNotes = reader.Bool("removeNumbersFromNotes", false);
     hideAllPlacedNumbers = reader.Bool("hideAllPlacedNumbers", false);
+    // Absent from saves made before it existed: cell-first, as then.
+    numberFirst = reader.Bool("numberFirst", false);
+    largerNotes = reader.Bool("largerNotes", false);
     numLevelsTillAdd = reader.Int("NumLevelsTillAdd", 0, std::numeric_limits<int>::min(), PuzzleGroupData::MaxCount);
     if (numLevelsTillAdd < 0) {
         Log::Warning("[GameManager] LoadSave : The saved NumLevelsTillAdd {0} is negative; reading it as 0",
@@ -182,7 +185,9 @@ SaveMap GameManager::Save()
     section.Add("showIncorrectNumbers", showIncorrectNumbers);
     section.Add("removeNumbersFromNotes", removeNumbersFromNotes);
     section.Add("hideAllPlacedNumbers", hideAllPlacedNumbers);
+    section.Add("largerNotes", largerNotes);
     section.Add("NumLevelsTillAdd", numLevelsTillAdd);
+    section.Add("numberFirst", numberFirst);
     return section;
 }
 
@@ -282,6 +287,10 @@ void GameManager::SetGameSetting(const std::string& setting, bool value)
         removeNumbersFromNotes = value;
     } else if (setting == NumbersSetting) {
         hideAllPlacedNumbers = value;
+    } else if (setting == NumberFirstSetting) {
+        numberFirst = value;
+    } else if (setting == LargerNotesSetting) {
+        largerNotes = value;
     }
     services::SaveScheduler::ChangeMade();
     // A copy: a listener may add listeners.

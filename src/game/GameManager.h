@@ -44,6 +44,10 @@ public:
     static constexpr std::string_view MistakesSetting = "mistakes";
     static constexpr std::string_view NotesSetting = "notes";
     static constexpr std::string_view NumbersSetting = "numbers";
+    // Number-first input: a plain tap on a number button locks it (off: cell-first).
+    static constexpr std::string_view NumberFirstSetting = "numberFirst";
+    // Notes drawn larger in their slots (a display choice; off in saves made before it).
+    static constexpr std::string_view LargerNotesSetting = "larger_notes";
     static constexpr std::string_view GameScreenId = "game";
     static constexpr std::string_view PuzzleCompletePopupId = "puzzle_complete";
     static constexpr std::string_view HintsCurrencyId = "hints";
@@ -72,6 +76,8 @@ public:
     bool ShowIncorrectNumbers() const { return showIncorrectNumbers; }
     bool RemoveNumbersFromNotes() const { return removeNumbersFromNotes; }
     bool HideAllPlacedNumbers() const { return hideAllPlacedNumbers; }
+    bool NumberFirst() const { return numberFirst; }
+    bool LargerNotes() const { return largerNotes; }
     int HintsPerCompletedPuzzle() const { return hintsPerCompletedPuzzle; }
     int NumLevelsBetweenAds() const { return numLevelsBetweenAds; }
     board::PuzzleBoard* Board() const { return puzzleBoard.Get(); }
@@ -151,6 +157,8 @@ private:
     bool showIncorrectNumbers = true;
     bool removeNumbersFromNotes = true;
     bool hideAllPlacedNumbers = true;
+    bool numberFirst = false;
+    bool largerNotes = false;
     engine::Ref<board::PuzzleBoard> puzzleBoard;
     bool isPaused = false;
     std::shared_ptr<puzzle::PuzzleData> activePuzzleData;

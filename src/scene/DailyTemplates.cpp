@@ -8,6 +8,7 @@
 #include "ui/DisabledButtonFade.h"
 #include "ui/MainScreen.h"
 #include "ui/ScreenManager.h"
+#include "engine/Accessible.h"
 
 namespace scene::DailyTemplates {
 
@@ -70,6 +71,8 @@ void AddMonthRow(SceneObject& page, DailyScreen& screen)
     engine::Ref<DailyScreen> target = &screen;
     SceneObject* previous = UiKit::IconButton(page, "previous_month", "\u2039", {0.0f, 1.0f}, {130.0f, -230.0f});
     SceneObject* next = UiKit::IconButton(page, "next_month", "\u203A", {1.0f, 1.0f}, {-130.0f, -230.0f});
+    UiKit::NameIcon(*previous, "Previous month");
+    UiKit::NameIcon(*next, "Next month");
     previous->AddComponent<ui::DisabledButtonFade>();
     next->AddComponent<ui::DisabledButtonFade>();
     screen.previousMonthButton = previous->GetComponent<engine::Button>();
@@ -111,6 +114,7 @@ SceneObject* AddDailyCard(ui::MainScreen& screen, float width, float y, float he
 DailyScreen* BuildDailyScreen(SceneObject& screens, const std::string& newGamePopupId)
 {
     SceneObject* page = UiKit::Fill(screens, DailyScreenId);
+    page->AddComponent<engine::Accessible>(engine::AccessibleRole::Region, "Daily");
     auto* screen = page->AddComponent<DailyScreen>();
     screen->SetId(DailyScreenId);
     screen->newGamePopupId = newGamePopupId;
