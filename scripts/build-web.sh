@@ -22,8 +22,9 @@ fi
 
 step() { echo "== $*" >&2; }
 
-# fonttools: the fonts are cut down to the glyphs the game shows (pyftsubset).
-"$root/scripts/install-deps.sh" emscripten dpkg-dev fonttools
+# fonttools: the fonts are cut down to the glyphs the game shows (pyftsubset); python3-brotli:
+# scripts/serve-web.py compresses with brotli.
+"$root/scripts/install-deps.sh" emscripten dpkg-dev fonttools python3-brotli
 
 export EM_CACHE=$out/em-cache
 # Debian's emscripten finds its node modules (acorn) where Debian's node keeps them; a node
@@ -120,7 +121,14 @@ for f in sudoku.wasm sudoku.data; do cp "$out/game/bin/$f" "$site/$f"; done
 # changes only when a file's contents do.
 data_id=$(sha256sum "$site/sudoku.data" | cut -c1-32 | sed -E 's/(.{8})(.{4})(.{4})(.{4})(.{12})/\1-\2-\3-\4-\5/')
 sed -E "s/\"package_uuid\": ?\"[0-9a-f-]+\"/\"package_uuid\":\"$data_id\"/" "$out/game/bin/sudoku.js" >"$site/sudoku.js"
-cp "$web/index.html" "$web/manifest.webmanifest" "$site/"
+if ! grep -q "\"package_uuid\":\"$data_id\"" "$site/sudoku.js"; then
+  echo "build-web: the data package's id was not found in sudoku.js (the site's version would change at every build)" >&2
+  exit 1
+fi
+# The loading screen's total: the code and data the page downloads.
+site_bytes=$(cat "$site/sudoku.wasm" "$site/sudoku.data" | wc -c)
+sed -e "s/@SITE_BYTES@/$site_bytes/" "$web/index.html" >"$site/index.html"
+cp "$web/manifest.webmanifest" "$site/"
 # The notices of everything the site bundles, from the Debian packages' copyright files.
 python3 "$root/scripts/third-party-notices.py" --src "$out/src" --out "$site/THIRD-PARTY-NOTICES.txt"
 for size in 192 512; do
@@ -135,6 +143,9 @@ if [ ! -e "$maskable" ] || [ "$root/scripts/make-icons.py" -nt "$maskable" ]; th
 fi
 files=(index.html sudoku.js sudoku.wasm sudoku.data manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png THIRD-PARTY-NOTICES.txt)
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
-list=$(printf '"./",'; printf '"%s",' "${files[@]}")
+# Each file with the SHA-256 of its contents ("./" is index.html), so that an update copies the
+# files it did not change from the previous cache.
+file_hash() { sha256sum "$site/$1" | cut -d' ' -f1; }
+list=$(printf '["./","%s"],' "$(file_hash index.html)"; for f in "${files[@]}"; do printf '["%s","%s"],' "$f" "$(file_hash "$f")"; done)
 sed -e "s/@VERSION@/$version/" -e "s|@FILES@|[${list%,}]|" "$web/sw.js" >"$site/sw.js"
 echo "build-web: site ready in $site (version $version)" >&2

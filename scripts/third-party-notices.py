@@ -29,7 +29,7 @@ LIBRARIES = (
 INSTALLED = (
     ("Emscripten runtime (JavaScript runtime, libc, libc++, compiler-rt)", "emscripten",
      "linked into sudoku.wasm and sudoku.js"),
-    ("DejaVu fonts (DejaVu Sans, DejaVu Sans Bold)", "fonts-dejavu-core",
+    ("DejaVu fonts (DejaVuSans.ttf, DejaVuSans-Bold.ttf)", "fonts-dejavu-core",
      "in sudoku.data, cut down to the characters the game shows"),
 )
 # The credit FreeType's licence asks for in the documentation; the year is the newest one of

@@ -6,12 +6,16 @@
 //                           screen switch) and its drawing
 //   IdleGameScreenFrame     a frame of the game screen with nothing happening (the clock
 //                           label changes once a second, so about one frame in 60 draws)
+//   AccessibleTreeOfGameScreen   the accessible tree of the 9x9 game screen as JSON, which the
+//                           browser build makes after every frame it steps (to mirror it into
+//                           the page when it changed)
 //
 // Counters: "redraws" is frames drawn per iteration.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "engine/AccessibilityTree.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/sdl/SdlBackend.h"
@@ -85,6 +89,23 @@ void IdleGameScreenFrame(benchmark::State& state)
         static_cast<double>(f.scene->DrawCount() - draws) / static_cast<double>(state.iterations());
 }
 BENCHMARK(IdleGameScreenFrame)->Unit(benchmark::kMicrosecond);
+
+void AccessibleTreeOfGameScreen(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    if (ScreenManager::Instance()->CurrentScreenId() != "game") {
+        f.Tap("Canvas/screens/main/group_easy");
+    }
+    f.Settle();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string tree = engine::AccessibilityTree::Json(*f.scene);
+        bytes = tree.size();
+        benchmark::DoNotOptimize(tree.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(AccessibleTreeOfGameScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

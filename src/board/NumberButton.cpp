@@ -1,10 +1,13 @@
 #include "board/NumberButton.h"
 
+#include <optional>
 #include <string>
 
+#include "engine/Accessible.h"
 #include "engine/CanvasGroup.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "engine/Accessible.h"
 
 namespace board {
 
@@ -35,6 +38,10 @@ void NumberButton::SetHeld(bool isHeld)
 {
     if (heldMark != nullptr) {
         heldMark->SetActive(isHeld);
+    }
+    // A locked number is a pressed button to a screen reader.
+    if (auto* accessible = GetComponent<engine::Accessible>()) {
+        accessible->SetPressed(isHeld);
     }
 }
 

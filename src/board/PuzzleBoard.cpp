@@ -58,6 +58,18 @@ bool HideAllPlacedNumbers()
     return game == nullptr || game->HideAllPlacedNumbers();
 }
 
+bool NumberFirst()
+{
+    const GameManager* game = GameManager::Instance();
+    return game != nullptr && game->NumberFirst();
+}
+
+bool LargerNotes()
+{
+    const GameManager* game = GameManager::Instance();
+    return game != nullptr && game->LargerNotes();
+}
+
 void PlaySound(std::string_view soundId)
 {
     if (SoundManager* sounds = SoundManager::Instance()) {
@@ -187,6 +199,10 @@ void PuzzleBoard::SetupNumberButtons()
         });
         WireLongPress(*button, number);
     }
+    // A number locked on a larger board has no button here.
+    if (numberLock != nullptr && numberLock->LockedNumber() > activePuzzleData->boardSize()) {
+        numberLock->Unlock();
+    }
 }
 
 void PuzzleBoard::OnNumberLockChanged()
@@ -195,6 +211,8 @@ void PuzzleBoard::OnNumberLockChanged()
     for (std::size_t i = 0; i < numberButtons.size(); ++i) {
         numberButtons[i]->SetHeld(static_cast<int>(i) + 1 == locked);
     }
+    Announcer::Say(locked == NumberLock::None ? std::string("Number unlocked")
+                                              : Utilities::Format("Number {0} locked", locked));
     if (activePuzzleData) {
         UpdateSelectedCells();
     }
@@ -273,6 +291,7 @@ void PuzzleBoard::SetupCell(int row, int col)
     cell->SetStepMark(PuzzleBoardCell::StepMark::None);
     cell->SetStepTarget(false);
     cell->SetStepOrder(0);
+    cell->SetLargerNotes(LargerNotes());
     cell->SetupNotesContainer(boxRows, boxCols);
     ResetCell(row, col, false);
     const bool left = col == 0 || col % boxCols == 0;
@@ -372,9 +391,10 @@ void PuzzleBoard::OnNumberButtonClicked(int index, const std::any& data)
     if (press != nullptr && press->TakeLongPressTap()) {
         return;  // the release of a long press, which has locked the number already
     }
-    if (numberLock != nullptr && numberLock->IsLocked()) {
+    if (numberLock != nullptr && (numberLock->IsLocked() || NumberFirst())) {
         // While a number is locked there is no selected cell waiting for one: a number
-        // button moves the lock (or, the locked one, unlocks).
+        // button moves the lock (or, the locked one, unlocks). Number-first input locks
+        // with a plain tap.
         numberLock->Toggle(*number);
         return;
     }

@@ -99,8 +99,10 @@ void PuzzleBoardCell::SetWrongMark(bool shown)
 
 void PuzzleBoardCell::SetStepMark(StepMark mark)
 {
-    ShowPart(views.stepTint, mark != StepMark::None,
-             mark == StepMark::Pattern ? colorIds.stepPatternColor : colorIds.stepHouseColor);
+    const std::string& color = mark == StepMark::Pattern      ? colorIds.stepPatternColor
+                               : mark == StepMark::PatternAlt ? colorIds.stepPatternAltColor
+                                                              : colorIds.stepHouseColor;
+    ShowPart(views.stepTint, mark != StepMark::None, color);
 }
 
 void PuzzleBoardCell::SetStepTarget(bool shown)
@@ -223,7 +225,8 @@ void PuzzleBoardCell::SetupNotesContainer(int boxRows, int boxCols)
         }
     }
 
-    noteFontSize = std::max(1.0f, std::min(slotSize.x, slotSize.y) * NoteTextFraction);
+    noteFontSize =
+        std::max(1.0f, std::min(slotSize.x, slotSize.y) * (largerNotes ? LargerNoteTextFraction : NoteTextFraction));
     if (views.numberText != nullptr) {
         const engine::Vec2 cellSize = Transform().Size();
         views.numberText->SetFontSize(std::max(1.0f, std::min(cellSize.x, cellSize.y) * NumberTextFraction));

@@ -68,18 +68,22 @@ public:
         std::string wrongMarkColor;
         std::string stepHouseColor;
         std::string stepPatternColor;
+        std::string stepPatternAltColor;
         std::string stepTargetColor;
         std::string noteEmphasisColor;
         std::string noteEmphasisBackColor;
     };
 
     // How an explained step marks a cell: a cell of the house the reasoning runs in, or one
-    // of the cells that make the pattern.
-    enum class StepMark { None, House, Pattern };
+    // of the cells that make the pattern (PatternAlt: in a colouring's second colour).
+    enum class StepMark { None, House, Pattern, PatternAlt };
 
     // Number and note sizes as fractions of the cell's and the note slot's height.
     static constexpr float NumberTextFraction = 0.6f;
     static constexpr float NoteTextFraction = 0.85f;
+    // With the "Larger notes" setting: the digits fill their slot (a digit's ink is about
+    // three quarters of its font size, so neighbours still do not touch).
+    static constexpr float LargerNoteTextFraction = 1.1f;
 
     void SetViews(const Views& value) { views = value; }
     const Views& GetViews() const { return views; }
@@ -126,6 +130,8 @@ public:
     // current rect, and sizes the number and note texts to the cell. Call after the cell
     // has its size (the board takes it from the pool into the laid-out grid first).
     void SetupNotesContainer(int boxRows, int boxCols);
+    // Applies from the next SetupNotesContainer.
+    void SetLargerNotes(bool value) { largerNotes = value; }
     // Note n sits in slot n - 1; numbers beyond the active slots are ignored.
     void AddNote(int noteNumber, services::ObjectPool& notesPool);
     void RemoveNote(int noteNumber);
@@ -148,6 +154,7 @@ private:
     float noteFontSize = 24.0f;
     int number = -1;
     int emphasisedNote = -1;
+    bool largerNotes = false;
     engine::Text* stepOrderText = nullptr;  // made on first use
 };
 

@@ -15,7 +15,7 @@ CandidateGrid::CandidateGrid(std::shared_ptr<const GridGeometry> shape)
 }
 
 CandidateGrid::CandidateGrid(int boxRows, int boxCols, const std::vector<std::vector<int>>& grid)
-    : CandidateGrid(std::make_shared<const GridGeometry>(boxRows, boxCols))
+    : CandidateGrid(GridGeometry::OfShape(boxRows, boxCols))
 {
     for (int cell = 0; cell < CellCount(); ++cell) {
         const int digit = grid[RowOf(cell)][ColOf(cell)];

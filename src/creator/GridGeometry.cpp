@@ -1,6 +1,20 @@
 #include "creator/GridGeometry.h"
 
+#include <mutex>
+
 namespace creator {
+
+std::shared_ptr<const GridGeometry> GridGeometry::OfShape(int boxRows, int boxCols)
+{
+    static std::mutex guard;
+    static std::array<std::array<std::shared_ptr<const GridGeometry>, MaxSize + 1>, MaxSize + 1> shapes;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::shared_ptr<const GridGeometry>& shape = shapes[boxRows][boxCols];
+    if (!shape) {
+        shape = std::make_shared<const GridGeometry>(boxRows, boxCols);
+    }
+    return shape;
+}
 
 GridGeometry::GridGeometry(int boxRows, int boxCols) : size(boxRows * boxCols), boxRows(boxRows), boxCols(boxCols)
 {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace creator {
@@ -20,6 +21,10 @@ struct GridGeometry {
 
     // boxRows x boxCols at most MaxSize cells (the caller checks).
     GridGeometry(int boxRows, int boxCols);
+    // The one geometry of the shape that every caller shares (built on first use, kept for the
+    // life of the program, safe from any thread): a rating builds its position from it instead
+    // of computing the tables again.
+    static std::shared_ptr<const GridGeometry> OfShape(int boxRows, int boxCols);
 
     int size;
     int boxRows;

@@ -158,7 +158,68 @@ SceneObject* FindShown(SceneObject& object, std::uint64_t id)
     return nullptr;
 }
 
+bool IsStop(const SceneObject& object, AccessibleRole role)
+{
+    if (role == AccessibleRole::Grid) {
+        return true;
+    }
+    if (role != AccessibleRole::Button && role != AccessibleRole::Switch) {
+        return false;
+    }
+    const Button* button = object.GetComponent<Button>();
+    return button != nullptr && button->IsInteractable();
+}
+
+// Stops under `object`; a dialog's stops (a dialog inside it included) go to a list of its own.
+void CollectStops(SceneObject& object, std::vector<SceneObject*>& stops,
+                  std::vector<std::vector<SceneObject*>>& dialogs)
+{
+    if (!IsShown(object)) {
+        return;
+    }
+    const AccessibleRole role = RoleOf(object, object.GetComponent<Accessible>());
+    if (role == AccessibleRole::Hidden || role == AccessibleRole::GridCell) {
+        return;
+    }
+    if (IsStop(object, role)) {
+        stops.push_back(&object);
+        return;
+    }
+    if (role == AccessibleRole::Dialog) {
+        std::vector<SceneObject*> own;
+        std::vector<std::vector<SceneObject*>> inner;
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            CollectStops(*object.Child(i), own, inner);
+        }
+        dialogs.push_back(std::move(own));
+        return;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectStops(*object.Child(i), stops, dialogs);
+    }
+}
+
 }  // namespace
+
+std::vector<SceneObject*> FocusOrder(Scene& scene)
+{
+    std::vector<SceneObject*> stops;
+    std::vector<std::vector<SceneObject*>> dialogs;
+    for (std::size_t i = 0; i < scene.TopLevelCount(); ++i) {
+        CollectStops(*scene.TopLevel(i), stops, dialogs);
+    }
+    return dialogs.empty() ? stops : dialogs.back();
+}
+
+bool Press(SceneObject& object)
+{
+    Button* button = object.GetComponent<Button>();
+    if (button == nullptr || !IsShown(object) || !button->IsInteractable()) {
+        return false;
+    }
+    button->Click();
+    return true;
+}
 
 std::string Json(Scene& scene)
 {
@@ -172,19 +233,20 @@ std::string Json(Scene& scene)
     return root.dump(-1, ' ', false, JsonValue::error_handler_t::replace);
 }
 
-bool Activate(Scene& scene, std::uint64_t id)
+SceneObject* Find(Scene& scene, std::uint64_t id)
 {
     for (std::size_t i = 0; i < scene.TopLevelCount(); ++i) {
         if (SceneObject* object = FindShown(*scene.TopLevel(i), id)) {
-            Button* button = object->GetComponent<Button>();
-            if (button == nullptr || !button->IsInteractable()) {
-                return false;
-            }
-            button->Click();
-            return true;
+            return object;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool Activate(Scene& scene, std::uint64_t id)
+{
+    SceneObject* object = Find(scene, id);
+    return object != nullptr && Press(*object);
 }
 
 }  // namespace engine::AccessibilityTree

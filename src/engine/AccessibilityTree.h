@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Scene;
+class SceneObject;
 
 // The scene as assistive technology sees it, for a platform layer to mirror (the browser
 // build keeps a copy of it in the page's DOM). Only what is shown counts: an object active in
@@ -28,6 +30,16 @@ std::string Json(Scene& scene);
 // What a player's "press" or "go to" on the node does: the object's button is clicked (a
 // cell's click selects it). False when no shown, interactable button has the id.
 bool Activate(Scene& scene, std::uint64_t id);
+
+// The keyboard's stops in tree order: every shown, interactable button and switch, and each
+// grid as one stop. While a dialog is shown only the last one's stops count (it is modal).
+std::vector<SceneObject*> FocusOrder(Scene& scene);
+
+// The shown object with the id; nullptr when there is none.
+SceneObject* Find(Scene& scene, std::uint64_t id);
+
+// Clicks the object's button when it has a shown, interactable one; false otherwise.
+bool Press(SceneObject& object);
 
 }  // namespace AccessibilityTree
 

@@ -6,6 +6,7 @@ void Accessible::Say(std::string message)
 {
     name = std::move(message);
     ++said;
+    ++changes;
 }
 
 std::string_view AccessibleRoleName(AccessibleRole role)

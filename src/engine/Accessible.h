@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,23 +41,38 @@ public:
     explicit Accessible(AccessibleRole role, std::string name = {}) : role(role), name(std::move(name)) {}
 
     AccessibleRole Role() const { return role; }
-    void SetRole(AccessibleRole value) { role = value; }
+    void SetRole(AccessibleRole value) { Set(role, value); }
     const std::string& AccessibleName() const { return name; }
-    void SetName(std::string value) { name = std::move(value); }
+    void SetName(std::string value) { Set(name, std::move(value)); }
     // A toggle's state (a button that stays pressed); unset for a plain button.
     const std::optional<bool>& Pressed() const { return pressed; }
-    void SetPressed(std::optional<bool> value) { pressed = value; }
+    void SetPressed(std::optional<bool> value) { Set(pressed, value); }
     // The current cell of a grid.
     bool Selected() const { return selected; }
-    void SetSelected(bool value) { selected = value; }
+    void SetSelected(bool value) { Set(selected, value); }
     int Columns() const { return columns; }
-    void SetColumns(int value) { columns = value; }
+    void SetColumns(int value) { Set(columns, value); }
 
     // A live region's message: each call is read out, the same text again included.
     void Say(std::string message);
     int Said() const { return said; }
 
+    // Counts every change of any Accessible's values, so a platform layer can skip reading
+    // the tree when neither this nor the drawing changed.
+    static std::uint64_t Changes() { return changes; }
+
 private:
+    template <typename T>
+    void Set(T& field, T value)
+    {
+        if (field != value) {
+            field = std::move(value);
+            ++changes;
+        }
+    }
+
+    inline static std::uint64_t changes = 0;
+
     AccessibleRole role = AccessibleRole::None;
     std::string name;
     std::optional<bool> pressed;

@@ -113,6 +113,7 @@ PuzzleBoardCell::ColorIds CellColorIds()
     ids.wrongMarkColor = "number_incorrect";
     ids.stepHouseColor = "step_house";
     ids.stepPatternColor = "step_pattern";
+    ids.stepPatternAltColor = "step_pattern_alt";
     ids.stepTargetColor = "step_target";
     ids.noteEmphasisColor = "note_emphasis";
     ids.noteEmphasisBackColor = "note_emphasis_disc";
@@ -188,6 +189,8 @@ std::unique_ptr<SceneObject> BuildNumberButton()
     auto root = SceneObject::Create("number_button");
     UiKit::Paint(*root, "surface", ControlRadius);
     root->AddComponent<engine::Button>();
+    // Named by its labels; pressed while its number is locked.
+    root->AddComponent<engine::Accessible>(engine::AccessibleRole::Button)->SetPressed(false);
     root->AddComponent<engine::CanvasGroup>();
     SceneObject* label = root->CreateChild("number");
     label->Transform().SetFill(0.0f, RemainingHeight - 6.0f, 0.0f, 0.0f);

@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "engine/Accessible.h"
 #include "engine/Ref.h"
 #include "scene/UiKit.h"
 #include "ui/DailyScreen.h"
 #include "ui/DisabledButtonFade.h"
 #include "ui/MainScreen.h"
 #include "ui/ScreenManager.h"
+#include "engine/Accessible.h"
 
 namespace scene::DailyTemplates {
 
@@ -46,6 +48,7 @@ DailyScreen::DayCell AddDayCell(SceneObject& calendar, DailyScreen& screen, int 
     cell.object = object;
     cell.button = UiKit::MakeButton(*object, "surface", 24.0f);
     object->AddComponent<ui::DisabledButtonFade>();  // days that cannot be played look it
+    cell.accessible = object->AddComponent<engine::Accessible>(engine::AccessibleRole::Button);
     SceneObject* mark = UiKit::Place(*object, "today", {0.5f, 1.0f}, {CellWidth - 24.0f, 8.0f}, {0.0f, -10.0f});
     UiKit::Paint(*mark, "accent", 4.0f)->SetRaycastTarget(false);
     cell.todayMark = mark;
@@ -70,6 +73,8 @@ void AddMonthRow(SceneObject& page, DailyScreen& screen)
     engine::Ref<DailyScreen> target = &screen;
     SceneObject* previous = UiKit::IconButton(page, "previous_month", "\u2039", {0.0f, 1.0f}, {130.0f, -230.0f});
     SceneObject* next = UiKit::IconButton(page, "next_month", "\u203A", {1.0f, 1.0f}, {-130.0f, -230.0f});
+    UiKit::NameIcon(*previous, "Previous month");
+    UiKit::NameIcon(*next, "Next month");
     previous->AddComponent<ui::DisabledButtonFade>();
     next->AddComponent<ui::DisabledButtonFade>();
     screen.previousMonthButton = previous->GetComponent<engine::Button>();
@@ -111,6 +116,7 @@ SceneObject* AddDailyCard(ui::MainScreen& screen, float width, float y, float he
 DailyScreen* BuildDailyScreen(SceneObject& screens, const std::string& newGamePopupId)
 {
     SceneObject* page = UiKit::Fill(screens, DailyScreenId);
+    page->AddComponent<engine::Accessible>(engine::AccessibleRole::Region, "Daily");
     auto* screen = page->AddComponent<DailyScreen>();
     screen->SetId(DailyScreenId);
     screen->newGamePopupId = newGamePopupId;

@@ -7,6 +7,7 @@
 
 #include "board/PuzzleBoard.h"
 #include "engine/Canvas.h"
+#include "engine/KeyboardFocus.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -172,7 +173,8 @@ void AddPopups(SceneObject& canvas, const SceneFileData& data, CanvasParts& part
     std::vector<std::string> themeNames;
     for (const Theme& theme : data.themes.themes) themeNames.push_back(theme.name);
     parts.popups.emplace_back(SettingsPopupId,
-                              DialogTemplates::BuildSettingsPopup(*popups, SettingsPopupId, timing, themeNames));
+                              DialogTemplates::BuildSettingsPopup(*popups, SettingsPopupId, timing, themeNames,
+                                                                  data.scenePath.parent_path()));
     parts.popups.emplace_back(NewGamePopupId, DialogTemplates::BuildNewGamePopup(*popups, NewGamePopupId, timing));
     parts.popups.emplace_back(PlayToolsTemplates::ToolsPopupId,
                               PlayToolsTemplates::BuildToolsPopup(*popups, PlayToolsTemplates::ToolsPopupId, timing,
@@ -205,6 +207,8 @@ std::unique_ptr<SceneObject> BuildCanvas(const SceneFileData& data, CanvasParts&
     BuildUpdateNotice(*canvas);
     // Last, so ads draw above the screens and popups.
     canvas->AddChild(BuildAdsObject(data.ads, AdSdkChoiceFromEnvironment()));
+    // Above everything: the keyboard's focus ring.
+    UiKit::Fill(*canvas, "keyboard_focus")->AddComponent<engine::KeyboardFocus>();
     return canvas;
 }
 
@@ -246,6 +250,10 @@ void AddGameManager(SceneObject& managers, const SceneFileData& data, const Canv
     game->SetPuzzleBoard(parts.board);
     game->AddSourceStatistics("daily", "Daily");
     game->AddSourceStatistics(std::string(CustomPuzzle::StatsId), std::string(CustomPuzzle::DisplayName));
+    for (const GroupRecord& group : records.groups) {
+        if (!group.recipe.empty())
+            game->SetGroupRecipe(group.id, creator::CreatorRecipe::Parse(group.recipe).Value());
+    }
     managers.AddChild(std::move(object));
 }
 

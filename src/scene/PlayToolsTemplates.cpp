@@ -6,6 +6,7 @@
 #include "board/PlayCommands.h"
 #include "board/PuzzleBoard.h"
 #include "board/StepExplainer.h"
+#include "engine/Accessible.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
@@ -83,6 +84,8 @@ ui::Popup* BuildToolsPopup(SceneObject& parent, const std::string& id, const Dia
 {
     WireToolsButton(view);
     SceneObject* object = UiKit::Fill(parent, id);
+    // Untitled: named after the button that opens it.
+    object->AddComponent<engine::Accessible>(engine::AccessibleRole::Dialog, "More");
     auto* popup = object->AddComponent<ui::Popup>();
     SceneObject& panel = *DialogTemplates::BuildFrame(*object, *popup, {PanelWidth, 60.0f + 5 * RowStep + 40.0f},
                                                       timing.popupSeconds);

@@ -4,6 +4,7 @@
 #include "scene/UiKit.h"
 #include "ui/PuzzleEntryScreen.h"
 #include "ui/ScreenManager.h"
+#include "engine/Accessible.h"
 
 namespace scene {
 
@@ -34,12 +35,14 @@ void OnClickOf(SceneObject& button, PuzzleEntryScreen& screen, Action action)
 
 void AddCells(SceneObject& board, PuzzleEntryScreen& screen)
 {
+    board.AddComponent<engine::Accessible>(engine::AccessibleRole::Grid, "Puzzle to enter");
     for (int k = 0; k < MaxSide * MaxSide; ++k) {
         const int row = k / MaxSide;
         const int col = k % MaxSide;
         SceneObject* cell = UiKit::Place(board, "cell_" + std::to_string(row) + "_" + std::to_string(col),
                                          {0.0f, 1.0f}, {100.0f, 100.0f});
         UiKit::MakeButton(*cell, "cell_default", 6.0f);
+        cell->AddComponent<engine::Accessible>(engine::AccessibleRole::GridCell);
         SceneObject* mark = UiKit::Fill(*cell, "selected");
         UiKit::Paint(*mark, "cell_selected_primary", 6.0f)->SetRaycastTarget(false);
         engine::Text* digit = UiKit::Label(*cell, "digit", "", 60.0f, "text_primary", true);
@@ -59,6 +62,8 @@ void AddNumberPad(SceneObject& page, PuzzleEntryScreen& screen)
                                            {step - 10.0f, 110.0f}, {x - (step - 10.0f) / 2.0f, 0.0f});
         UiKit::MakeButton(*button, "surface", 24.0f);
         UiKit::Label(*button, "label", erase ? "\u232B" : std::to_string(digit), 56.0f, "accent", true);
+        if (erase)
+            UiKit::NameIcon(*button, "Erase");
         const int entered = erase ? 0 : digit;
         OnClickOf(*button, screen, [entered](PuzzleEntryScreen& live) { live.EnterDigit(entered); });
         if (!erase)
@@ -91,6 +96,7 @@ void AddTools(SceneObject& page, PuzzleEntryScreen& screen)
 PuzzleEntryScreen* BuildPuzzleEntryScreen(SceneObject& screens, const std::string& newGamePopupId)
 {
     SceneObject* object = UiKit::Fill(screens, std::string(PuzzleEntryScreen::ScreenId));
+    object->AddComponent<engine::Accessible>(engine::AccessibleRole::Region, "Enter a puzzle");
     auto* screen = object->AddComponent<PuzzleEntryScreen>();
     screen->SetId(std::string(PuzzleEntryScreen::ScreenId));
     screen->newGamePopupId = newGamePopupId;

@@ -115,6 +115,12 @@ void SoundManager::MakeNextPart()
     if (making.empty()) {
         return;
     }
+    // Not in the first frame, which the player waits for.
+    if (!firstFrameDone) {
+        firstFrameDone = true;
+        GetScene()->RequestFrame();
+        return;
+    }
     ClipInMaking& current = making.front();
     current.recipe.Step();
     if (!current.recipe.Done()) {

@@ -93,6 +93,7 @@ private:
     std::vector<ClipInMaking> making;
     // Ids of loops asked for while their clip was being made.
     std::vector<std::string> loopsWaiting;
+    bool firstFrameDone = false;
     std::vector<PlayingSound> playingSounds;
     std::vector<PlayingSound> loopingSounds;
     bool isMusicOn = true;

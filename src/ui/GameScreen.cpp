@@ -28,9 +28,12 @@ void GameScreen::Hide(bool back, bool immediate)
 void GameScreen::Update(float deltaSeconds)
 {
     (void)deltaSeconds;
+    // Without a puzzle (the completion popup over a finished one) the clock keeps the time
+    // it last showed: the finished time.
     const GameManager* game = GameManager::Exists() ? GameManager::Instance() : nullptr;
-    if (engine::Text* text = timeText.Get())
-        text->SetText(game != nullptr ? game->ActivePuzzleTimeStr() : "00:00");
+    engine::Text* text = timeText.Get();
+    if (text != nullptr && game != nullptr && game->ActivePuzzleData() != nullptr)
+        text->SetText(game->ActivePuzzleTimeStr());
 }
 
 // Only a puzzle on the page in front can be paused; anywhere else the clock stands already.
@@ -82,9 +85,26 @@ void GameScreen::OnApplicationPause(bool paused)
         EnterPause();
 }
 
+bool GameScreen::TakeBack()
+{
+    if (showingPause)
+        return false;
+    if (board::StepExplainer* explainer = stepExplainer.Get(); explainer != nullptr && explainer->IsShowing()) {
+        explainer->Dismiss();
+        return true;
+    }
+    if (board::NumberLock* lock = numberLock.Get(); lock != nullptr && lock->IsLocked()) {
+        lock->Unlock();
+        return true;
+    }
+    return false;
+}
+
 void GameScreen::ShowPausePanel(bool shown)
 {
     showingPause = shown;
+    if (board::StepExplainer* explainer = stepExplainer.Get())
+        explainer->SetCovered(shown);
     if (engine::SceneObject* panel = pausePanel.Get())
         panel->SetActive(shown);
     if (engine::CanvasGroup* group = boardGroup.Get())

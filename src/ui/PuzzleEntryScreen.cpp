@@ -8,6 +8,8 @@
 #include "game/GameManager.h"
 #include "ui/MainScreen.h"
 #include "ui/ScreenManager.h"
+#include "engine/Accessible.h"
+#include "core/Utilities.h"
 
 namespace ui {
 
@@ -180,10 +182,11 @@ void PuzzleEntryScreen::Refresh()
         const bool onBoard = row < size && col < size;
         if (engine::SceneObject* mark = cells[static_cast<std::size_t>(k)].selectedMark.Get())
             mark->SetActive(onBoard && row == selectedRow && col == selectedCol);
+        const int value = onBoard ? entered.givens[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] : -1;
         if (engine::Text* digit = cells[static_cast<std::size_t>(k)].digit.Get()) {
-            const int value = onBoard ? entered.givens[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] : -1;
             digit->SetText(value >= 0 ? std::to_string(value + 1) : std::string());
         }
+        DescribeCell(k, row, col, value);
     }
     for (int d = 0; d < static_cast<int>(digitButtons.size()); ++d) {
         if (engine::SceneObject* button = digitButtons[static_cast<std::size_t>(d)].Get())
@@ -195,6 +198,25 @@ void PuzzleEntryScreen::Refresh()
         text->SetText(checked ? "Play" : "Check");
     if (engine::Text* text = sizeCaption.Get())
         text->SetText(size == 9 ? "6\u00d76" : "9\u00d79");
+}
+
+// The cell as a screen reader says it, and the grid's row length.
+void PuzzleEntryScreen::DescribeCell(int k, int row, int col, int value)
+{
+    engine::SceneObject* cell = cells[static_cast<std::size_t>(k)].object.Get();
+    if (cell == nullptr) {
+        return;
+    }
+    if (auto* accessible = cell->GetComponent<engine::Accessible>()) {
+        accessible->SetName(core::Utilities::Format("Row {0}, column {1}, {2}", row + 1, col + 1,
+                                                    value >= 0 ? std::to_string(value + 1) : std::string("empty")));
+        accessible->SetSelected(row == selectedRow && col == selectedCol);
+    }
+    if (cell->Parent() != nullptr) {
+        if (auto* grid = cell->Parent()->GetComponent<engine::Accessible>()) {
+            grid->SetColumns(entered.BoardSize());
+        }
+    }
 }
 
 // Cells of the board in use fill the square; the others are switched off.

@@ -86,6 +86,7 @@ private:
     void Changed();
     void Refresh();
     void LayOutCells();
+    void DescribeCell(int k, int row, int col, int value);
     void SetStatus(std::string text);
 
     puzzle::EnteredPuzzle entered = puzzle::EnteredPuzzle::Blank(3, 3);

@@ -13,6 +13,9 @@ using namespace puzzle;
 
 namespace {
 
+// An en dash.
+const char* const NoTime = "\u2013";
+
 void SetLabel(const engine::Ref<engine::Text>& label, std::string text)
 {
     if (engine::Text* target = label.Get())
@@ -36,9 +39,14 @@ void StatsListItem::ShowFigures(const std::string& name, int completed, float be
 {
     SetLabel(groupNameText, name);
     SetLabel(puzzleCompletedText, std::to_string(completed));
+    // Nothing completed has no best or average time; 00:00 would read as one.
+    if (completed == 0) {
+        SetLabel(bestTimeText, NoTime);
+        SetLabel(averageTimeText, NoTime);
+        return;
+    }
     SetLabel(bestTimeText, Utilities::FormatTimer(bestTime));
-    SetLabel(averageTimeText,
-             completed == 0 ? std::string("00:00") : Utilities::FormatTimer(totalTime / static_cast<float>(completed)));
+    SetLabel(averageTimeText, Utilities::FormatTimer(totalTime / static_cast<float>(completed)));
 }
 
 }  // namespace ui

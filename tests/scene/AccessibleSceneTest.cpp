@@ -12,6 +12,9 @@
 #include "engine/AccessibilityTree.h"
 #include "game/GameManager.h"
 #include "puzzle/PuzzleData.h"
+#include "engine/KeyboardFocus.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "support/TempFolder.h"
 
 // The game as a screen reader meets it: the accessible tree the browser mirrors, read from
@@ -181,6 +184,29 @@ TEST_F(AccessibleScene, TheBoardIsAGridOfCellsNamedFromThePuzzleThatFollowsThePl
     Only(All(game, "gridcell"), place + ", " + std::to_string(right));
 }
 
+TEST_F(AccessibleScene, ALockedNumberIsAPressedButtonAndIsHeard)
+{
+    GameSession game(folder.Path());
+    game.Tap("Canvas/screens/main/group_6x6");
+    auto pressedNumbers = [&] {
+        std::vector<std::string> pressed;
+        for (const Json& button : All(game, "button")) {
+            if (button.value("pressed", false) && button.value("name", "") != "Notes") {
+                pressed.push_back(button["name"]);
+            }
+        }
+        return pressed;
+    };
+    EXPECT_TRUE(pressedNumbers().empty());
+    game.PressShifted(engine::Key::Digit3);
+    ASSERT_EQ(pressedNumbers().size(), 1u);
+    EXPECT_EQ(pressedNumbers()[0].rfind("3, ", 0), 0u) << pressedNumbers()[0];
+    EXPECT_EQ(Said(game), "Number 3 locked");
+    game.PressShifted(engine::Key::Digit3);
+    EXPECT_TRUE(pressedNumbers().empty());
+    EXPECT_EQ(Said(game), "Number unlocked");
+}
+
 TEST_F(AccessibleScene, APopupIsANamedDialogOfSwitchesWithTheirStates)
 {
     GameSession game(folder.Path());
@@ -207,6 +233,158 @@ TEST_F(AccessibleScene, TheFinishedPuzzleIsHeardWithItsTime)
     game.RunFor(1.0f);
     EXPECT_EQ(Said(game).rfind("Puzzle complete in ", 0), 0u) << Said(game);
     Only(All(game, "dialog"), "Puzzle complete!");
+}
+
+// The size of note 4's label in the cell.
+float NoteFontSize(GameSession& game, int row, int col)
+{
+    for (engine::Text* text : game.At("Canvas/screens/game/board_area/board/cells/" + board::PuzzleBoard::CellName(row, col))
+                                  .GetComponentsInChildren<engine::Text>()) {
+        if (text->GetText() == "4") {
+            return text->FontSize();
+        }
+    }
+    return 0.0f;
+}
+
+TEST(LargerNotes, TheSwitchDrawsNotesLargerAndTheSaveKeepsIt)
+{
+    testsupport::TempFolder folder;
+    float plain = 0.0f;
+    {
+        GameSession game(folder.Path());
+        game.Tap("Canvas/screens/main/group_6x6");
+        const puzzle::PuzzleData& puzzle = *game.Game().ActivePuzzleData();
+        int row = 0;
+        int col = 0;
+        while (puzzle.GetCellType(row, col) != puzzle::CellType::Blank) {
+            row += (col + 1) / 6;
+            col = (col + 1) % 6;
+        }
+        game.Tap(game.At("Canvas/screens/game/board_area/board/cells/" + board::PuzzleBoard::CellName(row, col)));
+        game.Press(engine::Key::N);
+        game.Press(engine::Key::Digit4);
+        plain = NoteFontSize(game, row, col);
+        ASSERT_GT(plain, 0.0f);
+        game.Tap("Canvas/screens/game/settings_button");
+        Only(All(game, "switch"), "Larger notes, Notes fill their part of a cell");
+        game.Tap("Canvas/popups/game_settings/panel/larger_notes");
+        EXPECT_TRUE(game.Game().LargerNotes());
+        game.Press(engine::Key::Escape);
+        EXPECT_GT(NoteFontSize(game, row, col), plain * 1.2f);
+        game.Quit();
+    }
+    GameSession next(folder.Path());
+    EXPECT_TRUE(next.Game().LargerNotes());
+}
+
+}  // namespace
+
+namespace {
+
+const engine::KeyboardFocus& Focus(GameSession& game)
+{
+    return *game.At("Canvas/keyboard_focus").GetComponent<engine::KeyboardFocus>();
+}
+
+std::string FocusedName(GameSession& game)
+{
+    const engine::SceneObject* focused = Focus(game).Focused();
+    return focused == nullptr ? "" : focused->Name();
+}
+
+bool RingShown(GameSession& game)
+{
+    return game.At("Canvas/keyboard_focus/focus_ring").ActiveInHierarchy();
+}
+
+TEST_F(AccessibleScene, TabWalksTheControlsWithARingAndReturnPressesThem)
+{
+    GameSession game(folder.Path());
+    EXPECT_FALSE(RingShown(game));
+    game.Press(engine::Key::Tab);
+    EXPECT_EQ(FocusedName(game), "group_easy");
+    EXPECT_TRUE(RingShown(game));
+    for (int i = 0; i < 4; ++i) {
+        game.Press(engine::Key::Tab);
+    }
+    EXPECT_EQ(FocusedName(game), "group_6x6");
+    game.PressShifted(engine::Key::Tab);
+    EXPECT_EQ(FocusedName(game), "group_expert");
+    game.Press(engine::Key::Tab);
+    game.Press(engine::Key::Return);
+    ASSERT_EQ(game.Game().ActivePuzzleData()->boardSize(), 6);
+
+    // The game page: the settings button, then the grid as one stop, then the commands.
+    game.Press(engine::Key::Tab);
+    EXPECT_EQ(FocusedName(game), "settings_button");
+    game.Press(engine::Key::Tab);
+    EXPECT_EQ(FocusedName(game), "cells");
+    game.Press(engine::Key::Tab);
+    EXPECT_EQ(FocusedName(game), "notes_button");
+    game.Press(engine::Key::Space);
+    EXPECT_TRUE(game.Board().IsNotesOn());
+
+    // A popup holds the keyboard: only its controls are stops.
+    game.PressShifted(engine::Key::Tab);
+    game.PressShifted(engine::Key::Tab);
+    EXPECT_EQ(FocusedName(game), "settings_button");
+    game.Press(engine::Key::Return);
+    ASSERT_EQ(game.TopPopupId(), "game_settings");
+    EXPECT_FALSE(RingShown(game)) << "the page's button is no stop under the popup";
+    game.Press(engine::Key::Tab);
+    EXPECT_EQ(FocusedName(game), "mistakes");
+
+    // A tap puts the ring away.
+    game.Tap("Canvas/popups/game_settings/panel/done_button");
+    EXPECT_FALSE(RingShown(game));
+}
+
+}  // namespace
+
+namespace {
+
+// Every control a screen reader meets has a name, and every page and popup too: an icon
+// button without one reads as "button" and nothing more.
+void ExpectEverythingNamed(GameSession& game, const std::string& where)
+{
+    for (const char* role : {"region", "dialog", "button", "switch", "gridcell", "grid"}) {
+        for (const Json& node : All(game, role)) {
+            EXPECT_FALSE(node.value("name", "").empty()) << where << ": a " << role << " without a name";
+        }
+    }
+}
+
+TEST_F(AccessibleScene, EveryScreenAndPopupNamesAllItsControls)
+{
+    GameSession game(folder.Path());
+    // The page or popup on top after the taps, and its role.
+    const struct {
+        std::vector<std::string> taps;
+        const char* role;
+        const char* name;
+    } visits[] = {
+        {{}, "region", "Sudoku"},
+        {{"Canvas/screens/main/settings_button"}, "dialog", "Settings"},
+        {{"Canvas/screens/main/stats_button"}, "region", "Statistics"},
+        {{"Canvas/screens/main/daily"}, "region", "Daily"},
+        {{"Canvas/screens/main/enter_puzzle_button"}, "region", "Enter a puzzle"},
+        {{"Canvas/screens/main/group_easy"}, "region", "Game"},
+        {{"Canvas/screens/main/continue", "Canvas/screens/game/settings_button"}, "dialog", "Game settings"},
+        {{"Canvas/screens/main/group_hard"}, "dialog", "Start a new game? Your puzzle in progress will be lost."},
+        {{"Canvas/screens/main/continue", "Canvas/screens/game/board_area/board/controls/tools_button"}, "dialog", "More"},
+    };
+    for (const auto& visit : visits) {
+        for (const std::string& path : visit.taps) {
+            game.Tap(path);
+        }
+        EXPECT_EQ(Names(All(game, visit.role)).back(), visit.name);
+        ExpectEverythingNamed(game, visit.name);
+        for (std::size_t i = 0; i < visit.taps.size(); ++i) {
+            game.Press(engine::Key::Escape);
+        }
+        game.RunFor(1.0f);
+    }
 }
 
 }  // namespace

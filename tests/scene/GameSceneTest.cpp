@@ -105,6 +105,8 @@ TEST_F(WholeGame, FinishingAPuzzleShowsTheSummaryAndGoesOnToTheNextOfTheGroup)
     const std::string popup = "Canvas/popups/puzzle_complete/panel/";
     EXPECT_EQ(game.TextAt(popup + "difficulty"), "6×6");
     EXPECT_EQ(game.TextAt(popup + "time_card/value"), game.TextAt(popup + "best_card/value"));
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.TextAt(kGame + "time"), game.TextAt(popup + "time_card/value")) << "the clock behind keeps it";
     EXPECT_TRUE(game.At(popup + "new_best").ActiveSelf());
     EXPECT_EQ(game.TextAt(popup + "hints/value"), "+1");
     EXPECT_EQ(Hints(), hintsBefore + 1);

@@ -78,6 +78,13 @@ void GameSession::Press(engine::Key key)
     RunFor(kSettle);
 }
 
+void GameSession::PressShifted(engine::Key key)
+{
+    backend.QueueEvent(engine::Event::KeyDown({key, false, true, false}));
+    Step();
+    RunFor(kSettle);
+}
+
 void GameSession::Background()
 {
     backend.QueueEvent(engine::Event::Of(engine::Event::Type::Pause));

@@ -40,6 +40,7 @@ public:
     void Tap(const std::string& path);
     void Tap(const engine::SceneObject& object);
     void Press(engine::Key key);
+    void PressShifted(engine::Key key);
     // The application goes to the background and comes back, each through the event path.
     void Background();
     void Foreground();

@@ -132,12 +132,15 @@ TEST_F(ScreenContent, TheContinueButtonShowsOnlyWithAPuzzleInProgress)
     EXPECT_EQ(main.screen->continueTimeText->GetText(), "Time: 01:23");
 }
 
-TEST_F(ScreenContent, TheGameScreenTimeReadsZeroWithoutAPuzzle)
+// Without a puzzle the clock is left alone (the scene's "00:00" before the first puzzle): a
+// finished puzzle's time stays on it behind the completion popup, where a reset to zero would
+// read as a lost time.
+TEST_F(ScreenContent, TheGameScreenTimeIsLeftAloneWithoutAPuzzle)
 {
     Build();
     gameScreen->timeText->SetText("12:34");
     world.Step();
-    EXPECT_EQ(gameScreen->timeText->GetText(), "00:00");
+    EXPECT_EQ(gameScreen->timeText->GetText(), "12:34") << "no puzzle: the clock is left as it was";
 }
 
 TEST_F(ScreenContent, StatisticsRowsFollowTheGroupsAndThePoolGrowsOnce)
@@ -169,7 +172,8 @@ TEST_F(ScreenContent, StatisticsRowsFollowTheGroupsAndThePoolGrowsOnce)
     EXPECT_EQ(medium->averageTimeText->GetText(), "01:40");
     const StatsListItem* easy = stats->RowPool()->PoolObjects()[0]->GetComponent<StatsListItem>();
     EXPECT_EQ(easy->puzzleCompletedText->GetText(), "0");
-    EXPECT_EQ(easy->averageTimeText->GetText(), "00:00");
+    EXPECT_EQ(easy->bestTimeText->GetText(), "\u2013") << "nothing completed: no time";
+    EXPECT_EQ(easy->averageTimeText->GetText(), "\u2013");
 }
 
 TEST_F(ScreenContent, ThePuzzleCompletePopupShowsItsInput)

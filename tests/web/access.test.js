@@ -113,6 +113,22 @@ async function waitForFocus(page, what, test) {
   }
 }
 
+// The canvas's focus ring drawn around the object at `pattern` (the page's focus is there).
+async function ringAround(page, pattern) {
+  const until = Date.now() + 10000;
+  for (;;) {
+    const dump = await page.evaluate(() => window.sudoku.dumpScene());
+    const shown = (o) => o && o.activeInHierarchy && o.alpha > 0;
+    const ring = dump.objects.find((o) => /keyboard_focus\/focus_ring$/.test(o.path));
+    const target = dump.objects.find((o) => shown(o) && pattern.test(o.path));
+    if (shown(ring) && target && ring.rect.x <= target.rect.x && ring.rect.y <= target.rect.y &&
+        ring.rect.x + ring.rect.width >= target.rect.x + target.rect.width &&
+        ring.rect.y + ring.rect.height >= target.rect.y + target.rect.height) return;
+    if (Date.now() > until) throw new Error(`no focus ring around ${pattern}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
 const selectedCell = (tree) => withRole(tree, 'gridcell').find((c) => c.selected);
 const cellAt = (name) => {
   const m = /^Row (\d+), column (\d+)/.exec(name || '');
@@ -177,6 +193,7 @@ async function main() {
 
     await step('a popup is a dialog that takes the focus and gives it back when it closes', async () => {
       await tabTo(page, 'the game settings button', (f) => f.name === 'Game settings');
+      await ringAround(page, /screens\/game\/settings_button$/);
       await page.keyboard.press('Enter');
       const tree = await waitForTree(page, 'the game settings dialog', (t) => named(t, 'dialog', 'Game settings') && t);
       await waitForFocus(page, 'the dialog', (f) => f.role === 'dialog' && f.name === 'Game settings');
@@ -189,6 +206,7 @@ async function main() {
 
     await step('the grid is one tab stop; arrows, Home/End and Ctrl+Home/End move the selection', async () => {
       await tabTo(page, 'the grid', (f) => f.role === 'gridcell');
+      await ringAround(page, /board_area\/board\/cells$/);
       const moves = [
         ['Control+Home', [0, 0]], ['ArrowRight', [0, 1]], ['ArrowDown', [1, 1]], ['End', [1, 5]],
         ['ArrowRight', [1, 5]], ['Home', [1, 0]], ['Control+End', [5, 5]], ['ArrowUp', [4, 5]],

@@ -7,7 +7,8 @@
 // Roles: region and dialog take the focus when they appear (a dialog gives it back where it
 // was when it closes); a grid is one tab stop whose cells the arrow keys, Home/End and
 // Ctrl+Home/End move through (a cell taking the focus is selected in the scene, so the canvas
-// draws it selected); buttons and switches are real buttons; status is a polite live region.
+// draws it selected, and its focus ring goes where the page's focus is); buttons and switches
+// are real buttons; status is a polite live region.
 // Keys the mirror does not use (digits, Escape, letters) go on to the game.
 (function () {
   'use strict';
@@ -50,6 +51,7 @@
     root.addEventListener('keypress', onKeyPressOrUp);
     root.addEventListener('keyup', onKeyPressOrUp);
     root.addEventListener('focusin', onFocusIn);
+    root.addEventListener('focusout', onFocusOut);
     document.body.appendChild(root);
     var canvas = Module['canvas'];
     if (canvas) canvas.setAttribute('aria-hidden', 'true');
@@ -202,10 +204,26 @@
     }
   };
 
+  // The canvas draws its focus ring where the page's focus is (on a cell's grid); a cell the
+  // player moved to is selected.
   function onFocusIn(event) {
     var target = event.target;
-    if (mirror.quietFocus || !target.dataset || target.dataset.role !== 'gridcell') return;
-    activate(Number(target.dataset.id));
+    var role = target.dataset && target.dataset.role;
+    var ringOn = target;
+    if (role === 'gridcell') {
+      ringOn = target.closest('[data-role="grid"]');
+      if (!mirror.quietFocus) activate(Number(target.dataset.id));
+    }
+    var ringed = ringOn && (ringOn.dataset.role === 'grid' || role === 'button' || role === 'switch');
+    showRing(ringed ? Number(ringOn.dataset.id) : 0);
+  }
+
+  function onFocusOut(event) {
+    if (!inMirror(event.relatedTarget)) showRing(0);
+  }
+
+  function showRing(id) {
+    if (Module['_sudoku_accessible_focus']) Module['_sudoku_accessible_focus'](id);
   }
 
   // The cell `rowStep`, `colStep` from the focused one; `home`/`end` to a row's ends, or with

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "core/Log.h"
 
@@ -26,10 +25,19 @@ constexpr int kProbePixelSize = 16;
 
 std::vector<char> ReadWholeFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    // In one read of the known size: a character at a time costs a font's megabyte tens of
+    // millions of instructions at start-up.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::streamoff size = in.tellg();
+    if (size <= 0)
+        return {};
+    std::vector<char> data(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(data.data(), size))
+        return {};
+    return data;
 }
 
 int AlignFlag(float alignX)

@@ -7,12 +7,15 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/AccessibilityTree.h"
+#include "engine/Accessible.h"
 #include "engine/FrameLoop.h"
+#include "engine/KeyboardFocus.h"
 #include "engine/Scene.h"
 #include "engine/SceneDump.h"
 #include "engine/sdl/SdlBackend.h"
@@ -36,6 +39,11 @@ struct Running {
     // since the last frame.
     std::string accessibleTree;
     std::vector<std::uint64_t> activations;
+    // The node the page's focus is on (0: none), to show the focus ring on, when it moved.
+    std::optional<std::uint64_t> focusMoved;
+    // The drawing and the accessible values the tree was last read at.
+    std::uint64_t treeDraws = ~std::uint64_t{0};
+    std::uint64_t treeChanges = 0;
 };
 
 // Made once by Start; the page never ends the program, so it is never freed.
@@ -57,10 +65,23 @@ void RunActivations()
     for (const std::uint64_t id : pending) {
         AccessibilityTree::Activate(running->scene, id);
     }
+    if (!running->focusMoved)
+        return;
+    const std::uint64_t id = *running->focusMoved;
+    running->focusMoved.reset();
+    if (auto* focus = running->scene.FindFirstActive<KeyboardFocus>())
+        focus->FocusOn(id == 0 ? nullptr : AccessibilityTree::Find(running->scene, id));
 }
 
+// Read again only when something was drawn or an accessible value changed since: what is
+// shown and what it says changes with one of them.
 void MirrorAccessibleTree()
 {
+    const std::uint64_t draws = running->scene.DrawCount();
+    if (draws == running->treeDraws && engine::Accessible::Changes() == running->treeChanges)
+        return;
+    running->treeDraws = draws;
+    running->treeChanges = engine::Accessible::Changes();
     std::string tree = AccessibilityTree::Json(running->scene);
     if (tree == running->accessibleTree)
         return;
@@ -161,7 +182,7 @@ void AnimationFrame()
 
 void WebPage::Start(SdlBackend& backend, Scene& scene, FrameLoop& loop, std::function<void(int exitCode)> finished)
 {
-    running = std::make_unique<Running>(Running{backend, scene, loop, std::move(finished), false, false, false, {}, {}, {}});
+    running = std::make_unique<Running>(Running{backend, scene, loop, std::move(finished), false, false, false, {}, {}, {}, {}, ~std::uint64_t{0}, 0});
     // 0 frames per second: the browser's animation frames; no simulated infinite loop, so
     // main returns and the runtime stays alive.
     SDL_AddEventWatch(&ResumeOnEvent, nullptr);
@@ -213,6 +234,17 @@ EMSCRIPTEN_KEEPALIVE void sudoku_accessible_activate(double id)
     if (running == nullptr || running->done)
         return;
     running->activations.push_back(static_cast<std::uint64_t>(id));
+    running->backend.Wake();
+}
+
+// The page's focus moved onto a node of the accessible tree (0: off the mirror): the canvas
+// draws the focus ring there (AccessibleMirror.js), in the next frame, which this wakes.
+EMSCRIPTEN_KEEPALIVE void sudoku_accessible_focus(double id)
+{
+    using engine::sdl::running;
+    if (running == nullptr || running->done)
+        return;
+    running->focusMoved = static_cast<std::uint64_t>(id);
     running->backend.Wake();
 }
 

@@ -43,6 +43,25 @@ var autoResumeAudioContext;
     showStorageNotice();
   }
 
+  // The loading screen of the next start is drawn in the chosen theme's colours (index.html
+  // reads them before the game's files arrive): after each save, the save's theme with its
+  // colours from the scene data, in localStorage. Only the colours a loading screen needs.
+  var themeHintKey = 'sudoku-loading-theme';
+  function rememberTheme() {
+    try {
+      var save = JSON.parse(FS.readFile(saveFile, {encoding: 'utf8'}));
+      var index = save['theme_manager'] ? save['theme_manager']['active_theme_index'] : 0;
+      var hint = JSON.parse(localStorage.getItem(themeHintKey) || 'null');
+      if (hint && hint.index === index) return;
+      var themes = JSON.parse(FS.readFile('/data/scene.json', {encoding: 'utf8'}))['themes']['list'];
+      var colors = (themes[index] || themes[0])['colors'];
+      localStorage.setItem(themeHintKey, JSON.stringify({index: index, background: colors['background'],
+        text: colors['text_secondary'], accent: colors['accent']}));
+    } catch (error) {
+      // No save yet, or no localStorage: the loading screen keeps its default colours.
+    }
+  }
+
   // Writes the folder to IndexedDB. It starts in a microtask, so a write in progress (the
   // save's temporary file, written, closed and renamed over save.json within one frame) is
   // whole before the folder is read; that is still before the event handler's task ends. A
@@ -67,6 +86,7 @@ var autoResumeAudioContext;
             storageRefused(error);
           } else {
             flushRetries = 0;
+            rememberTheme();
           }
           if (page.flushAgain) {
             once();
@@ -238,6 +258,14 @@ var autoResumeAudioContext;
     page.context.putImageData(image, 0, 0, x, y, w, h);
   };
 
+  // A recipe (sudoku-maker's options, plain ASCII) into the game's buffer for it.
+  page.writeRecipe = function (options) {
+    var buffer = Module['_sudoku_puzzle_options_buffer']();
+    var length = Math.min(options.length, 1023);
+    for (var i = 0; i < length; ++i) HEAPU8[buffer + i] = options.charCodeAt(i) & 0x7f;
+    HEAPU8[buffer + length] = 0;
+  };
+
   // A newer version of the site took over from the one this page started with (the service
   // worker fetches it in the background and takes over at once; this page keeps running the
   // game it loaded): the game says so on its home screen. The worker taking control of a page
@@ -264,20 +292,17 @@ var autoResumeAudioContext;
     });
   }
 
-  // The theme's background around the game: the page, the browser's bars (theme-color) and
-  // the next load's first paint (index.html reads the kept colour before the game runs).
-  var colourKey = 'sudoku-page-colour';
+  // The theme's background around the game: the page and the browser's bars (theme-color).
+  // The next load starts in it from the theme hint kept after each save (rememberTheme).
   page.setColor = function (red, green, blue) {
     var hex = '#' + [red, green, blue].map(function (v) { return (v < 16 ? '0' : '') + v.toString(16); }).join('').toUpperCase();
     if (typeof document === 'undefined' || page.colour === hex) return;
     page.colour = hex;
-    document.documentElement.style.background = hex;
-    document.body.style.background = hex;
+    document.documentElement.style.setProperty('--page-background', hex);
     var meta = document.querySelector('meta[name="theme-color"]');
     if (meta) meta.setAttribute('content', hex);
     // A dark background gets the browser's dark controls (scroll bars, form fields).
     document.documentElement.style.colorScheme = red * 0.299 + green * 0.587 + blue * 0.114 < 128 ? 'dark' : 'light';
-    try { localStorage.setItem(colourKey, hex); } catch (e) { /* no storage: the next load starts light */ }
   };
 
   // prefers-color-scheme as the browser tells it now.
@@ -389,6 +414,27 @@ var autoResumeAudioContext;
       canvas: canvas,
       dumpScene: function () { return toCss(JSON.parse(UTF8ToString(Module['_sudoku_dump_scene']()))); },
       readSave: page.readSave,
+      // One puzzle by a recipe (sudoku-maker's options) and a seed, made as the game makes
+      // it on the device; {text, ms}, text "" when none was made.
+      makePuzzle: function (options, seed) {
+        var start = performance.now();
+        page.writeRecipe(options);
+        var text = UTF8ToString(Module['_sudoku_make_puzzle'](seed));
+        return {text: text, ms: performance.now() - start};
+      },
+      // The same as the game makes it, in pieces between frames: a Promise of {text, ms}.
+      makePuzzleBetweenFrames: function (options, seed) {
+        var start = performance.now();
+        page.writeRecipe(options);
+        if (!Module['_sudoku_start_making'](seed)) return Promise.resolve({text: '', ms: 0});
+        return new Promise(function (done) {
+          (function poll() {
+            var text = UTF8ToString(Module['_sudoku_made_between_frames']());
+            if (text === '') return requestAnimationFrame(poll);
+            done({text: text === '-' ? '' : text, ms: performance.now() - start});
+          })();
+        });
+      },
       saveWrites: function () { return page.saveWrites; },
     };
   };
