@@ -143,6 +143,9 @@ if [ ! -e "$maskable" ] || [ "$root/scripts/make-icons.py" -nt "$maskable" ]; th
 fi
 files=(index.html sudoku.js sudoku.wasm sudoku.data manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png THIRD-PARTY-NOTICES.txt)
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
-list=$(printf '"./",'; printf '"%s",' "${files[@]}")
+# Each file with the SHA-256 of its contents ("./" is index.html), so that an update copies the
+# files it did not change from the previous cache.
+file_hash() { sha256sum "$site/$1" | cut -d' ' -f1; }
+list=$(printf '["./","%s"],' "$(file_hash index.html)"; for f in "${files[@]}"; do printf '["%s","%s"],' "$f" "$(file_hash "$f")"; done)
 sed -e "s/@VERSION@/$version/" -e "s|@FILES@|[${list%,}]|" "$web/sw.js" >"$site/sw.js"
 echo "build-web: site ready in $site (version $version)" >&2

@@ -9,6 +9,8 @@
 #include "core/JsonNode.h"
 #include "core/Log.h"
 #include "core/Utilities.h"
+#include "puzzle/FillNotes.h"
+#include "puzzle/RewindToMistake.h"
 
 using namespace core;
 using namespace puzzle;
@@ -73,7 +75,7 @@ void PlayMoves(PuzzleData& puzzle, const std::uint8_t* data, std::size_t size)
         const int row = data[i + 1] % boardSize;
         const int col = data[i + 2] % boardSize;
         const int number = data[i + 3] % (boardSize + 1);  // 0 stands for -1 where allowed
-        switch (data[i] % 8) {
+        switch (data[i] % 13) {
         case 0:
             puzzle.BeginUndo();
             break;
@@ -95,8 +97,23 @@ void PlayMoves(PuzzleData& puzzle, const std::uint8_t* data, std::size_t size)
         case 6:
             puzzle.UndoLastMove(changed);
             break;
-        default:
+        case 7:
             puzzle.ShowHint(row, col);
+            break;
+        case 8:
+            puzzle.RedoLastUndo(changed);
+            break;
+        case 9:
+            puzzle.AddMark();
+            break;
+        case 10:
+            puzzle.BackToMark(changed);
+            break;
+        case 11:
+            FillNotes(puzzle);
+            break;
+        default:
+            RewindToBeforeFirstMistake(puzzle, changed);
             break;
         }
         // Whole-board checks are costly on 25 x 25 boards; a marked move asks for them.

@@ -1,7 +1,9 @@
 #include "board/NumberButton.h"
 
+#include <optional>
 #include <string>
 
+#include "engine/Accessible.h"
 #include "engine/CanvasGroup.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"

@@ -6,6 +6,7 @@
 #include "puzzle/FillNotes.h"
 #include "puzzle/PuzzleData.h"
 #include "puzzle/RewindToMistake.h"
+#include "services/SaveScheduler.h"
 #include "services/SoundManager.h"
 
 namespace board {
@@ -59,7 +60,11 @@ bool RewindToBeforeFirstMistake(PuzzleBoard& board)
 bool AddMark(PuzzleBoard& board)
 {
     PuzzleData* puzzle = board.ActivePuzzleData();
-    return puzzle != nullptr && puzzle->AddMark();
+    if (puzzle == nullptr || !puzzle->AddMark()) {
+        return false;
+    }
+    services::SaveScheduler::ChangeMade();
+    return true;
 }
 
 int MarkCount(const PuzzleBoard& board)
@@ -80,6 +85,7 @@ bool FillNotes(PuzzleBoard& board)
         }
     }
     board.UpdateSelectedCells();
+    services::SaveScheduler::ChangeMade();
     if (services::SoundManager* sounds = services::SoundManager::Instance()) {
         sounds->Play(PuzzleBoard::NumberPlacedSound);
     }

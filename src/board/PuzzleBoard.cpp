@@ -58,6 +58,12 @@ bool HideAllPlacedNumbers()
     return game == nullptr || game->HideAllPlacedNumbers();
 }
 
+bool NumberFirst()
+{
+    const GameManager* game = GameManager::Instance();
+    return game != nullptr && game->NumberFirst();
+}
+
 bool LargerNotes()
 {
     const GameManager* game = GameManager::Instance();
@@ -192,6 +198,10 @@ void PuzzleBoard::SetupNumberButtons()
             }
         });
         WireLongPress(*button, number);
+    }
+    // A number locked on a larger board has no button here.
+    if (numberLock != nullptr && numberLock->LockedNumber() > activePuzzleData->boardSize()) {
+        numberLock->Unlock();
     }
 }
 
@@ -381,9 +391,10 @@ void PuzzleBoard::OnNumberButtonClicked(int index, const std::any& data)
     if (press != nullptr && press->TakeLongPressTap()) {
         return;  // the release of a long press, which has locked the number already
     }
-    if (numberLock != nullptr && numberLock->IsLocked()) {
+    if (numberLock != nullptr && (numberLock->IsLocked() || NumberFirst())) {
         // While a number is locked there is no selected cell waiting for one: a number
-        // button moves the lock (or, the locked one, unlocks).
+        // button moves the lock (or, the locked one, unlocks). Number-first input locks
+        // with a plain tap.
         numberLock->Toggle(*number);
         return;
     }

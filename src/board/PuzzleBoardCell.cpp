@@ -99,8 +99,10 @@ void PuzzleBoardCell::SetWrongMark(bool shown)
 
 void PuzzleBoardCell::SetStepMark(StepMark mark)
 {
-    ShowPart(views.stepTint, mark != StepMark::None,
-             mark == StepMark::Pattern ? colorIds.stepPatternColor : colorIds.stepHouseColor);
+    const std::string& color = mark == StepMark::Pattern      ? colorIds.stepPatternColor
+                               : mark == StepMark::PatternAlt ? colorIds.stepPatternAltColor
+                                                              : colorIds.stepHouseColor;
+    ShowPart(views.stepTint, mark != StepMark::None, color);
 }
 
 void PuzzleBoardCell::SetStepTarget(bool shown)

@@ -68,14 +68,15 @@ public:
         std::string wrongMarkColor;
         std::string stepHouseColor;
         std::string stepPatternColor;
+        std::string stepPatternAltColor;
         std::string stepTargetColor;
         std::string noteEmphasisColor;
         std::string noteEmphasisBackColor;
     };
 
     // How an explained step marks a cell: a cell of the house the reasoning runs in, or one
-    // of the cells that make the pattern.
-    enum class StepMark { None, House, Pattern };
+    // of the cells that make the pattern (PatternAlt: in a colouring's second colour).
+    enum class StepMark { None, House, Pattern, PatternAlt };
 
     // Number and note sizes as fractions of the cell's and the note slot's height.
     static constexpr float NumberTextFraction = 0.6f;

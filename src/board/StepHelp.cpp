@@ -6,6 +6,7 @@
 #include "creator/MistakeReason.h"
 #include "creator/StepDescription.h"
 #include "creator/StepFinder.h"
+#include "creator/StepStages.h"
 #include "puzzle/CellType.h"
 #include "puzzle/PuzzleData.h"
 
@@ -159,6 +160,34 @@ void AddOnce(std::vector<CellCoord>& cells, CellCoord cell)
     }
 }
 
+// Digits are board numbers less one here (see PositionOf).
+void AddStages(const LogicStep& step, const CandidateGrid& grid, StepHelp& help)
+{
+    const int size = grid.Size();
+    help.whereSentence = DescribeWhereToLook(step, grid);
+    for (const uint8_t cell : grid.HouseCells(grid.HouseIndex(HouseToLook(step, grid))))
+        help.lookCells.push_back(CoordOf(cell, size));
+    const std::vector<int> colours = PatternColours(step, grid);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        if (colours[i] == 1) help.patternAlt.push_back(CoordOf(step.pattern[i], size));
+    }
+    if (PatternIsChain(step)) {
+        for (const int cell : step.pattern) help.chain.push_back(CoordOf(cell, size));
+    }
+    for (const CellDigit& placement : step.placements)
+        help.changes.placements.push_back({CoordOf(placement.cell, size), placement.digit + 1});
+    for (const CellDigit& elimination : step.eliminations) {
+        help.changes.eliminations.push_back({CoordOf(elimination.cell, size), elimination.digit + 1});
+        puzzle::StepChanges::Notes notes{CoordOf(elimination.cell, size), {}};
+        for (int digit = 0; digit < size; ++digit) {
+            if (grid.HasCandidate(elimination.cell, digit)) notes.numbers.push_back(digit + 1);
+        }
+        const bool listed = std::any_of(help.changes.startingNotes.begin(), help.changes.startingNotes.end(),
+                                        [&](const puzzle::StepChanges::Notes& n) { return n.cell == notes.cell; });
+        if (!listed) help.changes.startingNotes.push_back(std::move(notes));
+    }
+}
+
 StepHelp HelpFor(const LogicStep& step, const CandidateGrid& grid)
 {
     const int size = grid.Size();
@@ -173,6 +202,7 @@ StepHelp HelpFor(const LogicStep& step, const CandidateGrid& grid)
     }
     for (const CellDigit& placement : step.placements) AddOnce(help.targets, CoordOf(placement.cell, size));
     for (const CellDigit& elimination : step.eliminations) AddOnce(help.targets, CoordOf(elimination.cell, size));
+    AddStages(step, grid, help);
     return help;
 }
 

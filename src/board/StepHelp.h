@@ -6,6 +6,7 @@
 
 #include "creator/Technique.h"
 #include "puzzle/CellCoord.h"
+#include "puzzle/StepChanges.h"
 
 namespace puzzle {
 class PuzzleData;
@@ -38,6 +39,15 @@ struct StepHelp {
     std::vector<puzzle::CellCoord> targets;
     // Cells in the order a chain goes through them (shown numbered from 1).
     std::vector<puzzle::CellCoord> chain;
+
+    // A step is explained in stages. The first look: `whereSentence` (the technique and one
+    // house) and that house's cells, nothing more.
+    std::string whereSentence;
+    std::vector<puzzle::CellCoord> lookCells;
+    // Pattern cells in a colouring's second colour (the rest of the pattern has the first).
+    std::vector<puzzle::CellCoord> patternAlt;
+    // What the last stage writes for the player.
+    puzzle::StepChanges changes;
 };
 
 // The help for the puzzle as the player has it, or none when it is complete. The first wrong

@@ -76,6 +76,11 @@ public:
             EmptyByBuilding(other, cell, static_cast<Mask>(all & ~CandidateMask::Bit(number)));
             return Search(other);
         }
+        // Most cells a removal tries still see every other number: settled before any copy.
+        // (its own number counts as placed in its houses).
+        if (FreeNumbers(from.placed, cell) == 0) {
+            return SolveBoardResult::Fail;
+        }
         Position start;
         Enter(from, start);
         EmptyCell(start, cell, number);

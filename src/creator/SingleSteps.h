@@ -12,8 +12,19 @@ namespace creator {
 // which a person scans). The first one in board order wins.
 namespace SingleSteps {
 
+// Where a single places its number and the house that forces it (a naked single's row).
+struct SinglePlacement {
+    CellDigit placement;
+    House house;
+};
+
 std::optional<LogicStep> FindNakedSingle(const CandidateGrid& grid);
 std::optional<LogicStep> FindHiddenSingle(const CandidateGrid& grid);
+
+// The placement of the step above, without building its description: a caller that only
+// applies singles (the rater, which applies hundreds a puzzle) saves the step's lists.
+std::optional<SinglePlacement> FindNakedSinglePlacement(const CandidateGrid& grid);
+std::optional<SinglePlacement> FindHiddenSinglePlacement(const CandidateGrid& grid);
 
 }  // namespace SingleSteps
 

@@ -144,12 +144,13 @@ std::string Body(const LogicStep& step, const Wording& w)
         return Fish(step, w);
     case Technique::XYWing: {
         const std::string z = w.Digit(step.digits.back());
-        return "whatever " + w.Cell(step.pattern[0]) + " takes, " + w.Cell(step.pattern[1]) + " or " +
+        return "whatever " + w.Cell(step.pattern[0]) + " takes, either " + w.Cell(step.pattern[1]) + " or " +
                w.Cell(step.pattern[2]) + " is " + z + ", so " + z + " goes from every cell that sees both.";
     }
     case Technique::XYZWing: {
         const std::string z = w.Digit(step.digits.back());
-        return "one of " + w.Cell(step.pattern[0]) + ", " + w.Cell(step.pattern[1]) + " and " +
+        // Semicolons between the cells: each one's name has a comma of its own.
+        return "one of " + w.Cell(step.pattern[0]) + "; " + w.Cell(step.pattern[1]) + " or " +
                w.Cell(step.pattern[2]) + " is " + z + ", so " + z + " goes from every cell that sees all three.";
     }
     case Technique::WWing: {

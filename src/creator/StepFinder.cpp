@@ -63,17 +63,31 @@ std::optional<LogicStep> FindStep(const CandidateGrid& grid, Technique technique
     return std::nullopt;
 }
 
-std::optional<LogicStep> FindNextStep(const CandidateGrid& grid)
+namespace {
+
+std::optional<LogicStep> FindFirstStepFrom(const CandidateGrid& grid, Technique first)
 {
     if (grid.IsSolved() || grid.HasDeadCell()) {
         return std::nullopt;
     }
-    for (int i = 0; i < TechniqueCount; ++i) {
+    for (int i = static_cast<int>(first); i < TechniqueCount; ++i) {
         if (auto step = FindStep(grid, static_cast<Technique>(i))) {
             return step;
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LogicStep> FindNextStep(const CandidateGrid& grid)
+{
+    return FindFirstStepFrom(grid, Technique::NakedSingle);
+}
+
+std::optional<LogicStep> FindNextStepBeyondSingles(const CandidateGrid& grid)
+{
+    return FindFirstStepFrom(grid, static_cast<Technique>(static_cast<int>(Technique::HiddenSingle) + 1));
 }
 
 }  // namespace StepFinder

@@ -31,6 +31,8 @@ namespace creator {
 namespace StepFinder {
 
 std::optional<LogicStep> FindNextStep(const CandidateGrid& grid);
+// FindNextStep for a position where no single is left: the techniques after the singles.
+std::optional<LogicStep> FindNextStepBeyondSingles(const CandidateGrid& grid);
 // The first step of one technique, or none.
 std::optional<LogicStep> FindStep(const CandidateGrid& grid, Technique technique);
 

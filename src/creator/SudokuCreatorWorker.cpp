@@ -2,6 +2,7 @@
 
 #include "creator/DifficultyRater.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <numeric>
@@ -111,11 +112,22 @@ bool SudokuCreatorWorker::RunAttempt()
     }
     workingBoard->SetUnSolvedState();
 
+    // A score band turns most attempts away at the rating, and grading rarely does once the
+    // tier is right: the rating goes first and saves their grading, unless grading may guess,
+    // whose draws must then stay where later attempts expect them.
+    const bool rateFirst = !GradingMayDraw();
+    if (rateFirst) {
+        step = "Rate";
+        if (!KeepsRating()) {
+            ++stats.ratingOutOfRange;
+            return false;
+        }
+    }
     step = "Grade";
     switch (Grade()) {
     case GradeResult::Accepted:
         step = "Rate";
-        if (!KeepsRating()) {
+        if (!rateFirst && !KeepsRating()) {
             ++stats.ratingOutOfRange;
             return false;
         }
@@ -133,6 +145,13 @@ bool SudokuCreatorWorker::RunAttempt()
     return false;
 }
 
+// Grading guesses (and draws a cell) only where it gets stuck with no strategy rejected.
+bool SudokuCreatorWorker::GradingMayDraw() const
+{
+    return std::none_of(rejectedStrategies.begin(), rejectedStrategies.begin() + StrategyCount,
+                        [](bool rejected) { return rejected; });
+}
+
 // Rates the puzzle when a rating range is set; true when the range keeps it.
 bool SudokuCreatorWorker::KeepsRating()
 {
@@ -146,17 +165,31 @@ bool SudokuCreatorWorker::KeepsRating()
     return keptRatings.Keeps(*rating);
 }
 
-// A fresh empty board for the attempt; the previous attempt's board is emptied and reused
-// when it has the same shape, since building a board's units and peers costs more than
-// emptying it.
+std::unique_ptr<WorkingBoard> SudokuCreatorWorker::ReleaseBoard()
+{
+    if (workingBoard) {
+        workingBoard->SetDiagnosticLog(nullptr);  // this worker's log ends with it
+    }
+    removalSearch.reset();
+    return std::move(workingBoard);
+}
+
+// A fresh empty board for the attempt; the previous attempt's board (or an adopted one) is
+// emptied and reused when it has the same shape, since building a board's units and peers
+// costs more than emptying it.
 void SudokuCreatorWorker::Init()
 {
-    if (workingBoard && workingBoard->BoxRows() == boxRows && workingBoard->BoxCols() == boxCols) {
+    const bool sameShape = workingBoard && workingBoard->BoxRows() == boxRows && workingBoard->BoxCols() == boxCols;
+    if (sameShape && removalSearch) {
         workingBoard->Reset();
         return;
     }
-    workingBoard = std::make_unique<WorkingBoard>();
-    workingBoard->Init(boxRows, boxCols);
+    if (sameShape) {
+        workingBoard->Reset();
+    } else {
+        workingBoard = std::make_unique<WorkingBoard>();
+        workingBoard->Init(boxRows, boxCols);
+    }
     workingBoard->SetDiagnosticLog(&diagnosticLog);
     removalSearch.emplace(*workingBoard);
 }

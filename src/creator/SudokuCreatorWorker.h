@@ -93,6 +93,11 @@ public:
     const std::optional<std::string>& Error() const { return error; }
     // The board of the latest attempt; nullptr before the first.
     const WorkingBoard* GetWorkingBoard() const { return workingBoard.get(); }
+    // A caller that makes puzzle after puzzle hands each worker the board of the one before
+    // (before Run) and takes it back after: a board of the same shape is emptied and reused,
+    // since building its units and peers costs as much as several attempts on a 6 x 6 board.
+    void AdoptBoard(std::unique_ptr<WorkingBoard> board) { workingBoard = std::move(board); }
+    std::unique_ptr<WorkingBoard> ReleaseBoard();
     // True when the run ended because its last attempt was accepted.
     bool Accepted() const { return accepted; }
     // True when the run ended because the step budget was spent.
@@ -117,8 +122,9 @@ private:
     bool TimedOut() const override { return CheckTimeout(); }
     void CountStep() override { ++stepsSpent; }
     // A stop was requested or the budget is spent: the run ends.
-    bool Halted() const { return Stopping() || BudgetSpent(); }
+    bool Halted() const { return PeekStopping() || BudgetSpent(); }
     bool KeepsRating();
+    bool GradingMayDraw() const;
 
     std::optional<std::string> CheckSettings() const;
     bool RunAttempt();

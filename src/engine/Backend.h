@@ -89,6 +89,21 @@ public:
     // A newer version of the game is ready for its next start (in the browser, the service
     // worker has fetched it). Never on the desktop.
     virtual bool NewVersionReady() const { return false; }
+    // Where the player reads the game's licence and the notices of what it bundles, given
+    // the folder its designer data came from: a browser's page beside the game, the
+    // installed copyright file or the licence in the source tree; "" where there is none.
+    virtual std::string NoticesAddress(const std::filesystem::path& gameDataDir) const
+    {
+        (void)gameDataDir;
+        return {};
+    }
+    // Shows a document (a file:// or relative page address) in the platform's viewer: the
+    // desktop's default application, a new browser tab. False where it could not.
+    virtual bool OpenDocument(const std::string& address)
+    {
+        (void)address;
+        return false;
+    }
 
     // --- clipboard and sharing (main thread)
     // The text on the clipboard; "" when there is none or the platform cannot read it now.

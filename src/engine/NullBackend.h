@@ -72,6 +72,8 @@ public:
     std::size_t ActiveVoices() const;
     std::size_t WakeCount() const { return wakes; }
     std::vector<std::string> LogLines() const;
+    // Every address OpenDocument was given, in order.
+    const std::vector<std::string>& OpenedDocuments() const { return openedDocuments; }
 
     // Backend
     Vec2 WindowSize() const override { return windowSize; }
@@ -80,6 +82,13 @@ public:
     void Wake() override;
     bool PacesFrames() const override { return pacesFrames; }
     bool NewVersionReady() const override { return newVersionReady; }
+    // The data folder itself stands in for the notices; what was opened is only recorded.
+    std::string NoticesAddress(const std::filesystem::path& gameDataDir) const override { return gameDataDir.string(); }
+    bool OpenDocument(const std::string& address) override
+    {
+        openedDocuments.push_back(address);
+        return true;
+    }
     void SetPageColor(Color color) override { pageColor = color; }
     std::optional<bool> SystemPrefersDark() const override { return systemPrefersDark; }
     void BeginFrame(Color clearColor) override;
@@ -131,6 +140,7 @@ private:
     mutable std::mutex logMutex;
     std::vector<std::string> logLines;
     std::string clipboard;
+    std::vector<std::string> openedDocuments;
 };
 
 }  // namespace engine

@@ -280,7 +280,12 @@ bool PuzzleData::UndoLastMove(std::vector<CellCoord>& changedCells)
     }
     RedoMove redo{group, {}};
     for (const CellCoord& cell : changedCells) {
-        redo.cells.push_back({cell.row, cell.col, Cell(cell.row, cell.col)});
+        // Givens and hints never change by a move (an item naming one, from an edited save,
+        // replays as nothing), so redo leaves them alone too.
+        const CellType type = GetCellType(cell.row, cell.col);
+        if (type != CellType::Clue && type != CellType::Hint) {
+            redo.cells.push_back({cell.row, cell.col, Cell(cell.row, cell.col)});
+        }
     }
 
     // The replay must record nothing, even if a caller left a group open.

@@ -113,6 +113,7 @@ PuzzleBoardCell::ColorIds CellColorIds()
     ids.wrongMarkColor = "number_incorrect";
     ids.stepHouseColor = "step_house";
     ids.stepPatternColor = "step_pattern";
+    ids.stepPatternAltColor = "step_pattern_alt";
     ids.stepTargetColor = "step_target";
     ids.noteEmphasisColor = "note_emphasis";
     ids.noteEmphasisBackColor = "note_emphasis_disc";

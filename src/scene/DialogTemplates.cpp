@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -98,23 +99,24 @@ struct RowText {
     std::string detail;
 };
 
-// A settings row: caption (and an optional line under it) on the left, a switch flush with
-// the row's right edge. The text column stops SwitchGap short of the switch, so no caption
-// runs into it. A symbol gets a slot of its own width, so the captions of rows with and
-// without symbols of any width start at one x. Tapping the caption flips the switch too.
-ToggleSlider* AddSwitchRow(SceneObject& panel, const std::string& name, const RowText& words, float y, float height,
-                           float handleSeconds)
+// A settings row's tappable strip: transparent, named by its words.
+engine::Button* AddRowStrip(SceneObject& row, const RowText& words, engine::AccessibleRole role)
 {
-    SceneObject* row = UiKit::Place(panel, name, Top, {RowWidth, height}, {0.0f, y});
-    auto* hit = row->AddComponent<engine::Image>();
+    auto* hit = row.AddComponent<engine::Image>();
     hit->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    auto* rowButton = row->AddComponent<engine::Button>();
+    auto* rowButton = row.AddComponent<engine::Button>();
+    row.AddComponent<engine::Accessible>(role, words.detail.empty() ? words.caption : words.caption + ", " + words.detail);
+    return rowButton;
+}
+
+// The text column of a settings row, ending `rightRoom` short of the row's right edge. A
+// symbol gets a slot of its own width, so the captions of rows with and without symbols of
+// any width start at one x.
+void AddRowText(SceneObject& row, const RowText& words, float rightRoom)
+{
     const bool twoLines = !words.detail.empty();
-    // Named by its words; the slider's ON/OFF labels are its state, not its name.
-    row->AddComponent<engine::Accessible>(engine::AccessibleRole::Switch,
-                                          twoLines ? words.caption + ", " + words.detail : words.caption);
-    constexpr float TextWidth = RowWidth - TrackWidth - SwitchGap;
-    SceneObject* text = UiKit::Fill(*row, "text", 0.0f, 0.0f, TrackWidth + SwitchGap, 0.0f);
+    const float textWidth = RowWidth - rightRoom;
+    SceneObject* text = UiKit::Fill(row, "text", 0.0f, 0.0f, rightRoom, 0.0f);
     const Vec2 captionAnchor{0.0f, twoLines ? 1.0f : 0.5f};
     const float captionY = twoLines ? -16.0f : 0.0f;
     float captionX = 0.0f;
@@ -123,12 +125,24 @@ ToggleSlider* AddSwitchRow(SceneObject& panel, const std::string& name, const Ro
                      44.0f, "text_primary", false);
         captionX = IconSlotWidth + IconGap;
     }
-    UiKit::Write(*UiKit::Place(*text, "caption", captionAnchor, {TextWidth - captionX, 60.0f}, {captionX, captionY}),
+    UiKit::Write(*UiKit::Place(*text, "caption", captionAnchor, {textWidth - captionX, 60.0f}, {captionX, captionY}),
                  words.caption, 44.0f, "text_primary", false, Alignment::MiddleLeft);
     if (twoLines) {
-        UiKit::Write(*UiKit::Place(*text, "detail", {0.0f, 0.0f}, {TextWidth, 48.0f}, {0.0f, 22.0f}), words.detail,
+        UiKit::Write(*UiKit::Place(*text, "detail", {0.0f, 0.0f}, {textWidth, 48.0f}, {0.0f, 22.0f}), words.detail,
                      30.0f, "text_secondary", false, Alignment::MiddleLeft);
     }
+}
+
+// A settings row: caption (and an optional line under it) on the left, a switch flush with
+// the row's right edge. The text column stops SwitchGap short of the switch, so no caption
+// runs into it. Tapping the caption flips the switch too.
+ToggleSlider* AddSwitchRow(SceneObject& panel, const std::string& name, const RowText& words, float y, float height,
+                           float handleSeconds)
+{
+    SceneObject* row = UiKit::Place(panel, name, Top, {RowWidth, height}, {0.0f, y});
+    // Named by its words; the slider's ON/OFF labels are its state, not its name.
+    engine::Button* rowButton = AddRowStrip(*row, words, engine::AccessibleRole::Switch);
+    AddRowText(*row, words, TrackWidth + SwitchGap);
     SceneObject* toggleObject = UiKit::Place(*row, "toggle", {1.0f, 0.5f}, {TrackWidth, TrackHeight});
     ToggleSlider* toggle = BuildToggle(*toggleObject, handleSeconds);
     engine::Ref<ToggleSlider> target = toggle;
@@ -137,6 +151,26 @@ ToggleSlider* AddSwitchRow(SceneObject& panel, const std::string& name, const Ro
             live->Toggle();
     });
     return toggle;
+}
+
+// "About": a row that opens the game's licence and the notices of what it bundles in the
+// platform's viewer (the backend says where they are for the data the game was built from).
+void AddAboutRow(SceneObject& panel, float y, const std::filesystem::path& gameDataDir)
+{
+    SceneObject* row = UiKit::Place(panel, "about", Top, {RowWidth, 124.0f}, {0.0f, y});
+    const RowText words{"", "About", "Licence and third-party notices"};
+    engine::Button* rowButton = AddRowStrip(*row, words, engine::AccessibleRole::Button);
+    constexpr float ChevronWidth = 60.0f;
+    AddRowText(*row, words, ChevronWidth + SwitchGap);
+    UiKit::Write(*UiKit::Place(*row, "chevron", {1.0f, 0.5f}, {ChevronWidth, 60.0f}), "\u203A", 56.0f,
+                 "text_secondary", false);
+    rowButton->AddListener([target = engine::Ref<SceneObject>(row), gameDataDir] {
+        SceneObject* live = target.Get();
+        if (live == nullptr || live->GetScene() == nullptr)
+            return;
+        engine::Backend& backend = live->GetScene()->GetBackend();
+        backend.OpenDocument(backend.NoticesAddress(gameDataDir));
+    });
 }
 
 SceneObject* AddStatCard(SceneObject& panel, const char* name, const char* caption, float x, float y,
@@ -302,7 +336,7 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
             live->ShareResult();
     });
     popup->shareResultButton = share;
-    AddWideButton(panel, "next_button", "Next puzzle", "accent", "on_accent", 190.0f, *popup, false);
+    popup->nextButton = AddWideButton(panel, "next_button", "Next puzzle", "accent", "on_accent", 190.0f, *popup, false);
     AddWideButton(panel, "back_button", "Back", "surface_alt", "text_primary", 50.0f, *popup, true);
     return popup;
 }
@@ -310,7 +344,8 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
 GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string& id, const Timing& timing)
 {
     auto* popup = AddPopup<GameSettingsPopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1180.0f}, timing.popupSeconds);
+    // Six switch rows, then Share puzzle and Done at the bottom.
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1500.0f}, timing.popupSeconds);
     AddTitle(panel, "Game settings", -60.0f);
     popup->mistakesToggle = AddSwitchRow(panel, "mistakes", {"", "Show mistakes", "Wrong numbers turn red"}, -180.0f,
                                          150.0f, timing.toggleSeconds);
@@ -321,6 +356,11 @@ GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string
                      150.0f, timing.toggleSeconds);
     popup->largerNotesToggle = AddSwitchRow(panel, "larger_notes", {"", "Larger notes", "Notes fill their part of a cell"},
                                             -660.0f, 150.0f, timing.toggleSeconds);
+    popup->numberFirstToggle = AddSwitchRow(panel, "number_first", {"", "Number first", "Tap a number, then its cells"},
+                                            -820.0f, 150.0f, timing.toggleSeconds);
+    popup->freshToggle =
+        AddSwitchRow(panel, "fresh", {"", "Fresh puzzles after the set", "New ones made on the device"}, -980.0f,
+                     150.0f, timing.toggleSeconds);
     SceneObject* share = UiKit::TextButton(panel, "share_puzzle_button", "Share puzzle", "surface_alt",
                                            "text_primary", Bottom, {RowWidth, 124.0f}, {0.0f, 210.0f});
     engine::Text* shareCaption = share->GetComponentInChildren<engine::Text>();
@@ -341,10 +381,10 @@ GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string
 }
 
 SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, const Timing& timing,
-                                  const std::vector<std::string>& themeNames)
+                                  const std::vector<std::string>& themeNames, const std::filesystem::path& gameDataDir)
 {
     auto* popup = AddPopup<SettingsPopup>(parent, id);
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1384.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1528.0f}, timing.popupSeconds);
     AddTitle(panel, "Settings", -60.0f);
     popup->musicToggle = AddSwitchRow(panel, "music", {"\u266B", "Music", ""}, -180.0f, 124.0f, timing.toggleSeconds);
     popup->soundToggle =
@@ -352,6 +392,7 @@ SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, co
     AddThemeChoice(panel, -470.0f, themeNames);
     popup->followSystemToggle = AddSwitchRow(panel, "follow_system", {"", "Theme: follow the system", ""}, -702.0f,
                                              124.0f, timing.toggleSeconds);
+    AddAboutRow(panel, -846.0f, gameDataDir);
     AddProgressTransfer(panel);
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
     return popup;

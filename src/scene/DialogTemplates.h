@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,11 @@ ui::PuzzleCompletePopup* BuildPuzzleCompletePopup(engine::SceneObject& parent, c
                                                   const Timing& timing);
 ui::GameSettingsPopup* BuildGameSettingsPopup(engine::SceneObject& parent, const std::string& id, const Timing& timing);
 // Music and sound switches and the theme choice: one segment per theme name, in the order
-// of the designer's theme list (the theme manager's indices).
+// of the designer's theme list (the theme manager's indices); and "About", which opens the
+// licence and notices that go with the designer data in `gameDataDir`.
 ui::SettingsPopup* BuildSettingsPopup(engine::SceneObject& parent, const std::string& id, const Timing& timing,
-                                      const std::vector<std::string>& themeNames);
+                                      const std::vector<std::string>& themeNames,
+                                      const std::filesystem::path& gameDataDir = {});
 
 // Asks before a new game throws the puzzle in progress away: "New game" closes it with the
 // action MainScreen::NewGameAction, "Cancel" and the back key close it as cancelled.

@@ -173,7 +173,8 @@ void AddPopups(SceneObject& canvas, const SceneFileData& data, CanvasParts& part
     std::vector<std::string> themeNames;
     for (const Theme& theme : data.themes.themes) themeNames.push_back(theme.name);
     parts.popups.emplace_back(SettingsPopupId,
-                              DialogTemplates::BuildSettingsPopup(*popups, SettingsPopupId, timing, themeNames));
+                              DialogTemplates::BuildSettingsPopup(*popups, SettingsPopupId, timing, themeNames,
+                                                                  data.scenePath.parent_path()));
     parts.popups.emplace_back(NewGamePopupId, DialogTemplates::BuildNewGamePopup(*popups, NewGamePopupId, timing));
     parts.popups.emplace_back(PlayToolsTemplates::ToolsPopupId,
                               PlayToolsTemplates::BuildToolsPopup(*popups, PlayToolsTemplates::ToolsPopupId, timing,
@@ -249,6 +250,10 @@ void AddGameManager(SceneObject& managers, const SceneFileData& data, const Canv
     game->SetPuzzleBoard(parts.board);
     game->AddSourceStatistics("daily", "Daily");
     game->AddSourceStatistics(std::string(CustomPuzzle::StatsId), std::string(CustomPuzzle::DisplayName));
+    for (const GroupRecord& group : records.groups) {
+        if (!group.recipe.empty())
+            game->SetGroupRecipe(group.id, creator::CreatorRecipe::Parse(group.recipe).Value());
+    }
     managers.AddChild(std::move(object));
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/LongPress.h"
 #include "board/NumberButton.h"
+#include "engine/Accessible.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "scene/UiKit.h"
@@ -30,6 +31,8 @@ void AddRingSide(SceneObject& ring, const char* name, Vec2 anchorMin, Vec2 ancho
 void AddNumberLockParts(SceneObject& numberButton)
 {
     numberButton.AddComponent<board::LongPress>();
+    // Named after its labels like any button; pressed while its number is locked.
+    numberButton.AddComponent<engine::Accessible>(engine::AccessibleRole::Button);
     SceneObject* ring = numberButton.CreateChild("held");
     ring->Transform().SetFill();
     AddRingSide(*ring, "top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, RingThickness});

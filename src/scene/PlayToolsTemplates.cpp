@@ -6,6 +6,7 @@
 #include "board/PlayCommands.h"
 #include "board/PuzzleBoard.h"
 #include "board/StepExplainer.h"
+#include "engine/Accessible.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
@@ -13,7 +14,6 @@
 #include "scene/UiKit.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
-#include "engine/Accessible.h"
 
 namespace scene {
 

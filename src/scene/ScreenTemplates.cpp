@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "board/PuzzleBoard.h"
 #include "board/StepExplainer.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
@@ -284,6 +285,8 @@ GameView BuildGameScreen(SceneObject& screens, const std::string& gameSettingsPo
     }
     AddPauseControls(page, *view.screen);
     MoveStepBannerToHeader(page, view.board);
+    view.screen->stepExplainer = view.board.explainer;
+    view.screen->numberLock = view.board.board->numberLock;
     return view;
 }
 

@@ -9,7 +9,7 @@ namespace services {
 // them (the theme loader checks).
 namespace ThemeItemIds {
 
-inline constexpr std::array<std::string_view, 38> All = {
+inline constexpr std::array<std::string_view, 39> All = {
     "background",   // screen background
     "surface",      // cards, popups, buttons
     "surface_alt",  // secondary surfaces: pressed states, list stripes, tracks
@@ -43,6 +43,7 @@ inline constexpr std::array<std::string_view, 38> All = {
     "note_emphasis_disc",  // the disc behind it
     "step_house",          // an explained step: its house,
     "step_pattern",        // the cells of its pattern,
+    "step_pattern_alt",    // a colouring's second colour,
     "step_target",         // the frame of the cells it changes
     "continue_card",       // the main screen's continue card,
     "continue_text",       // its words,

@@ -85,9 +85,26 @@ void GameScreen::OnApplicationPause(bool paused)
         EnterPause();
 }
 
+bool GameScreen::TakeBack()
+{
+    if (showingPause)
+        return false;
+    if (board::StepExplainer* explainer = stepExplainer.Get(); explainer != nullptr && explainer->IsShowing()) {
+        explainer->Dismiss();
+        return true;
+    }
+    if (board::NumberLock* lock = numberLock.Get(); lock != nullptr && lock->IsLocked()) {
+        lock->Unlock();
+        return true;
+    }
+    return false;
+}
+
 void GameScreen::ShowPausePanel(bool shown)
 {
     showingPause = shown;
+    if (board::StepExplainer* explainer = stepExplainer.Get())
+        explainer->SetCovered(shown);
     if (engine::SceneObject* panel = pausePanel.Get())
         panel->SetActive(shown);
     if (engine::CanvasGroup* group = boardGroup.Get())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/NumberLock.h"
+#include "board/StepExplainer.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -23,9 +25,14 @@ public:
     engine::Ref<engine::SceneObject> pausePanel;
     // The board's group control: not interactable while paused (no taps, no keys).
     engine::Ref<engine::CanvasGroup> boardGroup;
+    // The explained step's banner over the header: back closes it, the pause hides it.
+    engine::Ref<board::StepExplainer> stepExplainer;
+    // Number-first input: back unlocks a locked number (after closing the banner).
+    engine::Ref<board::NumberLock> numberLock;
 
     void Show(bool back, bool immediate) override;
     void Hide(bool back, bool immediate) override;
+    bool TakeBack() override;
 
     void Pause();
     void Resume();

@@ -34,7 +34,9 @@ void GameSettingsPopup::Start()
         Preset(mistakesToggle.Get(), game->ShowIncorrectNumbers());
         Preset(notesToggle.Get(), game->RemoveNumbersFromNotes());
         Preset(numbersToggle.Get(), game->HideAllPlacedNumbers());
+        Preset(numberFirstToggle.Get(), game->NumberFirst());
         Preset(largerNotesToggle.Get(), game->LargerNotes());
+        Preset(freshToggle.Get(), game->FreshPuzzlesAfterSet());
     }
     engine::Ref<GameSettingsPopup> self = this;
     if (ToggleSlider* toggle = mistakesToggle.Get()) {
@@ -58,6 +60,18 @@ void GameSettingsPopup::Start()
                 popup->OnNumbersToggleChanged(on);
         });
     }
+    if (ToggleSlider* toggle = numberFirstToggle.Get()) {
+        toggle->OnValueChanged.push_back([self](bool on) {
+            if (GameSettingsPopup* popup = self.Get())
+                popup->OnNumberFirstToggleChanged(on);
+        });
+    }
+    if (ToggleSlider* toggle = freshToggle.Get()) {
+        toggle->OnValueChanged.push_back([self](bool on) {
+            if (GameSettingsPopup* popup = self.Get())
+                popup->OnFreshToggleChanged(on);
+        });
+    }
 }
 
 void GameSettingsPopup::OnMistakesToggleChanged(bool isOn)
@@ -73,6 +87,16 @@ void GameSettingsPopup::OnNotesToggleChanged(bool isOn)
 void GameSettingsPopup::OnNumbersToggleChanged(bool isOn)
 {
     SetSetting("numbers", isOn);
+}
+
+void GameSettingsPopup::OnNumberFirstToggleChanged(bool isOn)
+{
+    SetSetting("numberFirst", isOn);
+}
+
+void GameSettingsPopup::OnFreshToggleChanged(bool isOn)
+{
+    SetSetting("fresh", isOn);
 }
 
 void GameSettingsPopup::OnShowing(const std::vector<std::any>* inData)

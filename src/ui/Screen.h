@@ -39,6 +39,9 @@ public:
     // Once, by the manager at start-up; nothing here.
     virtual void Initialize() {}
     virtual void Show(bool back, bool immediate);
+    // The back key while this screen is in front and no popup is open: true when the screen
+    // took it itself (closing something of its own), so the screens do not go back.
+    virtual bool TakeBack() { return false; }
     virtual void Hide(bool back, bool immediate);
     void SetVisibility(bool isVisible);
 

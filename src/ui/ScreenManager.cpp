@@ -54,6 +54,8 @@ void ScreenManager::Update(float deltaSeconds)
         return;
     if (CloseTopPopup())
         return;
+    if (Screen* current = currentScreen.Get(); current != nullptr && current->TakeBack())
+        return;
     if (CurrentScreenId() == homeScreenId) {
         scene->RequestQuit(0);
         return;

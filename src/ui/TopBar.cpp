@@ -1,6 +1,8 @@
 #include "ui/TopBar.h"
 
+#include "engine/SceneObject.h"
 #include "services/UIAnimation.h"
+#include "ui/AdjustRectForSafeArea.h"
 #include "ui/ScreenManager.h"
 
 namespace ui {
@@ -9,6 +11,10 @@ using namespace services;
 
 void TopBar::Start()
 {
+    // The bar sits below the status bar and cut-outs, as the screens' own top rows do.
+    engine::RectTransform& rect = Owner().Transform();
+    const engine::Vec2 at = rect.AnchoredPosition();
+    rect.SetAnchoredPosition({at.x, at.y - SafeInsetsOf(*this).top});
     if (engine::CanvasGroup* group = backButton.Get())
         group->SetAlpha(0.0f);
     engine::Ref<TopBar> self = this;

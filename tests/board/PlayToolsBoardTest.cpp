@@ -13,9 +13,12 @@
 #include "board/PlayCommands.h"
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
+#include "engine/Accessible.h"
 #include "engine/Button.h"
 #include "engine/Event.h"
 #include "engine/SceneObject.h"
+#include "game/GameManager.h"
+#include "support/TempFolder.h"
 
 namespace boardtest {
 namespace {
@@ -78,6 +81,9 @@ TEST(NumberFirst, ALongPressLocksANumberThatTapsPlaceAndTakeOutCellByCell)
     // The press locked the number; its release placed nothing in the selected cell.
     EXPECT_EQ(g.board().numberLock->LockedNumber(), number);
     EXPECT_TRUE(Held(g, number));
+    // Told as pressed to assistive tech; the other buttons are not pressed.
+    EXPECT_EQ(ButtonOf(g, number).GetComponent<engine::Accessible>()->Pressed(), std::optional<bool>(true));
+    EXPECT_EQ(ButtonOf(g, number % 9 + 1).GetComponent<engine::Accessible>()->Pressed(), std::optional<bool>(false));
     EXPECT_EQ(g.puzzle().GetCellType(4, 0), CellType::Blank);
 
     const std::vector<CellCoord> cells{{4, 4}, {0, 4}, {4, 1}};
@@ -165,6 +171,98 @@ TEST(BoardHistory, FillNotesMarkAndRewindThroughTheBoard)
     Press(g, engine::Key::B);  // back to the mark from one move past it
     EXPECT_EQ(g.puzzle().undoStack().size(), 1u);
     EXPECT_EQ(board::PlayCommands::MarkCount(g.board()), 0);
+}
+
+}  // namespace
+}  // namespace boardtest
+
+namespace boardtest {
+namespace {
+
+TEST(NumberFirst, TheSettingLocksWithAPlainTapAndLastsAcrossARestartWithRedoAndMarks)
+{
+    testsupport::TempFolder folder;
+    const std::string text = CrossPuzzle();
+    {
+        SceneOptions options = Game::WithGroups({text}, {});
+        BoardScene scene(options, folder.Path());
+        scene.game->PlayNewGame(0);
+        scene.Settle();
+        scene.game->SetGameSetting("numberFirst", true);
+        scene.Select(4, 0);
+        const int number = SolutionNumber(3, 3, 4, 4);
+        scene.world.Tap(scene.board->NumberButtons()[static_cast<std::size_t>(number - 1)]->Owner());
+        EXPECT_EQ(scene.board->numberLock->LockedNumber(), number);
+        EXPECT_EQ(scene.board->ActivePuzzleData()->GetCellType(4, 0), CellType::Blank);
+        scene.world.Tap(scene.CellAt(4, 4).Owner());
+        EXPECT_TRUE(board::PlayCommands::AddMark(*scene.board));
+        scene.world.Tap(scene.CellAt(4, 1).Owner());
+        scene.board->Undo();
+    }
+    SceneOptions options = Game::WithGroups({text}, {});
+    BoardScene next(options, folder.Path());
+    EXPECT_TRUE(next.game->NumberFirst());
+    next.game->ContinueActiveGame();
+    next.Settle();
+    EXPECT_EQ(board::PlayCommands::MarkCount(*next.board), 1);
+    EXPECT_TRUE(board::PlayCommands::Redo(*next.board));
+    EXPECT_EQ(next.board->ActivePuzzleData()->GetNumber(4, 1), SolutionNumber(3, 3, 4, 4));
+    EXPECT_TRUE(board::PlayCommands::BackToMark(*next.board));
+    EXPECT_EQ(next.board->ActivePuzzleData()->GetCellType(4, 1), CellType::Blank);
+    EXPECT_EQ(next.board->ActivePuzzleData()->GetNumber(4, 4), SolutionNumber(3, 3, 4, 4));
+}
+
+}  // namespace
+}  // namespace boardtest
+
+namespace boardtest {
+namespace {
+
+TEST(NumberFirst, ANumberLockedOnALargerBoardIsLetGoOnASmallerOne)
+{
+    Game g({CrossPuzzle(), PuzzleText(2, 3, AllCells(2, 3))});
+    Press(g, engine::Key::Digit9, false, true);
+    ASSERT_EQ(g.board().numberLock->LockedNumber(), 9);
+    g.scene.game->PlayNewGame(1);
+    g.scene.Settle();
+    EXPECT_FALSE(g.board().numberLock->IsLocked());
+    Press(g, engine::Key::Digit5, false, true);
+    g.scene.game->SetGameSetting("mistakes", false);  // a rebuild of the same board keeps it
+    EXPECT_EQ(g.board().numberLock->LockedNumber(), 5);
+    EXPECT_TRUE(Held(g, 5));
+}
+
+}  // namespace
+}  // namespace boardtest
+
+namespace boardtest {
+namespace {
+
+// A placement that also cleared the number from its peers' notes is undone and redone whole.
+TEST(BoardHistory, APlacementThatClearedPeerNotesRedoesAsOneStep)
+{
+    Game g({CrossPuzzle()});
+    const int number = SolutionNumber(3, 3, 4, 4);
+    g.board().ToggleNotes();
+    for (const CellCoord& peer : {CellCoord{4, 0}, CellCoord{0, 4}, CellCoord{3, 4}}) {
+        g.scene.Select(peer.row, peer.col);
+        g.board().SetNumber(number);
+    }
+    g.board().ToggleNotes();
+    g.scene.Select(4, 4);
+    g.board().SetNumber(number);
+    const std::size_t moves = g.puzzle().undoStack().size();
+    ASSERT_TRUE(g.puzzle().GetNotes(0, 4).empty());
+    g.board().Undo();
+    EXPECT_EQ(g.puzzle().GetNotes(0, 4), std::vector<int>{number});
+    EXPECT_EQ(g.puzzle().GetNotes(4, 0), std::vector<int>{number});
+    g.scene.world.Tap(g.scene.view.redoButton->Owner());
+    EXPECT_EQ(g.puzzle().undoStack().size(), moves);
+    EXPECT_EQ(g.puzzle().GetNumber(4, 4), number);
+    for (const CellCoord& peer : {CellCoord{4, 0}, CellCoord{0, 4}, CellCoord{3, 4}}) {
+        EXPECT_TRUE(g.puzzle().GetNotes(peer.row, peer.col).empty()) << peer.row << "," << peer.col;
+        EXPECT_TRUE(g.scene.CellAt(peer.row, peer.col).Number() == -1);
+    }
 }
 
 }  // namespace

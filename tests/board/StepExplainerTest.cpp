@@ -9,6 +9,7 @@
 #include "board/PuzzleBoard.h"
 #include "board/PuzzleBoardCell.h"
 #include "board/StepExplainer.h"
+#include "creator/StepStages.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
@@ -157,14 +158,14 @@ const std::vector<TechniqueCase> TechniqueCases = {
      {},
      {{1, 2}, {1, 6}, {2, 1}},
      {{2, 6}},
-     "XY-Wing: whatever row 2, column 3 takes, row 2, column 7 or row 3, column 2 is 5, so 5 goes from every cell that sees both."},
+     "XY-Wing: whatever row 2, column 3 takes, either row 2, column 7 or row 3, column 2 is 5, so 5 goes from every cell that sees both."},
     {Technique::XYZWing,
      "392687154685914327714253869453761298279548631168392475921435786547826913836179542",
      "392687154......32771.2.3869.53...2982795.8.311.8392.7592..3..865...2.913.3.....42",
      {},
      {{7, 1}, {7, 5}, {8, 0}},
      {{7, 2}},
-     "XYZ-Wing: one of row 8, column 2, row 8, column 6 and row 9, column 1 is 6, so 6 goes from every cell that sees all three."},
+     "XYZ-Wing: one of row 8, column 2; row 8, column 6 or row 9, column 1 is 6, so 6 goes from every cell that sees all three."},
     {Technique::WWing,
      "247896531968153472513274869394785126651942387782361954136529748829437615475618293",
      ".4789653.968.5347.5.3.7...9.947.5....519.....78.3..954.3.5.9...8.9.37..5.756..293",
@@ -347,19 +348,39 @@ TEST(ExplainNextStep, EachTechniqueIsNamedWithItsCellsAndCostsOneHint)
             EXPECT_EQ(help->kind, StepHelp::Kind::Step);
             EXPECT_EQ(help->technique, c.technique);
             EXPECT_TRUE(BannerShown(g));
-            EXPECT_EQ(BannerText(g), c.sentence);
             EXPECT_EQ(g.Hints(), hints - 1);
+            // First only where to look: the technique and one house, no pattern, no targets.
+            const std::string name(TechniqueName(c.technique));
+            EXPECT_EQ(BannerText(g).rfind(name + ": look at ", 0), 0u) << BannerText(g);
+            EXPECT_EQ(MarkedCells(g, IsTinted), Sorted(help->lookCells));
+            EXPECT_EQ(help->lookCells.size(), 9u);
+            EXPECT_TRUE(MarkedCells(g, IsTarget).empty());
+
+            // The second tap, for no second hint: the whole step.
+            TapExplain(g);
+            EXPECT_EQ(g.Hints(), hints - 1);
+            EXPECT_EQ(BannerText(g), c.sentence);
             // The cells it changes wear the frame; the pattern and its houses are tinted, the
-            // pattern in its own colour.
+            // pattern in its own colour (a colouring in two).
             EXPECT_EQ(MarkedCells(g, IsTarget), Sorted(c.targets));
             for (const CellCoord& cell : c.targets) {
                 EXPECT_EQ(g.scene.CellAt(cell.row, cell.col).GetViews().stepFrame->OutlineColor(),
                           g.scene.ItemColor("step_target"));
             }
+            std::vector<engine::Color> patternColours;
             for (const CellCoord& cell : c.pattern) {
                 const PuzzleBoardCell& view = g.scene.CellAt(cell.row, cell.col);
                 EXPECT_TRUE(IsTinted(view)) << cell.row << "," << cell.col;
-                EXPECT_EQ(view.GetViews().stepTint->GetColor(), g.scene.ItemColor("step_pattern"));
+                const engine::Color colour = view.GetViews().stepTint->GetColor();
+                EXPECT_TRUE(colour == g.scene.ItemColor("step_pattern") ||
+                            colour == g.scene.ItemColor("step_pattern_alt"));
+                if (std::find(patternColours.begin(), patternColours.end(), colour) == patternColours.end())
+                    patternColours.push_back(colour);
+            }
+            EXPECT_EQ(patternColours.size(), c.technique == Technique::SimpleColouring ? 2u : 1u);
+            // A chain's cells carry their places along it.
+            if (PatternIsChain(LogicStep{c.technique, {}, {}, {}, {}, {}})) {
+                EXPECT_EQ(help->chain.size(), c.pattern.size());
             }
             const std::vector<CellCoord> tinted = MarkedCells(g, IsTinted);
             std::vector<CellCoord> expectedTint = help->houseCells;
@@ -373,6 +394,22 @@ TEST(ExplainNextStep, EachTechniqueIsNamedWithItsCellsAndCostsOneHint)
                     EXPECT_EQ(g.scene.CellAt(cell.row, cell.col).GetViews().stepTint->GetColor(),
                               g.scene.ItemColor("step_house"));
                 }
+            }
+
+            // The third applies it as one undo step: every target changed, the banner gone.
+            const StepHelp applied = *help;
+            const std::size_t moves = g.puzzle().undoStack().size();
+            TapExplain(g);
+            EXPECT_EQ(g.Hints(), hints - 1);
+            EXPECT_FALSE(BannerShown(g));
+            EXPECT_EQ(g.puzzle().undoStack().size(), moves + 1);
+            for (const puzzle::StepChanges::Number& placement : applied.changes.placements) {
+                EXPECT_EQ(g.puzzle().GetNumber(placement.cell.row, placement.cell.col), placement.number);
+            }
+            for (const puzzle::StepChanges::Number& elimination : applied.changes.eliminations) {
+                const std::vector<int> notes = g.puzzle().GetNotes(elimination.cell.row, elimination.cell.col);
+                EXPECT_FALSE(notes.empty());
+                EXPECT_EQ(std::find(notes.begin(), notes.end(), elimination.number), notes.end());
             }
         }
     }
@@ -406,6 +443,7 @@ TEST(ExplainNextStep, AWrongNumberComesFirstAndIsPointedAt)
     g.board().SetNumber(SolutionNumber(3, 3, 5, 7));
     EXPECT_FALSE(BannerShown(g));
     EXPECT_TRUE(MarkedCells(g, IsTarget).empty());
+    TapExplain(g);
     TapExplain(g);
     ASSERT_TRUE(Explainer(g).ShownHelp().has_value());
     EXPECT_EQ(Explainer(g).ShownHelp()->technique, Technique::NakedSingle);

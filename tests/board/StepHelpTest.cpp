@@ -28,4 +28,30 @@ TEST(StepHelp, BoardsOver16By16AreNotExplained)
     }
 }
 
+// Notes that lost their cell's number come before any technique (a step built on them could
+// not be followed), after a wrong number; notes that keep it are no reason to stop.
+TEST(StepHelp, NotesThatLostTheirNumberAreNamedBeforeAnyStep)
+{
+    puzzle::PuzzleData puzzle = PuzzleTexts::Load(PuzzleTexts::Standard());
+    const int right = puzzle.GetCorrectNumber(4, 5);
+    puzzle.ToggleNote(4, 5, right % 9 + 1);
+    puzzle.ToggleNote(0, 1, puzzle.GetCorrectNumber(0, 1));  // keeps its number
+    std::optional<StepHelp> help = FindStepHelp(puzzle);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->kind, StepHelp::Kind::LostNote);
+    EXPECT_EQ(help->sentence, "The notes of row 5, column 6 have lost its number.");
+    EXPECT_EQ(help->targets, (std::vector<puzzle::CellCoord>{{4, 5}}));
+
+    puzzle.SetPlacedNumber(2, 3, puzzle.GetCorrectNumber(2, 3) % 9 + 1);
+    help = FindStepHelp(puzzle);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->kind, StepHelp::Kind::WrongNumber);
+
+    puzzle.ToggleNote(4, 5, right);
+    puzzle.SetPlacedNumber(2, 3, -1);
+    help = FindStepHelp(puzzle);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->kind, StepHelp::Kind::Step);
+}
+
 }  // namespace

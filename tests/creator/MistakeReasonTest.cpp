@@ -126,7 +126,15 @@ TEST(MistakeReason, ChainsForPlantedWrongNumbersAreSoundAndShort)
             if (empty.empty()) continue;
             const int cell = empty[random() % empty.size()];
             const int right = made.solution[cell / 9][cell % 9];
-            const int wrong = (right + 1 + static_cast<int>(random() % 8)) % 9;
+            // Mostly a number no peer shows yet (the ones a player gets wrong, and the ones a
+            // chain must explain); now and then any wrong number, a clash included.
+            std::vector<int> candidates;
+            for (const int digit : board.Allowed(cell)) {
+                if (digit != right) candidates.push_back(digit);
+            }
+            const int wrong = !candidates.empty() && round % 4 != 0
+                                  ? candidates[random() % candidates.size()]
+                                  : (right + 1 + static_cast<int>(random() % 8)) % 9;
             ++planted;
             const CandidateGrid grid(3, 3, board.numbers);
             const std::optional<MistakeReason> reason = FindMistakeReason(grid, cell, wrong);

@@ -180,7 +180,7 @@ const std::vector<TechniqueCase> TechniqueCases = {
          p.Keep(5, 0, {2, 3});
      },
      5, 5, 3,
-     "XY-Wing: whatever row 1, column 1 takes, row 1, column 6 or row 6, column 1 is 4, so 4 goes from every cell that sees both."},
+     "XY-Wing: whatever row 1, column 1 takes, either row 1, column 6 or row 6, column 1 is 4, so 4 goes from every cell that sees both."},
     {Technique::XYZWing,
      [](Position& p) {
          p.Keep(0, 0, {1, 2, 3});
@@ -188,7 +188,7 @@ const std::vector<TechniqueCase> TechniqueCases = {
          p.Keep(4, 0, {2, 3});
      },
      1, 0, 3,
-     "XYZ-Wing: one of row 1, column 1, row 1, column 3 and row 5, column 1 is 4, so 4 goes from every cell that sees all three."},
+     "XYZ-Wing: one of row 1, column 1; row 1, column 3 or row 5, column 1 is 4, so 4 goes from every cell that sees all three."},
     {Technique::WWing,
      [](Position& p) {
          p.Keep(0, 0, {1, 2});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,6 +99,31 @@ TEST(SudokuCreatorWorker, SameSeedSamePuzzleClockSeedDifferentPuzzles)
     EXPECT_EQ(make(7), make(7));
     EXPECT_NE(make(7).first, make(8).first);
     EXPECT_NE(make(0).first, make(0).first);
+}
+
+// A board handed over from an earlier puzzle, of the same shape or another, leaves nothing of
+// that puzzle behind: the same seed makes the same puzzle as on a fresh board.
+TEST(SudokuCreatorWorker, AnAdoptedBoardMakesThePuzzleAFreshOneMakes)
+{
+    const auto make = [](int boxRows, int boxCols, int seed, std::unique_ptr<WorkingBoard> board) {
+        SudokuCreatorWorker worker;
+        Configure(worker, boxRows, boxCols, 0, false, seed);
+        worker.SetRejectedStrategies(Flags({Strategy::RandomPlacement}));
+        worker.AdoptBoard(std::move(board));
+        worker.Run();
+        EXPECT_TRUE(worker.Accepted());
+        const NumberGrid puzzle = worker.GetWorkingBoard()->UnSolvedState().value();
+        return std::make_pair(puzzle, worker.ReleaseBoard());
+    };
+    const NumberGrid fresh6 = make(2, 3, 11, nullptr).first;
+    const NumberGrid fresh9 = make(3, 3, 12, nullptr).first;
+    auto [first, board] = make(2, 3, 10, nullptr);
+    auto [again6, sameShape] = make(2, 3, 11, std::move(board));
+    EXPECT_EQ(again6, fresh6);
+    auto [again9, otherShape] = make(3, 3, 12, std::move(sameShape));
+    EXPECT_EQ(again9, fresh9);
+    ASSERT_NE(otherShape, nullptr);
+    EXPECT_EQ(otherShape->Size(), 9);
 }
 
 TEST(SudokuCreatorWorker, KeepsAttemptingUntilTheGraderAccepts)

@@ -252,9 +252,10 @@ class HelpEndToEnd(unittest.TestCase):
         if sentence == lost:
             self.assertEqual(Board(second).cells_with("step_target"), [noted])
         else:
-            self.assertRegex(sentence, r"^[A-Z][A-Za-z -]+: .+\.$")
+            # A technique's first look: where to look, one house tinted, nothing framed yet.
+            self.assertRegex(sentence, r"^[A-Z][A-Za-z -]+: look at (row|column|box) \d\.$")
+            self.assertEqual(len(Board(second).cells_with("step")), 9)
         self.assertNotIn("Wrong number", sentence)
-        self.assertTrue(Board(second).cells_with("step_target"))
         self.assertTrue(Board(second).cells_with("step"))
         self.assertEqual(second[BOARD + "controls/hint_button/hint_badge/label"][0]["text"], str(hints - 2))
 

@@ -414,4 +414,26 @@ TEST_F(PlayTools, SavesWithoutOrWithDamagedRedoAndMarksStillLoad)
     EXPECT_EQ(marked->marks(), (std::vector<int>{1}));
 }
 
+// An edited save may name a given in an undo item (it replays as nothing); the redo list of
+// such a move leaves the given out, so it saves and loads back unchanged.
+TEST_F(PlayTools, AnUndoItemNamingAGivenGivesARedoMoveThatStillSavesWhole)
+{
+    Place(0, 1, 2);
+    std::string json = Json(puzzle);
+    const std::string item = R"({"action":0,"row":0,"col":1,"number":-1})";
+    const std::size_t at = json.find(item);
+    ASSERT_NE(at, std::string::npos) << json;
+    json.insert(at, R"({"action":1,"row":0,"col":0,"number":3},)");
+    Result<PuzzleData> edited = PuzzleData::FromSave(JsonNode::Parse(json));
+    ASSERT_TRUE(edited) << edited.Error();
+    Cells changed;
+    ASSERT_TRUE(edited->UndoLastMove(changed));
+    ASSERT_EQ(edited->redoStack().size(), 1u);
+    EXPECT_EQ(edited->redoStack()[0].cells.size(), 1u);
+    EXPECT_EQ(Json(Reload(edited.Value())), Json(edited.Value()));
+    ASSERT_TRUE(edited->RedoLastUndo(changed));
+    EXPECT_EQ(edited->GetNumber(0, 1), 2);
+    EXPECT_EQ(edited->GetCellType(0, 0), CellType::Clue);
+}
+
 }  // namespace

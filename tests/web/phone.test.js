@@ -5,9 +5,11 @@
 // Usage: node phone.test.js SITE_DIR SHOTS_DIR   (CHROMIUM may name the browser binary)
 'use strict';
 const assert = require('assert');
+const {execFileSync} = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('./server');
+const {nextVersion} = require('./deploy');
 const {solve} = require('./solver');
 const {launch} = require('./browser');
 
@@ -192,6 +194,28 @@ async function canvasPixels(page, rect) {
   }, rect);
 }
 
+// ---- puzzles made on the device
+
+// The shipped recipes, "GROUP OPTIONS" a line.
+function shippedRecipes() {
+  const text = fs.readFileSync(path.join(__dirname, '../../data/puzzles/recipes.txt'), 'utf8');
+  return text.split('\n').filter((l) => l.trim()).map((line) => {
+    const [group, ...options] = line.trim().split(/\s+/);
+    return {group, options: options.join(' ')};
+  });
+}
+
+// The native sudoku-maker's puzzle of the options (without their set's seed) and the seed.
+function nativePuzzle(options, seed) {
+  const words = options.split(' ');
+  const at = words.indexOf('--seed');
+  if (at >= 0) words.splice(at, 2);
+  const maker = process.env.SUDOKU_MAKER;
+  assert.ok(maker && fs.existsSync(maker), 'SUDOKU_MAKER names no native sudoku-maker');
+  return execFileSync(maker, [...words, '--seed', String(seed), '--count', '1', '--jobs', '1'],
+    {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']}).trim();
+}
+
 // ---- timing of what the player sees
 
 // Installed before the page's scripts: the time of every copy of game pixels into the canvas
@@ -236,20 +260,6 @@ function bundledPieces(siteDir) {
   const script = fs.readFileSync(path.join(siteDir, 'sudoku.js'), 'utf8');
   const fonts = [...new Set([...script.matchAll(/"filename":"[^"]*\/([^"/]+\.ttf)"/g)].map((m) => m[1]))];
   return {libraries, fonts};
-}
-
-// A copy of the site as the next deploy: the same game with its wasm changed (a custom
-// section at the end, which the game ignores) and a new version in the service worker.
-function nextVersion(siteDir, dir) {
-  fs.cpSync(siteDir, dir, {recursive: true});
-  const name = Buffer.from('next-version');
-  const payload = Buffer.concat([Buffer.from([name.length]), name, Buffer.from(String(Date.now()))]);
-  fs.appendFileSync(path.join(dir, 'sudoku.wasm'), Buffer.concat([Buffer.from([0, payload.length]), payload]));
-  const sw = path.join(dir, 'sw.js');
-  const text = fs.readFileSync(sw, 'utf8');
-  const version = /const VERSION = '([^']+)'/.exec(text)[1];
-  fs.writeFileSync(sw, text.replace(`'${version}'`, `'${version}-next'`));
-  return {version: `${version}-next`, wasmBytes: fs.statSync(path.join(dir, 'sudoku.wasm')).size};
 }
 
 const updateNotice = (d) => {
@@ -357,6 +367,78 @@ async function main() {
       const pixels = await canvasPixels(page, boardObject.rect);
       assert.ok(pixels.colours > 10 && pixels.darkShare > 0.005, JSON.stringify(pixels));
       await shot('game-light.png');
+    });
+
+    await step('the play tools by touch: a long press locks a number, redo, fill notes, mark, a mistake and its reason, rewind', async () => {
+      let dump = await dumpScene(page);
+      const empties = emptyCells(readBoard(dump));
+      // The number with the most empty cells to take it: it goes into three of them.
+      const counts = [0, 0, 0, 0, 0, 0, 0];
+      for (const [r, c] of empties) ++counts[solution[r][c]];
+      const number = counts.indexOf(Math.max(...counts));
+      const targets = empties.filter(([r, c]) => solution[r][c] === number).slice(0, 3);
+      assert.strictEqual(targets.length, 3, JSON.stringify(counts));
+      const wrong = empties.find(([r, c]) => solution[r][c] !== number);
+      // A long press (0.4 s in the game) on the number button locks it; the button looks held.
+      const box = await page.evaluate(() => {
+        const r = window.sudoku.canvas.getBoundingClientRect();
+        return {x: r.left, y: r.top};
+      });
+      const button = numberButton(dump, number).rect;
+      const at = {x: box.x + button.x + button.width / 2, y: box.y + button.y + button.height / 2};
+      await drag(page, at, at, () => new Promise((r) => setTimeout(r, 700)));
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 30))));
+      const held = (d) => d.objects.filter((o) => /number_buttons\/number_button\/held$/.test(o.path))
+        .map((o) => o.activeInHierarchy);
+      await waitForScene(page, 'the locked number button held',
+        (d) => JSON.stringify(held(d)) === JSON.stringify([1, 2, 3, 4, 5, 6].map((n) => n === number)));
+      for (const [r, c] of targets) await tap(page, cellObject(await dumpScene(page), r, c));
+      dump = await waitForScene(page, 'the number in three cells',
+        (d) => targets.every(([r, c]) => readBoard(d)[r][c] === number) && d);
+      await shot('tools-locked-light.png');
+      // Undo takes the last one back, redo makes it again.
+      await tapPath(page, /controls\/undo_button$/);
+      const [lr, lc] = targets[2];
+      await waitForScene(page, 'the last one undone', (d) => readBoard(d)[lr][lc] === 0);
+      await tapPath(page, /controls\/redo_button$/);
+      await waitForScene(page, 'the last one redone', (d) => readBoard(d)[lr][lc] === number);
+      // The tools menu: fill notes, then a mark, its count on the More control. The menu
+      // opens again only once it has closed.
+      const menuClosed = () => waitForScene(page, 'the tools menu closed', (d) => !byPath(d, /play_tools\/panel$/));
+      const openTools = async () => {
+        await menuClosed();
+        await tapPath(page, /controls\/tools_button$/);
+      };
+      await openTools();
+      await tapPath(page, /play_tools\/panel\/fill_notes_button$/);
+      await waitForScene(page, 'notes in the empty cells', (d) =>
+        d.objects.some((o) => visible(o) && new RegExp(`cells\/cell_${wrong[0]}_${wrong[1]}\/notes\/`).test(o.path) &&
+          o.text === String(solution[wrong[0]][wrong[1]])));
+      await openTools();
+      await shot('tools-menu-light.png');
+      await tapPath(page, /play_tools\/panel\/mark_button$/);
+      await waitForScene(page, 'the mark counted', (d) => {
+        const badge = byPath(d, /tools_button\/mark_badge\/label$/);
+        return badge && badge.text === '1';
+      });
+      // A mistake with the locked number, and Explain tells why it is one.
+      await menuClosed();
+      await tap(page, cellObject(await dumpScene(page), wrong[0], wrong[1]));
+      await waitForScene(page, 'the wrong number placed', (d) => readBoard(d)[wrong[0]][wrong[1]] === number);
+      await tapPath(page, /controls\/explain_button$/);
+      const reason = await waitForScene(page, 'the reason', (d) => byPath(d, /step_banner\/text$/));
+      assert.match(reason.text, new RegExp(`^Wrong number: the ${number} in row ${wrong[0] + 1}, column ${wrong[1] + 1} ` +
+        `does not belong there\\. (If row ${wrong[0] + 1}, column ${wrong[1] + 1} is ${number}, then .+|It is not the puzzle's number.+)$`));
+      await shot('tools-reason-light.png');
+      // Back to before the first mistake: the wrong number gone, the three right ones kept.
+      await openTools();
+      await tapPath(page, /play_tools\/panel\/rewind_button$/);
+      dump = await waitForScene(page, 'the mistake rewound', (d) => readBoard(d)[wrong[0]][wrong[1]] === 0 && d);
+      for (const [r, c] of targets) assert.strictEqual(readBoard(dump)[r][c], number);
+      // Unlocked again for the cell-first play below.
+      await menuClosed();
+      await tap(page, numberButton(await dumpScene(page), number));
+      await waitForScene(page, 'the number unlocked', (d) => held(d).every((h) => !h));
     });
 
     await step('one tap acts once (touch and the mouse events derived from it)', async () => {
@@ -498,6 +580,45 @@ async function main() {
       await shot('game-dark.png');
     });
 
+    await step('a puzzle made in the browser is the native build\'s puzzle of the same recipe and seed', async () => {
+      for (const {group, options} of shippedRecipes()) {
+        for (const seed of [7, 20270103]) {
+          const made = await page.evaluate((o, s) => window.sudoku.makePuzzle(o, s), options, seed);
+          assert.ok(made.text.length > 0, `${group} seed ${seed}: no puzzle made in the browser`);
+          assert.strictEqual(made.text, nativePuzzle(options, seed), `${group} seed ${seed}`);
+        }
+      }
+    });
+
+    await step('the daily puzzle played by touch is marked on the calendar', async () => {
+      await tapPath(page, /top_bar\/back_button$/);
+      await waitForScene(page, 'the main screen', mainShown);
+      await tapPath(page, /screens\/main\/daily$/);
+      // Taps wait for the page change to end (the main screen swiped away).
+      await waitForScene(page, 'the calendar', (d) => byPath(d, /screens\/daily\/play_today$/) &&
+        !visible(d.objects.find((o) => o.path === 'Canvas/screens/main')));
+      await tapPath(page, /screens\/daily\/play_today$/);
+      // A puzzle of a group is in progress: the game asks before dropping it.
+      await tapPath(page, /new_game\/panel\/new_game_button$/);
+      const game = await waitForScene(page, 'the daily puzzle\'s board', (d) => boardShown(d) &&
+        byPath(d, /screens\/game\/difficulty$/).text.startsWith('Daily ') && d);
+      const board = readBoard(game);
+      assert.strictEqual(board.length, 9, 'a 9×9 daily puzzle');
+      await place(page, solve(board, 3, 3), emptyCells(board));
+      await waitForScene(page, 'the puzzle-complete popup', (d) => byText(d, 'Puzzle complete!', /puzzle_complete/));
+      await tapPath(page, /puzzle_complete\/panel\/back_button$/);
+      const today = new Date();
+      const first = new Date(today.getFullYear(), today.getMonth(), 1);
+      const cell = (first.getDay() + 6) % 7 + today.getDate() - 1;
+      const calendar = await waitForScene(page, 'today solved on the calendar', (d) => {
+        const mark = byPath(d, new RegExp(`screens/daily/calendar/day_${cell}/solved$`));
+        return mark && /^✓ \d\d:\d\d$/.test(mark.text) && d;
+      });
+      assert.strictEqual(byPath(calendar, new RegExp(`calendar/day_${cell}/day$`)).text, String(today.getDate()));
+      assert.strictEqual(byPath(calendar, /screens\/daily\/streak$/).text, 'Streak 1 · Best 1');
+      await shot('daily-dark.png');
+    });
+
     await step('the page around the game takes the dark theme\'s colour, from the next load\'s first paint', async () => {
       const dark = {meta: '#12151C', background: 'rgb(18, 21, 28)'};
       assert.deepStrictEqual(await pageColour(page), dark);
@@ -538,13 +659,30 @@ async function main() {
       assert.match(notices, /^License: zlib/im);
     });
 
+    await step('About in the settings opens the notices in a new tab', async () => {
+      await tapPath(page, /screens\/main\/settings_button$/);
+      const opened = browser.waitForTarget((t) => t.opener() === page.target(), {timeout: 10000});
+      await tapPath(page, /popups\/settings\/panel\/about$/);
+      const tab = await (await opened).page();
+      try {
+        await tab.waitForFunction(() => document.body && document.body.innerText.includes('FreeType'), {timeout: 10000});
+        assert.strictEqual(new URL(tab.url()).href, new URL('THIRD-PARTY-NOTICES.txt', page.url()).href);
+      } finally {
+        await tab.close();
+      }
+      await tapPath(page, /popups\/settings\/panel\/done_button$/);
+      await waitForScene(page, 'the settings closed', (d) => !byPath(d, /popups\/settings\/panel$/));
+    });
+
     await step('no script errors on the page', async () => {
       assert.deepStrictEqual(problems, []);
     });
 
     await step('safe-area insets (CSS env) keep the screens clear of a notch and the gesture bar', async () => {
       const screenRect = (d) => d.objects.find((o) => o.path === 'Canvas/screens/main').rect;
-      const plain = screenRect(await dumpScene(page));
+      const barRect = (d) => d.objects.find((o) => o.path === 'Canvas/top_bar').rect;
+      const plainDump = await dumpScene(page);
+      const plain = screenRect(plainDump);
       const notched = await browser.newPage();
       await notched.emulate({viewport: PHONE, userAgent: USER_AGENT});
       await notched.setOfflineMode(true);
@@ -552,8 +690,12 @@ async function main() {
       await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 48, bottom: 24}});
       await notched.goto(site.url);
       await waitForGame(notched);
-      const inset = screenRect(await waitForScene(notched, 'the main screen', mainShown));
+      const notchedDump = await waitForScene(notched, 'the main screen', (d) => mainShown(d) && d);
+      const inset = screenRect(notchedDump);
       assert.ok(Math.abs(inset.y - plain.y - 48) < 1, `top ${plain.y} -> ${inset.y}`);
+      // The bar over the screens (the back button) moves with the screens' own top rows.
+      const bar = [barRect(plainDump).y, barRect(notchedDump).y];
+      assert.ok(Math.abs(bar[1] - bar[0] - 48) < 1, `top bar ${bar[0]} -> ${bar[1]}`);
       assert.ok(Math.abs(inset.y + inset.height - (plain.y + plain.height) + 24) < 1,
         `bottom ${plain.y + plain.height} -> ${inset.y + inset.height}`);
       await notched.close();
@@ -615,7 +757,9 @@ async function main() {
         assert.strictEqual(updateNotice(await dumpScene(tab)), null, 'no notice on the first visit');
 
         const next = nextVersion(first, path.join(deploys, 'next'));
+        assert.ok(next.listed, 'sw.js lists the wasm with its hash');
         host.publish(path.join(deploys, 'next'));
+        host.requests.length = 0;
         // The reload is served by the old version; the worker meanwhile installs the new one.
         await tab.reload();
         await waitForGame(tab);
@@ -633,6 +777,12 @@ async function main() {
           return {wasmBytes: wasm ? (await wasm.arrayBuffer()).byteLength : 0};
         }, next.version);
         assert.strictEqual(cached.wasmBytes, next.wasmBytes, 'the new cache holds the new wasm, not the HTTP cache\'s');
+        // Only what changed came over the network; the rest was copied from the old cache.
+        const fetched = new Set(host.requests);
+        assert.ok(fetched.has('/sudoku.wasm') && fetched.has('/sw.js'), `the changed files were fetched: ${[...fetched]}`);
+        for (const kept of ['/sudoku.data', '/sudoku.js', '/THIRD-PARTY-NOTICES.txt', '/icon-512.png']) {
+          assert.ok(!fetched.has(kept), `${kept} is unchanged and was not fetched again (fetched: ${[...fetched]})`);
+        }
         await new Promise((r) => setTimeout(r, 1000));
         assert.ok(await tab.evaluate(() => window.sameDocument === true), 'the page did not reload by itself');
 

@@ -17,12 +17,15 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves `root` on 127.0.0.1 at a free port; resolves to {url, close, publish}. publish(dir)
-// serves another folder from then on, as a deploy of a new version does.
+// Serves `root` on 127.0.0.1 at a free port; resolves to {url, close, publish, requests}.
+// publish(dir) serves another folder from then on, as a deploy of a new version does;
+// requests lists the paths asked for, in order.
 function serve(root, {cacheControl = 'no-store'} = {}) {
   let base = path.resolve(root);
+  const requests = [];
   const server = http.createServer((request, response) => {
     let file = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    requests.push(file);
     if (file.endsWith('/')) file += 'index.html';
     const full = path.join(base, path.normalize(file));
     if (!full.startsWith(base + path.sep)) {
@@ -48,6 +51,7 @@ function serve(root, {cacheControl = 'no-store'} = {}) {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
         publish: (dir) => { base = path.resolve(dir); },
+        requests,
         // Stops at once, open connections too: the network is gone.
         close: () => new Promise((done) => {
           for (const socket of sockets) socket.destroy();

@@ -68,10 +68,12 @@ void MakerRun::Configure(SudokuCreatorWorker& worker, int index, std::vector<std
 // Runs on a job thread: takes puzzle indexes until none is left or the run stops.
 void MakerRun::MakePuzzles()
 {
+    std::unique_ptr<WorkingBoard> board;  // handed from each puzzle's worker to the next
     for (int index = nextIndex++; index < options.count && !stopping.load(); index = nextIndex++) {
         std::vector<std::string> diagnostics;  // outlives the worker whose sink fills it
         SudokuCreatorWorker worker;
         Configure(worker, index, diagnostics);
+        worker.AdoptBoard(std::move(board));
         {
             const std::lock_guard<std::mutex> lock(mutex);
             if (stopping.load()) {
@@ -87,6 +89,7 @@ void MakerRun::MakePuzzles()
             finishedStats.Add(worker.Stats());
             handedOver.push_back(std::move(finished));
         }
+        board = worker.ReleaseBoard();
         changed.notify_one();
     }
     {

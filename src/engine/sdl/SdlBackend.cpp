@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "engine/Alignment.h"
 #include "engine/Scene.h"
+#include "engine/sdl/NoticesAddress.h"
 #include "engine/sdl/Screenshot.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/sdl/WebTransfer.h"
@@ -194,6 +195,22 @@ std::optional<bool> SdlBackend::SystemPrefersDark() const
 #else
     return std::nullopt;
 #endif
+}
+
+std::string SdlBackend::NoticesAddress(const std::filesystem::path& gameDataDir) const
+{
+    return NoticesAddressFor(gameDataDir);
+}
+
+bool SdlBackend::OpenDocument(const std::string& address)
+{
+    if (address.empty())
+        return false;
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning("[SdlBackend] Could not open {0}: {1}", address, SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 Rect SdlBackend::SafeArea() const

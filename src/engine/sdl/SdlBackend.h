@@ -99,6 +99,9 @@ public:
     // A page's colours in the browser. SDL 2.26 tells no desktop theme, so none there.
     void SetPageColor(Color color) override;
     std::optional<bool> SystemPrefersDark() const override;
+    std::string NoticesAddress(const std::filesystem::path& gameDataDir) const override;
+    // SDL_OpenURL: the desktop's default application, or a new tab beside the page.
+    bool OpenDocument(const std::string& address) override;
 #ifdef __EMSCRIPTEN__
     bool RunsThreads() const override { return false; }
 #endif

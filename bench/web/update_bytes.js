@@ -1,0 +1,70 @@
+// Bytes an update costs a player who already has the site: a first visit installs the service
+// worker, then a deploy that changes only the game (the wasm and the script) is published and
+// the page reloaded, and every request the server answers until the new version's cache is
+// the only one is counted, at the sizes serve-web.py sends (gzip -9, brotli).
+//
+// Usage: node update_bytes.js SITE_DIR   (run_web_bench.sh builds the site first)
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const root = path.resolve(__dirname, '../..');
+const {serve} = require(path.join(root, 'tests/web/server'));
+const {nextVersion} = require(path.join(root, 'tests/web/deploy'));
+const {launch} = require(path.join(root, 'tests/web/browser'));
+
+const PHONE = {width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true};
+
+function compressedSizes(dir, paths) {
+  let gzip = 0;
+  let brotli = 0;
+  for (const p of paths) {
+    const file = path.join(dir, p.endsWith('/') ? p + 'index.html' : p);
+    if (!fs.existsSync(file)) continue;
+    const body = fs.readFileSync(file);
+    gzip += zlib.gzipSync(body, {level: 9}).length;
+    brotli += zlib.brotliCompressSync(body).length;
+  }
+  return {gzip, brotli};
+}
+
+async function main() {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'sudoku-update-bench-'));
+  const first = path.join(work, 'first');
+  fs.cpSync(process.argv[2] || path.join(root, 'build-web/site'), first, {recursive: true});
+  const host = await serve(first);
+  const browser = await launch(path.join(work, 'profile'));
+  try {
+    const page = await browser.newPage();
+    await page.emulate({viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile'});
+    await page.goto(host.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 60000});
+    const visit = compressedSizes(first, [...new Set(host.requests)]);
+
+    const nextDir = path.join(work, 'next');
+    const next = nextVersion(first, nextDir, {script: true});
+    host.publish(nextDir);
+    host.requests.length = 0;
+    await page.reload();
+    await page.waitForFunction(async (version) => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0] === 'sudoku-' + version;
+    }, {timeout: 60000}, next.version);
+    const fetched = [...new Set(host.requests)];
+    const update = compressedSizes(nextDir, fetched);
+    const mb = (n) => (n / 1e6).toFixed(3);
+    console.log(`first visit: gzip ${mb(visit.gzip)} MB, brotli ${mb(visit.brotli)} MB`);
+    console.log(`update changing the wasm and sudoku.js: ${fetched.length} files (${fetched.join(' ')}), ` +
+      `gzip ${mb(update.gzip)} MB, brotli ${mb(update.brotli)} MB`);
+  } finally {
+    await browser.close();
+    await host.close();
+    fs.rmSync(work, {recursive: true, force: true});
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exitCode = 1;
+});
