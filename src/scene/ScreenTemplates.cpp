@@ -47,9 +47,6 @@ constexpr float GroupListHeight = 800.0f;
 // The board area's insets in the game page: the header above it, a margin below.
 constexpr float BoardAreaTop = 240.0f;
 constexpr float BoardAreaBottom = 40.0f;
-// An explanation's banner in the header: from the back button's right edge to the page's.
-constexpr float StepBannerMargin = 20.0f;
-constexpr float StepBannerWidth = 1080.0f - 180.0f - StepBannerMargin;
 
 // A page filling its parent; transparent, so the canvas background shows through.
 template <typename S>
@@ -158,7 +155,7 @@ SceneObject* AddFooterButton(SceneObject& page, const char* name, const std::str
 // whole board area; a tap anywhere on the panel resumes.
 void AddPauseControls(SceneObject& page, GameScreen& screen)
 {
-    SceneObject* button = UiKit::IconButton(page, "pause_button", "", {1.0f, 1.0f}, {-184.0f, -40.0f});
+    SceneObject* button = UiKit::IconButton(page, "pause_button", "", {1.0f, 1.0f}, {-196.0f, -40.0f});
     UiKit::NameIcon(*button, "Pause");
     for (const float x : {-13.0f, 13.0f}) {
         SceneObject* bar =
@@ -189,19 +186,6 @@ void AddPauseControls(SceneObject& page, GameScreen& screen)
     });
     panel->SetActive(false);
     screen.pausePanel = panel;
-}
-
-// On the game page an explanation takes the header's place, right of the back button and over
-// the time and the page's buttons until it is closed: the bottom of the page is the ad
-// banner's.
-void MoveStepBannerToHeader(SceneObject& page, const BoardTemplates::BoardView& board)
-{
-    if (board.explainer == nullptr || board.explainer->banner.Get() == nullptr)
-        return;
-    SceneObject* banner = board.explainer->banner.Get();
-    banner->SetParent(&page, false);
-    banner->Transform().SetFixed(Top, {StepBannerWidth, BoardAreaTop - 2.0f * StepBannerMargin},
-                                 {(1080.0f - StepBannerWidth) / 2.0f - StepBannerMargin, -StepBannerMargin});
 }
 
 // One statistics row: the group's name on the left, three figures with captions.
@@ -284,7 +268,6 @@ GameView BuildGameScreen(SceneObject& screens, const std::string& gameSettingsPo
         view.board.hintCountText->Owner().AddComponent<CurrencyText>()->currencyId = "hints";
     }
     AddPauseControls(page, *view.screen);
-    MoveStepBannerToHeader(page, view.board);
     view.screen->stepExplainer = view.board.explainer;
     view.screen->numberLock = view.board.board->numberLock;
     return view;
