@@ -40,10 +40,15 @@ using engine::Vec2;
 using UiKit::Bottom;
 using UiKit::Top;
 constexpr float ContentWidth = 940.0f;
-// The difficulty buttons: a full step, the gap inside it, and the room for the whole list.
+// The difficulty buttons: a full step, the gap inside it, and the room for the whole list,
+// which holds seven rows of 132 units (44 CSS px on a 360 px phone) above the footer.
 constexpr float GroupStep = 156.0f;
-constexpr float GroupGap = 24.0f;
-constexpr float GroupListHeight = 800.0f;
+constexpr float GroupGap = 14.0f;
+constexpr float GroupListTop = 600.0f;
+constexpr float GroupListHeight = 1008.0f;
+// The continue card, and the game's mark in its place when there is nothing to continue.
+constexpr float ContinueTop = 316.0f;
+constexpr float ContinueHeight = 210.0f;
 // The board area's insets in the game page: the header above it, a margin below.
 constexpr float BoardAreaTop = 240.0f;
 constexpr float BoardAreaBottom = 40.0f;
@@ -75,12 +80,12 @@ void ShowPopup(const std::string& id)
 // is nothing to continue.
 void AddMark(SceneObject& parent)
 {
-    SceneObject* mark = UiKit::Place(parent, "mark", {0.5f, 0.5f}, {222.0f, 222.0f});
+    SceneObject* mark = UiKit::Place(parent, "mark", {0.5f, 0.5f}, {202.0f, 202.0f});
     const char* digits[9] = {"5", "", "3", "", "7", "", "1", "", "9"};
     for (int i = 0; i < 9; ++i) {
-        const float x = static_cast<float>(i % 3 - 1) * 76.0f;
-        const float y = static_cast<float>(1 - i / 3) * 76.0f;
-        SceneObject* tile = UiKit::Place(*mark, "tile" + std::to_string(i), {0.5f, 0.5f}, {68.0f, 68.0f}, {x, y});
+        const float x = static_cast<float>(i % 3 - 1) * 70.0f;
+        const float y = static_cast<float>(1 - i / 3) * 70.0f;
+        SceneObject* tile = UiKit::Place(*mark, "tile" + std::to_string(i), {0.5f, 0.5f}, {62.0f, 62.0f}, {x, y});
         UiKit::Paint(*tile, i == 4 ? "accent" : "surface", 16.0f)->SetRaycastTarget(false);
         UiKit::Label(*tile, "digit", digits[i], 38.0f, i == 4 ? "on_accent" : "text_secondary", true);
     }
@@ -88,11 +93,11 @@ void AddMark(SceneObject& parent)
 
 SceneObject* AddContinueCard(SceneObject& page, MainScreen& screen)
 {
-    SceneObject* card = UiKit::Place(page, "continue", Top, {ContentWidth, 250.0f}, {0.0f, -430.0f});
+    SceneObject* card = UiKit::Place(page, "continue", Top, {ContentWidth, ContinueHeight}, {0.0f, -ContinueTop});
     // Its own ids: the light theme paints it in the accent, the dark one in a quiet blue,
     // since a bright slab glares on a dark screen.
     UiKit::MakeButton(*card, "continue_card", 44.0f);
-    SceneObject* text = UiKit::Fill(*card, "text", 56.0f, 34.0f, 220.0f, 34.0f);
+    SceneObject* text = UiKit::Fill(*card, "text", 56.0f, 14.0f, 220.0f, 14.0f);
     UiKit::Write(*UiKit::Place(*text, "title", {0.0f, 1.0f}, {640.0f, 76.0f}, {0.0f, 0.0f}), "Continue", 58.0f,
                  "continue_text", true, Alignment::MiddleLeft);
     screen.continueDifficultyText =
@@ -218,21 +223,21 @@ MainView BuildMainScreen(SceneObject& screens, const std::vector<GroupEntry>& gr
     view.screen = AddPage<MainScreen>(screens, "main", "Sudoku");
     view.screen->newGamePopupId = newGamePopupId;
     SceneObject& page = view.screen->Owner();
-    UiKit::Write(*UiKit::Place(page, "title", Top, {ContentWidth, 150.0f}, {0.0f, -170.0f}), "Sudoku", 124.0f,
+    UiKit::Write(*UiKit::Place(page, "title", Top, {ContentWidth, 150.0f}, {0.0f, -90.0f}), "Sudoku", 124.0f,
                  "text_primary", true);
-    UiKit::Write(*UiKit::Place(page, "subtitle", Top, {ContentWidth, 60.0f}, {0.0f, -320.0f}), "A calm game of numbers",
+    UiKit::Write(*UiKit::Place(page, "subtitle", Top, {ContentWidth, 60.0f}, {0.0f, -236.0f}), "A calm game of numbers",
                  42.0f, "text_secondary");
-    SceneObject* markSlot = UiKit::Place(page, "mark_slot", Top, {ContentWidth, 240.0f}, {0.0f, -440.0f});
+    SceneObject* markSlot = UiKit::Place(page, "mark_slot", Top, {ContentWidth, ContinueHeight}, {0.0f, -ContinueTop});
     markSlot->AddComponent<engine::Accessible>(engine::AccessibleRole::Hidden);
     AddMark(*markSlot);
     view.continueButton = AddContinueCard(page, *view.screen);
 
-    UiKit::Write(*UiKit::Place(page, "new_game", Top, {ContentWidth, 60.0f}, {0.0f, -730.0f}), "NEW GAME", 36.0f,
+    UiKit::Write(*UiKit::Place(page, "new_game", Top, {ContentWidth, 60.0f}, {0.0f, -536.0f}), "NEW GAME", 36.0f,
                  "text_secondary", true, Alignment::MiddleLeft);
     // The buttons, the daily card and "Enter a puzzle" after them share the room between the
     // caption and the footer; up to four groups keep their full height.
     const float step = std::min(GroupStep, (GroupListHeight + GroupGap) / static_cast<float>(groups.size() + 2));
-    float y = -800.0f;
+    float y = -GroupListTop;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         view.groupButtons.push_back(AddGroupButton(*view.screen, groups[i], static_cast<int>(i), y, step - GroupGap));
         y -= step;
