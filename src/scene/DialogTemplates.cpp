@@ -44,9 +44,10 @@ using UiKit::Top;
 constexpr float PanelWidth = 900.0f;
 constexpr float RowWidth = 800.0f;
 
-constexpr float TrackWidth = 168.0f;
-constexpr float TrackHeight = 92.0f;
-constexpr float HandleSide = 76.0f;
+// A switch is 132 units tall: 44 CSS px on a 360 px phone.
+constexpr float TrackWidth = 220.0f;
+constexpr float TrackHeight = 132.0f;
+constexpr float HandleSide = 108.0f;
 // Room between a settings row's text and its switch.
 constexpr float SwitchGap = 40.0f;
 // The symbol before a row's caption, centred in a slot of fixed width.
@@ -189,16 +190,17 @@ void AddThemeChoice(SceneObject& panel, float y, const std::vector<std::string>&
 {
     UiKit::Write(*UiKit::Place(panel, "theme_caption", Top, {RowWidth, 60.0f}, {0.0f, y}), "Theme", 44.0f,
                  "text_primary", false, Alignment::MiddleLeft);
-    SceneObject* bar = UiKit::Place(panel, "theme_choice", Top, {RowWidth, 112.0f}, {0.0f, y - 100.0f});
-    UiKit::Paint(*bar, "surface_alt", 56.0f)->SetRaycastTarget(false);
+    // Segments of 132 units (44 CSS px on a 360 px phone) in a bar 8 units larger each way.
+    SceneObject* bar = UiKit::Place(panel, "theme_choice", Top, {RowWidth, 148.0f}, {0.0f, y - 72.0f});
+    UiKit::Paint(*bar, "surface_alt", 74.0f)->SetRaycastTarget(false);
     auto* choice = bar->AddComponent<ThemeChoice>();
     const float inner = RowWidth - 16.0f;
     const float width = names.empty() ? inner : inner / static_cast<float>(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         const float x = -inner / 2.0f + width * (static_cast<float>(i) + 0.5f);
-        SceneObject* segment = UiKit::Place(*bar, "theme_" + names[i], Centre, {width, 96.0f}, {x, 0.0f});
+        SceneObject* segment = UiKit::Place(*bar, "theme_" + names[i], Centre, {width, 132.0f}, {x, 0.0f});
         ThemeChoice::Segment entry;
-        entry.background = UiKit::Paint(*segment, nullptr, 48.0f);
+        entry.background = UiKit::Paint(*segment, nullptr, 66.0f);
         segment->AddComponent<engine::Button>();
         segment->AddComponent<engine::Accessible>(engine::AccessibleRole::Button);
         segment->AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
