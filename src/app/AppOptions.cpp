@@ -9,6 +9,7 @@
 
 #include "app/GameDataFolder.h"
 #include "core/NumberText.h"
+#include "core/Utilities.h"
 
 namespace app {
 
@@ -37,6 +38,17 @@ std::string ParseSize(const std::string& text, int& width, int& height)
     return "";
 }
 
+constexpr std::size_t kMaxMessageBytes = 300;
+
+// A file or folder option given as "" would quietly mean "none" (no script: a headless run
+// that never ends), so an empty name is refused.
+CLI::Validator NamesSomething()
+{
+    return CLI::Validator(
+        [](const std::string& text) { return text.empty() ? std::string("an empty name names no file") : std::string(); },
+        "", "non-empty");
+}
+
 std::string FromEnvironment(const char* name)
 {
     const char* value = std::getenv(name);
@@ -55,7 +67,10 @@ ParsedOptions ParseAppOptions(int argc, char** argv)
     double dt = 0.0;
 
     CLI::App cli{"Sudoku: a single-player Sudoku game.", "sudoku"};
-    cli.add_option("--data-dir", options.dataDir, "Folder for the save file (default: the per-user preference folder)");
+    cli.add_option("--data-dir", options.dataDir,
+                   "Folder for the save file (default: the per-user preference folder); one that cannot be "
+                   "created or written stops the start with 2")
+        ->check(NamesSomething());
     cli.add_flag("--headless", options.headless,
                  "No window on screen and no audio device (SDL_AUDIODRIVER may name one)");
     auto* sizeOption = cli.add_option("--size", size, "Window size WxH in screen units (default 540x960)");
@@ -68,13 +83,14 @@ ParsedOptions ParseAppOptions(int argc, char** argv)
                              },
                              "SECONDS", "finite"))
                          ->check(CLI::Range(1e-6, 1.0));
-    cli.add_option("--script", options.scriptPath, "Input script: one command per line");
-    cli.add_option("--screenshot", options.screenshotPath, "PNG of the last frame, at exit");
-    cli.add_option("--dump-scene", options.dumpScenePath, "JSON of the scene tree, at exit");
+    cli.add_option("--script", options.scriptPath, "Input script: one command per line")->check(NamesSomething());
+    cli.add_option("--screenshot", options.screenshotPath, "PNG of the last frame, at exit")->check(NamesSomething());
+    cli.add_option("--dump-scene", options.dumpScenePath, "JSON of the scene tree, at exit")->check(NamesSomething());
     options.gameDataDir = DefaultGameDataDir().string();
-    cli.add_option("--game-data", options.gameDataDir, "Folder of the game's data files (scene.json, puzzles)");
-    cli.add_option("--font", options.fontPath, "Regular font file (or SUDOKU_FONT)");
-    cli.add_option("--bold-font", options.boldFontPath, "Bold font file (or SUDOKU_FONT_BOLD)");
+    cli.add_option("--game-data", options.gameDataDir, "Folder of the game's data files (scene.json, puzzles)")
+        ->check(NamesSomething());
+    cli.add_option("--font", options.fontPath, "Regular font file (or SUDOKU_FONT)")->check(NamesSomething());
+    cli.add_option("--bold-font", options.boldFontPath, "Bold font file (or SUDOKU_FONT_BOLD)")->check(NamesSomething());
     cli.add_flag("--showcase", options.showcase, "Show the developer's showcase scene instead of the game");
     cli.add_option("--puzzle", options.puzzleText,
                    "Play this puzzle: 81 (or 36) cells row by row, 1-9 a given, 0 . or - empty");
@@ -94,13 +110,19 @@ ParsedOptions ParseAppOptions(int argc, char** argv)
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        const int code = cli.exit(e);
-        return ParsedOptions{std::nullopt, code == 0 ? 0 : kUsageError};
+        if (e.get_exit_code() == 0) {
+            cli.exit(e);  // --help
+            return ParsedOptions{std::nullopt, 0};
+        }
+        // CLI11's message quotes the bad value whole; a long one is cut.
+        std::fprintf(stderr, "%s\nRun with --help for more information.\n",
+                     core::Utilities::Excerpt(e.what(), kMaxMessageBytes).c_str());
+        return ParsedOptions{std::nullopt, kUsageError};
     }
     if (sizeOption->count() > 0) {
         const std::string problem = ParseSize(size, options.width, options.height);
         if (!problem.empty()) {
-            std::fprintf(stderr, "--size \"%s\": %s\n", size.c_str(), problem.c_str());
+            std::fprintf(stderr, "--size \"%s\": %s\n", core::Utilities::Excerpt(size).c_str(), problem.c_str());
             return ParsedOptions{std::nullopt, kUsageError};
         }
     }

@@ -1,6 +1,11 @@
 #include "app/GameDriver.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -15,6 +20,7 @@
 #include "app/QuitSignals.h"
 #include "app/ScriptRunner.h"
 #include "core/Log.h"
+#include "core/Utilities.h"
 #include "engine/BackendLogSink.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -46,13 +52,13 @@ std::optional<ScriptRunner> LoadScript(const std::string& path, std::string& pro
 {
     const Result<std::string> text = engine::Files::ReadText(path);
     if (!text) {
-        problem = path + ": " + text.Error();
+        problem = text.Error();
         return std::nullopt;
     }
     Result<std::vector<ScriptCommand>> commands =
         ParseInputScript(text.Value(), &engine::sdl::SdlEventInjector::IsKnownKey);
     if (!commands) {
-        problem = path + ": " + commands.Error();  // "play.txt: line 3: ..."
+        problem = Utilities::Excerpt(path) + ": " + commands.Error();  // "play.txt: line 3: ..."
         return std::nullopt;
     }
     return ScriptRunner(std::move(commands).Value(), path);
@@ -86,8 +92,25 @@ std::string FontOptionProblem(const AppOptions& options)
             continue;
         const std::string problem = engine::sdl::TextPainter::FontFileProblem(*path);
         if (!problem.empty())
-            return std::string(option) + " " + *path + ": " + problem;
+            return std::string(option) + " " + Utilities::Excerpt(*path) + ": " + problem;
     }
+    return "";
+}
+
+// A data folder named on the command line that cannot hold a save would let a whole game be
+// played and lost: refused before the window opens. "" when fine (or none is named).
+std::string DataFolderProblem(const std::string& folder)
+{
+    if (folder.empty())
+        return "";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return "cannot create the folder: " + error.message();
+    if (!std::filesystem::is_directory(folder, error))
+        return "is not a folder";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return std::string("cannot write into the folder: ") + std::strerror(errno);
     return "";
 }
 
@@ -131,6 +154,7 @@ int ExitCodeOf(const GameRun& run, int sceneExitCode)
 int RunGame(const AppOptions& options)
 {
     const auto startedAt = std::chrono::steady_clock::now();
+    QuitSignals::Install();
     auto run = std::make_shared<GameRun>();
     run->options = options;
     if (!options.scriptPath.empty()) {
@@ -161,7 +185,11 @@ int RunGame(const AppOptions& options)
         std::fprintf(stderr, "sudoku: %s\n", plan.Error().c_str());
         return kStartFailed;
     }
-    QuitSignals::Install();
+    if (const std::string problem = DataFolderProblem(options.dataDir); !problem.empty()) {
+        std::fprintf(stderr, "sudoku: --data-dir %s: %s\n", Utilities::Excerpt(options.dataDir).c_str(),
+                     problem.c_str());
+        return kBadOption;
+    }
 
     // With a fixed step, time (and voices without a device) follows the frames, not the
     // wall clock, so a scripted run behaves the same on a slow machine.

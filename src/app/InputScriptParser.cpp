@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Format.h"
+#include "core/Utilities.h"
 #include "core/NumberText.h"
 
 using namespace core;
@@ -147,7 +148,7 @@ LineParse ParseKey(std::string_view rest, ScriptCommand command,
         return Fail("key needs a key name: key NAME");
     command.key = ParseChord(rest);
     if (!isKnownKey(command.key.name)) {
-        return Fail(Utilities::Format("unknown key \"{0}\"", command.key.name));
+        return Fail(Utilities::Format("unknown key \"{0}\"", Utilities::Excerpt(command.key.name)));
     }
     return LineParse{command, ""};
 }
@@ -167,7 +168,7 @@ LineParse ParseLine(std::string_view line, int number, const std::function<bool(
     };
     auto bare = [&](Kind kind) {
         if (!rest.empty())
-            return Fail(Utilities::Format("{0} takes no argument", word));
+            return Fail(Utilities::Format("{0} takes no argument", Utilities::Excerpt(word)));
         command.kind = kind;
         return LineParse{command, ""};
     };
@@ -191,7 +192,7 @@ LineParse ParseLine(std::string_view line, int number, const std::function<bool(
         return ParseWait(rest, command);
     if (word == "key")
         return ParseKey(rest, command, isKnownKey);
-    return Fail(Utilities::Format("unknown command \"{0}\"", word));
+    return Fail(Utilities::Format("unknown command \"{0}\"", Utilities::Excerpt(word)));
 }
 
 }  // namespace

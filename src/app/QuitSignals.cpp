@@ -26,6 +26,9 @@ void QuitSignals::Install()
     sigaction(SIGTERM, &action, nullptr);
     // The terminal closed or the session ended: the player's progress is saved all the same.
     sigaction(SIGHUP, &action, nullptr);
+    // A reader of the log that has gone (sudoku 2>&1 | head -1) must not end the game before
+    // its exit save: the write fails with EPIPE instead, and the log line is lost.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool QuitSignals::QuitRequested()

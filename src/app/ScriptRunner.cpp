@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Format.h"
+#include "core/Utilities.h"
 #include "core/Log.h"
 #include "engine/Canvas.h"
 #include "engine/Files.h"
@@ -67,12 +68,12 @@ bool ScriptRunner::Run(const ScriptCommand& command, engine::Scene& scene, engin
         return Wait(command, scene);
     case Kind::Screenshot:
         if (!backend.Screenshot(scene, command.text)) {
-            Fail(command, Utilities::Format("cannot write the screenshot \"{0}\"", command.text));
+            Fail(command, Utilities::Format("cannot write the screenshot \"{0}\"", Utilities::Excerpt(command.text)));
         }
         return true;
     case Kind::Dump:
         if (!engine::Files::WriteOutput(command.text, engine::DumpSceneJson(scene))) {
-            Fail(command, Utilities::Format("cannot write the scene dump \"{0}\"", command.text));
+            Fail(command, Utilities::Format("cannot write the scene dump \"{0}\"", Utilities::Excerpt(command.text)));
         }
         return true;
     case Kind::Pause:
@@ -92,7 +93,7 @@ bool ScriptRunner::Tap(const ScriptCommand& command, engine::Scene& scene, engin
 {
     engine::SceneObject* target = scene.Find(command.text);
     if (target == nullptr) {
-        Fail(command, Utilities::Format("no object at the path \"{0}\"", command.text));
+        Fail(command, Utilities::Format("no object at the path \"{0}\"", Utilities::Excerpt(command.text)));
         return true;
     }
     if (!target->ActiveInHierarchy()) {

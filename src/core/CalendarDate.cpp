@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::array<const char*, 12> MonthNames{"January", "February", "March",     "April",   "May",      "June",
                                                  "July",    "August",   "September", "October", "November", "December"};
-constexpr std::array<const char*, 7> WeekdayNames{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+constexpr std::array<const char*, 7> WeekdayNames{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                  "Friday", "Saturday", "Sunday"};
 
 bool IsLeapYear(int year)
 {
@@ -106,17 +107,22 @@ std::string CalendarDate::DayMonthYearText() const
 
 std::string CalendarDate::DayMonthText() const
 {
-    return std::to_string(day) + " " + std::string(MonthNames[static_cast<std::size_t>(month - 1)]).substr(0, 3);
+    return std::to_string(day) + " " + MonthName().substr(0, 3);
 }
 
 std::string CalendarDate::MonthYearText() const
 {
-    return std::string(MonthNames[static_cast<std::size_t>(month - 1)]) + " " + std::to_string(year);
+    return MonthName() + " " + std::to_string(year);
 }
 
-std::string CalendarDate::WeekdayShortName() const
+std::string CalendarDate::WeekdayName() const
 {
     return WeekdayNames[static_cast<std::size_t>(Weekday())];
+}
+
+std::string CalendarDate::MonthName() const
+{
+    return MonthNames[static_cast<std::size_t>(month - 1)];
 }
 
 }  // namespace core

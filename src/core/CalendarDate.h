@@ -35,8 +35,10 @@ struct CalendarDate {
     std::string DayMonthText() const;
     // "January 2027".
     std::string MonthYearText() const;
-    // "Sun", "Mon", ...
-    std::string WeekdayShortName() const;
+    // "Sunday", "Monday", ...
+    std::string WeekdayName() const;
+    // "January", ...
+    std::string MonthName() const;
 
     auto operator<=>(const CalendarDate&) const = default;
 };

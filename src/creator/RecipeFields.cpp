@@ -3,6 +3,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "core/Utilities.h"
 #include "creator/Strategy.h"
 
 namespace creator {
@@ -47,7 +48,7 @@ std::optional<std::string> ReadStrategyList(const std::string& option, const std
         }
         const std::optional<Strategy> strategy = StrategyFromName(name);
         if (!strategy) {
-            return option + ": unknown strategy \"" + name + "\" (known: " + StrategyNames() + ")";
+            return option + ": unknown strategy \"" + core::Utilities::Excerpt(name) + "\" (known: " + StrategyNames() + ")";
         }
         flags[static_cast<std::size_t>(*strategy)] = true;
     }
@@ -62,7 +63,7 @@ std::optional<std::string> ReadTiers(const std::string& text, RatingRange& kept)
     const std::string high = dash == std::string::npos ? low : text.substr(dash + 1);
     const auto tier = [](const std::string& digit) { return digit.size() == 1 && digit[0] >= '1' && digit[0] <= '5'; };
     if (!tier(low) || !tier(high) || high[0] < low[0]) {
-        return "--tier: \"" + text +
+        return "--tier: \"" + core::Utilities::Excerpt(text) +
                "\" is not a tier 1 ... 5 or a range such as 1-2 (1 singles, 2 pointing, box-line or pairs, 3 "
                "triples or quads, 4 fish, wings or chains, 5 not solvable by these)";
     }

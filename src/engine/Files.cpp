@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/FileReplace.h"
 #include "core/Format.h"
 #include "core/Log.h"
 
@@ -21,48 +22,8 @@ std::string ErrnoText()
     return std::strerror(errno);
 }
 
-// Writes all of `text` to the descriptor; false on any short or failed write.
-bool WriteAll(int fd, std::string_view text)
-{
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// Makes a rename durable: the directory entry itself is flushed. Best effort (some file
-// systems refuse fsync on directories); the data was flushed before the rename.
-void SyncFolder(const std::filesystem::path& folder)
-{
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // A path that is a link is followed this many times at most (a loop ends the write).
 constexpr int kMaxLinkHops = 40;
-
-// Opens a new, empty temporary file at `temporary` for writing. A stale entry there (an
-// earlier crash's leftover, or a planted link) is unlinked first and the file is created
-// exclusively, so a link at that name is never followed: whatever it points at is left
-// alone. A folder in the way makes the open fail. -1 with errno on failure.
-int OpenFreshTemporary(const std::filesystem::path& temporary)
-{
-    ::unlink(temporary.c_str());  // when it fails, the exclusive open below says why
-    return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-}
 
 }  // namespace
 
@@ -110,9 +71,11 @@ std::string Quoted(const std::filesystem::path& path)
 }
 
 // Reads the open regular file to its end, at most `maxBytes`.
-Files::ReadOutcome ReadOpenFile(int fd, const std::filesystem::path& path, std::uintmax_t maxBytes)
+Files::ReadOutcome ReadOpenFile(int fd, const std::filesystem::path& path, std::uintmax_t maxBytes,
+                                std::size_t expectedBytes)
 {
     Files::ReadOutcome outcome;
+    outcome.text.reserve(expectedBytes);
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -161,7 +124,7 @@ Files::ReadOutcome Files::ReadRegularFile(const std::filesystem::path& path, std
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         outcome = ReadFailed(ReadFailure::NotRegularFile, Quoted(path) + " is not a regular file");
     } else {
-        outcome = ReadOpenFile(fd, path, maxBytes);
+        outcome = ReadOpenFile(fd, path, maxBytes, static_cast<std::size_t>(opened.st_size));
     }
     ::close(fd);
     return outcome;
@@ -181,17 +144,6 @@ Result<std::string> Files::ReadText(const std::filesystem::path& path, std::uint
     return Result<std::string>::Ok(std::move(outcome.text));
 }
 
-namespace {
-
-// Something at `path` that a rename must not replace: not a regular file and not a link.
-bool IsSpecialEntry(const std::filesystem::path& path)
-{
-    struct stat entry {};
-    return ::lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode);
-}
-
-}  // namespace
-
 bool Files::WriteTextAtomic(const std::filesystem::path& path, std::string_view text)
 {
     const std::string problem = ReplaceFile(path, text);
@@ -204,32 +156,7 @@ bool Files::WriteTextAtomic(const std::filesystem::path& path, std::string_view 
 
 std::string Files::ReplaceFile(const std::filesystem::path& path, std::string_view text)
 {
-    const std::filesystem::path& target = path;
-    if (IsSpecialEntry(target)) {
-        return Quoted(target) + " is not a regular file; it is left as it is";
-    }
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    const int fd = OpenFreshTemporary(temporary);
-    if (fd < 0) {
-        return "cannot create " + Quoted(temporary) + ": " + ErrnoText();
-    }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const std::string writeError = written ? std::string() : ErrnoText();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        const std::string why = written ? ErrnoText() : writeError;
-        ::unlink(temporary.c_str());
-        return "cannot write " + Quoted(temporary) + ": " + why;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        ::unlink(temporary.c_str());
-        return "cannot replace " + Quoted(target) + ": " + error.message();
-    }
-    SyncFolder(target.parent_path());
-    return "";
+    return ReplaceFileAtomically(path, text);
 }
 
 namespace {
@@ -247,7 +174,7 @@ std::string WriteInPlace(const std::filesystem::path& path, std::string_view byt
     if (flags >= 0) {
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     }
-    const bool written = WriteAll(fd, bytes);
+    const bool written = WriteAllTo(fd, bytes);
     const std::string writeError = written ? std::string() : ErrnoText();
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {

@@ -85,7 +85,8 @@ std::string DailyPuzzles::BandName(const CalendarDate& date) const
 
 std::string DailyPuzzles::Label(const CalendarDate& date) const
 {
-    return "Daily " + date.DayMonthText() + " \u00b7 " + BandName(date);
+    const std::string day = date == Now().date ? std::string("Daily") : date.DayMonthText();
+    return day + " \u00b7 " + BandName(date);
 }
 
 PuzzleSource DailyPuzzles::SourceFor(const CalendarDate& date) const
@@ -96,6 +97,7 @@ PuzzleSource DailyPuzzles::SourceFor(const CalendarDate& date) const
     source.label = Label(date);
     source.key = date.IsoText();
     source.earnsHint = !record.IsSolved(date);
+    source.resultName = "Daily " + date.DayMonthYearText() + " \u00b7 " + BandName(date);
     return source;
 }
 

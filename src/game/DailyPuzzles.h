@@ -51,7 +51,9 @@ public:
     bool IsPlayable(const core::CalendarDate& date) const;
     // The band's display name, e.g. "Hard"; "" without a recipe.
     std::string BandName(const core::CalendarDate& date) const;
-    // What heads the board: "Daily 3 Jan · Hard" (the source's key holds the full date).
+    // What heads the board: "Daily · Hard" for today's puzzle, "28 Dec · Medium" for an
+    // earlier day's (short: the score follows it in the game screen's header; the source's
+    // key holds the full date).
     std::string Label(const core::CalendarDate& date) const;
     bool IsMaking() const { return making; }
 

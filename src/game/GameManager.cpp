@@ -16,6 +16,7 @@
 #include "monetization/AdController.h"
 #include "monetization/CurrencyManager.h"
 #include "services/Announcer.h"
+#include "services/DevicePuzzleMaker.h"
 #include "services/SaveManager.h"
 #include "services/SaveScheduler.h"
 #include "ui/PopupManager.h"
@@ -28,6 +29,7 @@ using namespace core;
 using namespace monetization;
 using namespace puzzle;
 using namespace services;
+using services::DevicePuzzleMaker;
 using namespace ui;
 
 namespace {
@@ -102,6 +104,10 @@ bool GameManager::LoadSave()
             statistics->Load(entry["data"], reader.Damage());
         }
     }
+    for (const JsonNode entry : reader.Node("freshPuzzlesMade")) {
+        freshPuzzlesMade[entry["id"].AsString()] = std::max(0, entry["count"].AsInt());
+    }
+    freshPuzzlesAfterSet = reader.Bool("freshPuzzlesAfterSet", false);
     showIncorrectNumbers = reader.Bool("showIncorrectNumbers", false);
     removeNumbersFromNotes = reader.Bool("removeNumbersFromNotes", false);
     hideAllPlacedNumbers = reader.Bool("hideAllPlacedNumbers", false);
@@ -182,6 +188,15 @@ SaveMap GameManager::Save()
         statistics.Add(std::move(record));
     }
     section.Add("sourceStatistics", std::move(statistics));
+    SaveList made;
+    for (const auto& [groupId, count] : freshPuzzlesMade) {
+        SaveMap entry;
+        entry.Add("id", groupId);
+        entry.Add("count", count);
+        made.Add(std::move(entry));
+    }
+    section.Add("freshPuzzlesMade", std::move(made));
+    section.Add("freshPuzzlesAfterSet", freshPuzzlesAfterSet);
     section.Add("showIncorrectNumbers", showIncorrectNumbers);
     section.Add("removeNumbersFromNotes", removeNumbersFromNotes);
     section.Add("hideAllPlacedNumbers", hideAllPlacedNumbers);
@@ -230,6 +245,13 @@ void GameManager::PlayNewGame(const std::string& groupId)
 
 void GameManager::PlayNewGame(PuzzleGroupData& group)
 {
+    if (makingPuzzle) {
+        return;  // the fresh puzzle asked for before is on its way
+    }
+    if (WantsFreshPuzzle(group)) {
+        PlayFreshPuzzle(group);
+        return;
+    }
     std::unique_ptr<PuzzleData> puzzle = group.GetPuzzle();
     if (!puzzle) {
         // No texts, or a text that does not parse (the group has logged which).
@@ -238,6 +260,69 @@ void GameManager::PlayNewGame(PuzzleGroupData& group)
     }
     activeSource = PuzzleSource::Group(group.groupId());
     PlayGame(std::shared_ptr<PuzzleData>(std::move(puzzle)));
+}
+
+// Every shipped puzzle of the group's pass has been served.
+bool GameManager::WantsFreshPuzzle(const PuzzleGroupData& group) const
+{
+    return freshPuzzlesAfterSet && groupRecipes.count(group.groupId()) != 0 && !group.puzzleFiles().empty() &&
+           group.playedPuzzles().size() >= group.puzzleFiles().size();
+}
+
+// Puzzle i of a set was made with the recipe's seed + i, so fresh puzzles go on from there.
+void GameManager::PlayFreshPuzzle(const PuzzleGroupData& group)
+{
+    const creator::CreatorRecipe& recipe = groupRecipes.at(group.groupId());
+    const int made = freshPuzzlesMade[group.groupId()];
+    const long long seed = static_cast<long long>(recipe.seed) + static_cast<long long>(group.puzzleFiles().size()) + made;
+    if (seed > std::numeric_limits<int>::max()) {
+        Log::Error("[GameManager] PlayNewGame : No seed is left for fresh puzzles of \"{0}\"", group.groupId());
+        return;
+    }
+    makingPuzzle = true;
+    engine::Ref<GameManager> self(this);
+    const std::string groupId = group.groupId();
+    const auto done = [self, groupId](const DevicePuzzleMaker::Made& result) {
+        if (GameManager* manager = self.Get()) {
+            if (!result.ok) {
+                Log::Error("[GameManager] PlayNewGame : A fresh puzzle of \"{0}\" was not made: {1}", groupId,
+                           result.problem);
+            }
+            manager->OnFreshPuzzleMade(groupId, result.ok ? result.text : std::string());
+        }
+    };
+    if (DevicePuzzleMaker::Start(recipe, static_cast<int>(seed), done) == nullptr) {
+        makingPuzzle = false;
+    }
+}
+
+// A puzzle that could not be made gives way to the group's next shipped one.
+void GameManager::OnFreshPuzzleMade(const std::string& groupId, const std::string& text)
+{
+    makingPuzzle = false;
+    PuzzleGroupData* group = GetPuzzleGroup(groupId);
+    if (group == nullptr) {
+        return;
+    }
+    Result<PuzzleData> puzzle = PuzzleData::FromText(text, 0, groupId);
+    if (text.empty() || !puzzle) {
+        std::unique_ptr<PuzzleData> shipped = group->GetPuzzle();
+        if (shipped) {
+            activeSource = PuzzleSource::Group(groupId);
+            PlayGame(std::shared_ptr<PuzzleData>(std::move(shipped)));
+        }
+        return;
+    }
+    ++freshPuzzlesMade[groupId];
+    PuzzleSource source = PuzzleSource::Group(groupId);
+    source.kind = PuzzleSource::Kind::Device;
+    activeSource = std::move(source);
+    PlayGame(std::make_shared<PuzzleData>(std::move(puzzle).Value()));
+}
+
+void GameManager::SetGroupRecipe(const std::string& groupId, creator::CreatorRecipe recipe)
+{
+    groupRecipes[groupId] = std::move(recipe);
 }
 
 void GameManager::PlayPuzzle(std::shared_ptr<PuzzleData> puzzle, PuzzleSource source)
@@ -291,6 +376,8 @@ void GameManager::SetGameSetting(const std::string& setting, bool value)
         numberFirst = value;
     } else if (setting == LargerNotesSetting) {
         largerNotes = value;
+    } else if (setting == FreshPuzzlesSetting) {
+        freshPuzzlesAfterSet = value;
     }
     services::SaveScheduler::ChangeMade();
     // A copy: a listener may add listeners.
@@ -318,8 +405,9 @@ void GameManager::ActivePuzzleCompleted()
     activePuzzleData.reset();
 
     const auto [displayName, bestTime, newBest] = CountCompletion(source, time);
-    if (CurrencyManager* currencies = CurrencyManager::Instance(); currencies != nullptr && source.earnsHint) {
-        currencies->Give(std::string(HintsCurrencyId), hintsPerCompletedPuzzle);
+    const int hintsAwarded = source.earnsHint ? hintsPerCompletedPuzzle : 0;
+    if (CurrencyManager* currencies = CurrencyManager::Instance(); currencies != nullptr && hintsAwarded > 0) {
+        currencies->Give(std::string(HintsCurrencyId), hintsAwarded);
     }
     // A copy: a listener may add listeners.
     const auto listeners = OnPuzzleCompleted;
@@ -333,9 +421,17 @@ void GameManager::ActivePuzzleCompleted()
     if (popups == nullptr) {
         return;
     }
-    const std::vector<std::any> inData{std::any(displayName), std::any(time),    std::any(bestTime),
-                                       std::any(newBest),     std::any(hardest), std::any(PuzzleSharing::ResultLine(
-                                                                                     displayName, time, hintsUsed))};
+    const std::string resultName = source.resultName.empty() ? displayName : source.resultName;
+    // Only a group has a next puzzle to offer.
+    const bool offersNext = source.IsGroup() && GetPuzzleGroup(source.statsId) != nullptr;
+    const std::vector<std::any> inData{std::any(displayName),
+                                       std::any(time),
+                                       std::any(bestTime),
+                                       std::any(newBest),
+                                       std::any(hardest),
+                                       std::any(PuzzleSharing::ResultLine(resultName, time, hintsUsed)),
+                                       std::any(hintsAwarded),
+                                       std::any(offersNext)};
     engine::Ref<GameManager> self(this);
     popups->Show(std::string(PuzzleCompletePopupId), &inData,
                  [self, source](bool cancelled, const std::vector<std::any>* outData) {

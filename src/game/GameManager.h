@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "core/SaveReader.h"
 #include "core/SaveValue.h"
+#include "creator/CreatorRecipe.h"
 #include "creator/DifficultyRating.h"
 #include "engine/Ref.h"
 #include "game/PuzzleSource.h"
@@ -48,6 +50,9 @@ public:
     static constexpr std::string_view NumberFirstSetting = "numberFirst";
     // Notes drawn larger in their slots (a display choice; off in saves made before it).
     static constexpr std::string_view LargerNotesSetting = "larger_notes";
+    // "Fresh puzzles after the set": once a group's shipped puzzles have all been played, its
+    // next puzzles are made on the device by its recipe instead of a relabelled pass.
+    static constexpr std::string_view FreshPuzzlesSetting = "fresh";
     static constexpr std::string_view GameScreenId = "game";
     static constexpr std::string_view PuzzleCompletePopupId = "puzzle_complete";
     static constexpr std::string_view HintsCurrencyId = "hints";
@@ -69,6 +74,9 @@ public:
     // Statistics entries shown after the groups' (id and display name, e.g. "daily",
     // "Daily"); a puzzle source's statsId names one. A save section replaces their figures.
     void AddSourceStatistics(std::string id, std::string displayName);
+    // The recipe that made a group's set, for fresh puzzles of its kind (no recipe: the group
+    // always serves its shipped puzzles).
+    void SetGroupRecipe(const std::string& groupId, creator::CreatorRecipe recipe);
 
     // --- read-only properties
     std::string SaveId() const override { return "game_manager"; }
@@ -78,6 +86,9 @@ public:
     bool HideAllPlacedNumbers() const { return hideAllPlacedNumbers; }
     bool NumberFirst() const { return numberFirst; }
     bool LargerNotes() const { return largerNotes; }
+    bool FreshPuzzlesAfterSet() const { return freshPuzzlesAfterSet; }
+    // A fresh puzzle is being made for a new game.
+    bool IsMakingPuzzle() const { return makingPuzzle; }
     int HintsPerCompletedPuzzle() const { return hintsPerCompletedPuzzle; }
     int NumLevelsBetweenAds() const { return numLevelsBetweenAds; }
     board::PuzzleBoard* Board() const { return puzzleBoard.Get(); }
@@ -130,6 +141,9 @@ protected:
 
 private:
     void PlayNewGame(puzzle::PuzzleGroupData& group);
+    bool WantsFreshPuzzle(const puzzle::PuzzleGroupData& group) const;
+    void PlayFreshPuzzle(const puzzle::PuzzleGroupData& group);
+    void OnFreshPuzzleMade(const std::string& groupId, const std::string& text);
     void PlayGame(std::shared_ptr<puzzle::PuzzleData> puzzleData);
     PuzzleStatistics* FindSourceStatistics(std::string_view id);
     // Counts the completion in the group or the statistics entry the source names; the
@@ -159,6 +173,11 @@ private:
     bool hideAllPlacedNumbers = true;
     bool numberFirst = false;
     bool largerNotes = false;
+    bool freshPuzzlesAfterSet = false;
+    bool makingPuzzle = false;
+    std::map<std::string, creator::CreatorRecipe> groupRecipes;
+    // Fresh puzzles made so far by group: the next takes the seed after the set's and theirs.
+    std::map<std::string, int> freshPuzzlesMade;
     engine::Ref<board::PuzzleBoard> puzzleBoard;
     bool isPaused = false;
     std::shared_ptr<puzzle::PuzzleData> activePuzzleData;

@@ -87,17 +87,18 @@ Result<JsonNode> ProgressBackup::Check(std::string_view text)
     if (text.size() > services::SaveManager::MaxFileBytes) {
         return Result<JsonNode>::Fail("This file is too large to be a progress file.");
     }
-    std::string duplicateKey;
-    JsonNode json = JsonNode::Parse(text, duplicateKey);
-    if (json.IsNone()) {
-        return Result<JsonNode>::Fail("This file is damaged: it cannot be read as a progress file.");
-    }
-    if (!duplicateKey.empty()) {
-        return Result<JsonNode>::Fail("This file is damaged: the key \"" + duplicateKey + "\" appears twice.");
-    }
-    if (!json.IsObject()) {
+    // The game's own reading of a save file (a NUL byte inside is damage too).
+    services::SaveManager::TextCheck file = services::SaveManager::CheckSaveText(text);
+    if (file.notAnObject) {
         return Result<JsonNode>::Fail("This is not a progress file of this game.");
     }
+    if (!file.problem.empty()) {
+        return Result<JsonNode>::Fail("This file is damaged: it cannot be read as a progress file.");
+    }
+    if (!file.repeatedKey.empty()) {
+        return Result<JsonNode>::Fail("This file is damaged: the key \"" + file.repeatedKey + "\" appears twice.");
+    }
+    JsonNode json = std::move(file.save);
     if (const std::string problem = ShapeProblem(json); !problem.empty()) {
         return Result<JsonNode>::Fail(problem);
     }

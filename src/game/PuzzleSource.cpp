@@ -41,6 +41,7 @@ core::SaveMap PuzzleSource::Save() const
     record.Add("label", label);
     record.Add("key", key);
     record.Add("earnsHint", earnsHint);
+    record.Add("resultName", resultName);
     return record;
 }
 
@@ -62,6 +63,7 @@ PuzzleSource PuzzleSource::FromSave(const core::JsonNode& record, std::string fa
     source.label = record["label"].AsString();
     source.key = record["key"].AsString();
     source.earnsHint = !record.Has("earnsHint") || record["earnsHint"].AsBool();
+    source.resultName = record["resultName"].AsString();
     return source;
 }
 

@@ -25,11 +25,14 @@ struct PuzzleSource {
     std::string key;
     // False for a puzzle whose reward was already given (a daily puzzle played again).
     bool earnsHint = true;
+    // The name a shared result line gives the puzzle when the label is too short for it, e.g.
+    // "Daily 3 Jan 2027 · Hard"; empty: the label (or the group's name).
+    std::string resultName;
 
     static PuzzleSource Group(std::string groupId);
     bool IsGroup() const { return kind == Kind::Group || kind == Kind::Device; }
 
-    // "kind", "statsId", "label", "key", "earnsHint", in that order.
+    // "kind", "statsId", "label", "key", "earnsHint", "resultName", in that order.
     core::SaveMap Save() const;
     // A record that names no known kind or no statistics id reads as a group source of
     // fallbackGroupId (the puzzle's own group id), as saves made before sources did.

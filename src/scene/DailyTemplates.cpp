@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Accessible.h"
 #include "engine/Ref.h"
 #include "scene/UiKit.h"
 #include "ui/DailyScreen.h"
@@ -47,6 +48,7 @@ DailyScreen::DayCell AddDayCell(SceneObject& calendar, DailyScreen& screen, int 
     cell.object = object;
     cell.button = UiKit::MakeButton(*object, "surface", 24.0f);
     object->AddComponent<ui::DisabledButtonFade>();  // days that cannot be played look it
+    cell.accessible = object->AddComponent<engine::Accessible>(engine::AccessibleRole::Button);
     SceneObject* mark = UiKit::Place(*object, "today", {0.5f, 1.0f}, {CellWidth - 24.0f, 8.0f}, {0.0f, -10.0f});
     UiKit::Paint(*mark, "accent", 4.0f)->SetRaycastTarget(false);
     cell.todayMark = mark;

@@ -340,7 +340,7 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
             live->ShareResult();
     });
     popup->shareResultButton = share;
-    AddWideButton(panel, "next_button", "Next puzzle", "accent", "on_accent", 190.0f, *popup, false);
+    popup->nextButton = AddWideButton(panel, "next_button", "Next puzzle", "accent", "on_accent", 190.0f, *popup, false);
     AddWideButton(panel, "back_button", "Back", "surface_alt", "text_primary", 50.0f, *popup, true);
     return popup;
 }
@@ -348,8 +348,8 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
 GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string& id, const Timing& timing)
 {
     auto* popup = AddPopup<GameSettingsPopup>(parent, id);
-    // Five switch rows, then Share puzzle and Done at the bottom.
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1340.0f}, timing.popupSeconds);
+    // Six switch rows, then Share puzzle and Done at the bottom.
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1500.0f}, timing.popupSeconds);
     AddTitle(panel, "Game settings", -60.0f);
     popup->mistakesToggle = AddSwitchRow(panel, "mistakes", {"", "Show mistakes", "Wrong numbers turn red"}, -180.0f,
                                          150.0f, timing.toggleSeconds);
@@ -362,6 +362,9 @@ GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string
                                             -660.0f, 150.0f, timing.toggleSeconds);
     popup->numberFirstToggle = AddSwitchRow(panel, "number_first", {"", "Number first", "Tap a number, then its cells"},
                                             -820.0f, 150.0f, timing.toggleSeconds);
+    popup->freshToggle =
+        AddSwitchRow(panel, "fresh", {"", "Fresh puzzles after the set", "New ones made on the device"}, -980.0f,
+                     150.0f, timing.toggleSeconds);
     SceneObject* share = UiKit::TextButton(panel, "share_puzzle_button", "Share puzzle", "surface_alt",
                                            "text_primary", Bottom, {RowWidth, RowHeight}, {0.0f, 210.0f});
     engine::Text* shareCaption = share->GetComponentInChildren<engine::Text>();

@@ -250,6 +250,10 @@ void AddGameManager(SceneObject& managers, const SceneFileData& data, const Canv
     game->SetPuzzleBoard(parts.board);
     game->AddSourceStatistics("daily", "Daily");
     game->AddSourceStatistics(std::string(CustomPuzzle::StatsId), std::string(CustomPuzzle::DisplayName));
+    for (const GroupRecord& group : records.groups) {
+        if (!group.recipe.empty())
+            game->SetGroupRecipe(group.id, creator::CreatorRecipe::Parse(group.recipe).Value());
+    }
     managers.AddChild(std::move(object));
 }
 

@@ -74,7 +74,8 @@ SaveManager::TextCheck SaveManager::CheckSaveText(std::string_view text)
     }
     JsonNode parsed = JsonNode::Parse(text, check.repeatedKey);
     if (!parsed.IsObject()) {
-        check.problem = parsed.IsNone() ? "not JSON" : "not a JSON object";
+        check.notAnObject = !parsed.IsNone();
+        check.problem = check.notAnObject ? "not a JSON object" : "not JSON";
         return check;
     }
     check.save = parsed;
@@ -85,7 +86,8 @@ bool SaveManager::LoadSave(JsonNode& json)
 {
     json = JsonNode::None();
     const std::filesystem::path path = SaveFilePath();
-    if (path.empty() || ReportedPathInTheWay(path)) {
+    // A file found closed to us is not tried again for each saveable's section.
+    if (path.empty() || unreadable || ReportedPathInTheWay(path)) {
         return false;
     }
     const engine::Files::ReadOutcome read = engine::Files::ReadRegularFile(path, MaxFileBytes);
@@ -178,11 +180,11 @@ void SaveManager::ReportDamage(std::string_view saveId, const std::vector<std::s
 
 // Sections that no saveable of this game reads would be dropped by the first write; a file
 // with none of the game's sections is another program's JSON. Either way the file as read is
-// copied first. Checked at the first save, when every saveable has registered.
+// copied first. Checked at start (and at the first save, for saveables made later).
 bool SaveManager::UnknownSectionsAreSafe(const std::filesystem::path& path)
 {
     if (sectionsChecked || !loadedSave.IsObject()) {
-        return true;
+        return !copyAsidePending;
     }
     sectionsChecked = true;
     std::vector<std::string> unknown;
@@ -341,9 +343,15 @@ std::filesystem::path SaveManager::SaveFilePath() const
     return scene->GetFiles().InData(FileName);
 }
 
+// Every saveable of the scene has registered and read its section by now: sections none of
+// them read are known, and the copy is kept (and the player told) before play begins.
 void SaveManager::Start()
 {
     Log::Info("Save file path: " + SaveFilePath().string());
+    const std::filesystem::path path = SaveFilePath();
+    if (!path.empty() && engine::Files::Exists(path)) {
+        UnknownSectionsAreSafe(path);
+    }
 }
 
 void SaveManager::OnApplicationPause(bool paused)

@@ -85,6 +85,8 @@ public:
         core::JsonNode save;
         std::string problem;
         std::string repeatedKey;
+        // JSON, but not an object: some other file rather than a damaged save.
+        bool notAnObject = false;
     };
     static TextCheck CheckSaveText(std::string_view text);
 

@@ -118,6 +118,14 @@ void DailyScreen::ShowCell(DayCell& cell, int index, const CalendarDate& today)
         mark->SetActive(date == today);
     if (engine::Button* button = cell.button.Get())
         button->SetInteractable(daily->IsPlayable(date));
+    if (engine::Accessible* accessible = cell.accessible.Get()) {
+        std::string name = date.WeekdayName() + " " + std::to_string(date.day) + " " + date.MonthName();
+        if (solve != nullptr)
+            name += ", solved in " + core::Utilities::FormatTimer(solve->seconds);
+        else if (date < today)
+            name += ", missed";
+        accessible->SetName(date == today ? name + ", today" : name);
+    }
 }
 
 void DailyScreen::TapCell(int index)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CalendarDate.h"
+#include "engine/Accessible.h"
 #include "engine/Button.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -28,6 +29,8 @@ public:
         engine::Ref<engine::Text> solvedText;  // "✓ 12:34"
         engine::Ref<engine::Text> missedText;  // "missed"
         engine::Ref<engine::SceneObject> todayMark;
+        // Read out as "Sunday 3 January, solved in 12:34".
+        engine::Ref<engine::Accessible> accessible;
     };
 
     // --- scene values

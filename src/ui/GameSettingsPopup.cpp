@@ -36,6 +36,7 @@ void GameSettingsPopup::Start()
         Preset(numbersToggle.Get(), game->HideAllPlacedNumbers());
         Preset(numberFirstToggle.Get(), game->NumberFirst());
         Preset(largerNotesToggle.Get(), game->LargerNotes());
+        Preset(freshToggle.Get(), game->FreshPuzzlesAfterSet());
     }
     engine::Ref<GameSettingsPopup> self = this;
     if (ToggleSlider* toggle = mistakesToggle.Get()) {
@@ -65,6 +66,12 @@ void GameSettingsPopup::Start()
                 popup->OnNumberFirstToggleChanged(on);
         });
     }
+    if (ToggleSlider* toggle = freshToggle.Get()) {
+        toggle->OnValueChanged.push_back([self](bool on) {
+            if (GameSettingsPopup* popup = self.Get())
+                popup->OnFreshToggleChanged(on);
+        });
+    }
 }
 
 void GameSettingsPopup::OnMistakesToggleChanged(bool isOn)
@@ -85,6 +92,11 @@ void GameSettingsPopup::OnNumbersToggleChanged(bool isOn)
 void GameSettingsPopup::OnNumberFirstToggleChanged(bool isOn)
 {
     SetSetting("numberFirst", isOn);
+}
+
+void GameSettingsPopup::OnFreshToggleChanged(bool isOn)
+{
+    SetSetting("fresh", isOn);
 }
 
 void GameSettingsPopup::OnShowing(const std::vector<std::any>* inData)

@@ -7,9 +7,10 @@
 
 namespace ui {
 
-// Switches for the game settings that change how the board behaves: show mistakes, remove
-// placed numbers from notes, hide a number once all its copies are placed, and number-first
-// input (a tap on a number button locks it). On its
+// Switches for the game settings: four that change how the board behaves (show mistakes,
+// remove placed numbers from notes, hide a number once all its copies are placed, number-first
+// input: a tap on a number button locks it) and "Fresh puzzles after the set" (new puzzles made
+// on the device once a group's shipped ones have all been played). On its
 // first opening it sets each switch from the game manager (raising nothing towards it),
 // then follows the switches; it is the only place those settings change, so the switches
 // stay in step without reading them again.
@@ -22,6 +23,7 @@ public:
     engine::Ref<ToggleSlider> numberFirstToggle;
     // Optional: a scene may leave it out.
     engine::Ref<ToggleSlider> largerNotesToggle;
+    engine::Ref<ToggleSlider> freshToggle;
     // The "Share puzzle" button's caption, which says what a tap did until the next opening.
     engine::Ref<engine::Text> shareCaption;
 
@@ -29,6 +31,7 @@ public:
     void OnNotesToggleChanged(bool isOn);
     void OnNumbersToggleChanged(bool isOn);
     void OnNumberFirstToggleChanged(bool isOn);
+    void OnFreshToggleChanged(bool isOn);
 
 protected:
     // First activation = the first opening.

@@ -42,13 +42,15 @@ void PuzzleCompletePopup::OnShowing(const std::vector<std::any>* inData)
     if (engine::SceneObject* indicator = newBestIndicator.Get())
         indicator->SetActive(ElementOr<bool>(inData, 3, false));
     const GameManager* game = GameManager::Instance();
-    const int awarded = game != nullptr ? game->HintsPerCompletedPuzzle() : 0;
+    const int awarded = ElementOr<int>(inData, 6, game != nullptr ? game->HintsPerCompletedPuzzle() : 0);
     SetLabel(awardedHintsText, "+" + std::to_string(awarded));
     const std::string hardest = ElementOr<std::string>(inData, 4, "");
     SetLabel(hardestTechniqueText, hardest.empty() ? std::string() : "Hardest step: " + hardest);
     resultLine = ElementOr<std::string>(inData, 5, "");
     if (engine::SceneObject* button = shareResultButton.Get())
         button->SetActive(!resultLine.empty());
+    if (engine::SceneObject* button = nextButton.Get())
+        button->SetActive(ElementOr<bool>(inData, 7, true));
 }
 
 void PuzzleCompletePopup::ShareResult()

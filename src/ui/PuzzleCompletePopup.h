@@ -29,6 +29,8 @@ public:
     // "Hardest step: X-Wing".
     engine::Ref<engine::Text> hardestTechniqueText;
     engine::Ref<engine::SceneObject> shareResultButton;
+    // Hidden for a puzzle that has no next one (the daily puzzle, an entered one).
+    engine::Ref<engine::SceneObject> nextButton;
 
     // Hands the result line to the platform's share sheet or clipboard.
     void ShareResult();

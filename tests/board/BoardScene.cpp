@@ -1,5 +1,7 @@
 #include "BoardScene.h"
 
+#include "creator/CreatorRecipe.h"
+
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -180,6 +182,9 @@ BoardScene::BoardScene(SceneOptions options, std::filesystem::path dataFolder) :
     game->SetPuzzleBoard(board);
     game->AddSourceStatistics("daily", "Daily");
     game->AddSourceStatistics("custom", "Custom");
+    for (const auto& [groupId, recipe] : options.recipes) {
+        game->SetGroupRecipe(groupId, creator::CreatorRecipe::Parse(recipe).Value());
+    }
     world.Managers().AddChild(std::move(gameObject));
 
     world.Step();

@@ -74,6 +74,8 @@ struct SceneOptions {
     bool mistakes = true;
     bool notes = true;
     bool numbers = true;
+    // Group id and recipe (sudoku-maker's options) for fresh puzzles.
+    std::vector<std::pair<std::string, std::string>> recipes;
 };
 
 // The game's managers and the real board view on the null backend, in the order the game's

@@ -213,21 +213,31 @@ TEST_F(MakerEndToEnd, InterruptStopsTheWorkersKeepsAcceptedPuzzlesAndExits130)
     const fs::path set = folder / "set";
     const pid_t many =
         Start({"--box", "3x3", "--clues", "0", "--count", "1000000", "--jobs", "2", "--out", set.string()});
-    while (!fs::exists(set / "0003.txt")) {
+    // Names carry as many digits as the count: 1000000 has seven.
+    while (!fs::exists(set / "0000003.txt")) {
         std::this_thread::sleep_for(5ms);
     }
     kill(many, SIGINT);
     const Outcome kept = Finish(many);
     EXPECT_EQ(kept.exitCode, 130) << kept.err;
     int files = 0;
+    int highest = 0;
     for (const auto& entry : fs::directory_iterator(set)) {
         const std::string name = entry.path().filename().string();
         ASSERT_EQ(entry.path().extension(), ".txt") << name;
-        const int index = std::stoi(name.substr(0, 4));
+        ASSERT_EQ(name.size(), 11u) << name;
+        const int index = std::stoi(name.substr(0, 7));
         const std::string text = ReadFile(entry.path());
-        ExpectPlayablePuzzle(text, index, 3, 3);
+        // The files kept are numbered without gaps; a puzzle written after the interrupt keeps
+        // its own seed, which may lie past its file's number.
+        const Result<PuzzleText> parsed = PuzzleText::Parse(text);
+        ASSERT_TRUE(parsed) << parsed.Error();
+        EXPECT_GE(parsed->seed, index) << name;
+        ExpectPlayablePuzzle(text, parsed->seed, 3, 3);
+        highest = std::max(highest, index);
         ++files;
     }
+    EXPECT_EQ(highest, files) << "the numbering has a gap";
     EXPECT_GE(files, 3);
     EXPECT_LT(files, 1000000);
     EXPECT_NE(kept.err.find("interrupted; kept the " + std::to_string(files) + " of 1000000"), std::string::npos)

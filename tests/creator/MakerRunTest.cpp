@@ -1,3 +1,4 @@
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -29,7 +30,7 @@ TEST(MakerRun, ACreatorErrorIsPrintedAndEndsTheRunWithOne)
 {
     std::ostringstream out;
     std::ostringstream err;
-    const std::atomic<bool> interrupted{false};
+    const std::atomic<int> interrupted{0};
     MakerRun run(Options(5, 4, 3), out, err, false);
     EXPECT_EQ(run.Execute(interrupted), MakerRun::ExitCreatorError);
     EXPECT_TRUE(out.str().empty());
@@ -41,7 +42,7 @@ TEST(MakerRun, AnInterruptBeforeAnyPuzzleEndsWith130AndWritesNothing)
 {
     std::ostringstream out;
     std::ostringstream err;
-    const std::atomic<bool> interrupted{true};
+    const std::atomic<int> interrupted{SIGINT};
     MakerOptions options = Options(3, 3, 1000000);
     options.clues = 8;  // out of reach: no worker can finish on its own
     options.forceClues = true;

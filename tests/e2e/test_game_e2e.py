@@ -218,8 +218,7 @@ class GameEndToEnd(unittest.TestCase):
                                         "tap " + daily + "play_today", "wait 0.6", "dump " + self.file("board.json")])
         self.assert_ran(probe)
         board = objects(self.file("board.json"))
-        self.assertRegex(board["Canvas/screens/game/difficulty"][0]["text"], r"^Daily %d %s · " %
-                         (today.day, today.strftime("%b")))
+        self.assertRegex(board["Canvas/screens/game/difficulty"][0]["text"], r"^Daily · [A-Z][a-z]+ · [0-9]+$")
         canvas = CanvasMap(board["Canvas"][0]["rect"])
         buttons = [e["rect"] for e in board[BOARD + "number_buttons/number_button"] if e["activeInHierarchy"]]
         taps = ["wait 0.2", "tap " + MAIN + "daily", "wait 0.6", "tap " + daily + "play_today", "wait 0.6"]
@@ -227,7 +226,7 @@ class GameEndToEnd(unittest.TestCase):
             if not givens[index]:
                 taps.append("tap " + BOARD + "cells/cell_%d_%d" % divmod(index, size))
                 taps.append("tap-at %.1f %.1f" % canvas.centre(buttons[number - 1]))
-        taps += ["wait 1", "dump " + self.file("summary.json"), "tap " + SUMMARY + "next_button", "wait 1",
+        taps += ["wait 1", "dump " + self.file("summary.json"), "tap " + SUMMARY + "back_button", "wait 1",
                  "dump " + self.file("calendar.json"), "screenshot " + self.file("calendar.png")]
         solved = run_game(self.workdir, taps)
         self.assert_ran(solved)

@@ -3,6 +3,8 @@
 #include <sys/mount.h>
 
 #include <any>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +15,9 @@
 #include "core/CapturingLogSink.h"
 #include "core/JsonNode.h"
 #include "core/Utilities.h"
+#include "creator/CreatorRecipe.h"
+#include "puzzle/PuzzleText.h"
+#include "services/DevicePuzzleMaker.h"
 #include "engine/Files.h"
 #include "game/GameManager.h"
 #include "monetization/CurrencyManager.h"
@@ -256,8 +261,10 @@ TEST(GameCompletion, StatisticsBestTimeHintsAndThePopupInput)
         EXPECT_EQ(scene.currencies->GetAmount("hints"), 2 * completed);
         ASSERT_EQ(scene.completePopup->openings, openings + 1);
         const std::vector<std::any>& in = scene.completePopup->lastInData;
-        ASSERT_EQ(in.size(), 6u);
+        ASSERT_EQ(in.size(), 8u);
         EXPECT_EQ(std::any_cast<std::string>(in[0]), "Easy");
+        EXPECT_EQ(std::any_cast<int>(in[6]), 2) << "the hints it earned";
+        EXPECT_TRUE(std::any_cast<bool>(in[7])) << "a group offers its next puzzle";
         EXPECT_EQ(std::any_cast<std::string>(in[5]),
                   "Sudoku \u00b7 Easy \u00b7 " + core::Utilities::FormatTimer(c.time) + " \u00b7 no hints");
         EXPECT_FALSE(std::any_cast<std::string>(in[4]).empty()) << "the hardest technique it needed";
@@ -461,7 +468,8 @@ PuzzleSource DailySource(bool earnsHint)
     PuzzleSource source;
     source.kind = PuzzleSource::Kind::Daily;
     source.statsId = "daily";
-    source.label = "Daily 3 Jan 2027 \u00b7 Easy";
+    source.label = "Daily \u00b7 Easy";
+    source.resultName = "Daily 3 Jan 2027 \u00b7 Easy";
     source.key = "2027-01-03";
     source.earnsHint = earnsHint;
     return source;
@@ -490,7 +498,7 @@ TEST(GameSources, APlayedPuzzleHeadsTheBoardWithItsLabelAndCountsInItsOwnEntryOn
         game.PlayPuzzle(OneMovePuzzle("daily"), DailySource(c.earnsHint));
         scene.Settle();
         EXPECT_EQ(scene.screens->CurrentScreenId(), "game");
-        EXPECT_EQ(game.ActivePuzzleDifficultyStr(), "Daily 3 Jan 2027 \u00b7 Easy");
+        EXPECT_EQ(game.ActivePuzzleDifficultyStr(), "Daily \u00b7 Easy");
         EXPECT_TRUE(game.ActivePuzzleRating().has_value());
         Complete(scene, c.time);
         ++completed;
@@ -498,7 +506,12 @@ TEST(GameSources, APlayedPuzzleHeadsTheBoardWithItsLabelAndCountsInItsOwnEntryOn
         EXPECT_EQ(daily.puzzlesCompleted, completed);
         EXPECT_FLOAT_EQ(daily.minTime, c.time);
         EXPECT_EQ(scene.currencies->GetAmount("hints"), c.hints) << "a reward already given is not given again";
-        EXPECT_EQ(std::any_cast<std::string>(scene.completePopup->lastInData[0]), "Daily 3 Jan 2027 \u00b7 Easy");
+        const std::vector<std::any>& in = scene.completePopup->lastInData;
+        EXPECT_EQ(std::any_cast<std::string>(in[0]), "Daily \u00b7 Easy");
+        EXPECT_EQ(std::any_cast<int>(in[6]), c.earnsHint ? 1 : 0) << "the hints it earned";
+        EXPECT_FALSE(std::any_cast<bool>(in[7])) << "no next puzzle outside a group";
+        EXPECT_EQ(std::any_cast<std::string>(in[5]), "Sudoku \u00b7 Daily 3 Jan 2027 \u00b7 Easy \u00b7 " +
+                                                       core::Utilities::FormatTimer(c.time) + " \u00b7 no hints");
         scene.completePopup->Hide(false);  // no next puzzle outside a group: back
         scene.Settle();
         EXPECT_EQ(game.ActivePuzzleData(), nullptr);
@@ -528,7 +541,8 @@ TEST(GameSources, TheSourceIsSavedWithTheActivePuzzleAndOldSavesReadAsTheirGroup
         EXPECT_EQ(game.ActivePuzzleSource().kind, PuzzleSource::Kind::Daily);
         EXPECT_EQ(game.ActivePuzzleSource().key, "2027-01-03");
         EXPECT_FALSE(game.ActivePuzzleSource().earnsHint);
-        EXPECT_EQ(game.ActivePuzzleDifficultyStr(), "Daily 3 Jan 2027 \u00b7 Easy");
+        EXPECT_EQ(game.ActivePuzzleDifficultyStr(), "Daily \u00b7 Easy");
+        EXPECT_EQ(game.ActivePuzzleSource().resultName, "Daily 3 Jan 2027 \u00b7 Easy");
         EXPECT_EQ(game.SourceStatistics().at(0).puzzlesCompleted, 1);
         EXPECT_FLOAT_EQ(game.SourceStatistics().at(0).minTime, 30.0f);
     }
@@ -539,5 +553,63 @@ TEST(GameSources, TheSourceIsSavedWithTheActivePuzzleAndOldSavesReadAsTheirGroup
         EXPECT_TRUE(source.IsGroup());
         EXPECT_EQ(source.statsId, "hard");
         EXPECT_TRUE(source.earnsHint);
+    }
+}
+
+// --- fresh puzzles after the set
+
+TEST(GameFresh, OnceTheSetIsPlayedOutTheNextIsMadeByTheRecipeElseARelabelledPassBegins)
+{
+    const std::string recipe = "--box 3x3 --clues 38 --force-clues --reject random,pointing,box-line --tier 1 --seed 1001";
+    for (const bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh);
+        testsupport::TempFolder folder;
+        SceneOptions options = Groups({{"easy", "Easy", {kOneMove}}});
+        options.recipes = {{"easy", recipe}};
+        {
+            BoardScene scene(options, folder.Path());
+            GameManager& game = *scene.game;
+            EXPECT_FALSE(game.FreshPuzzlesAfterSet()) << "off by default";
+            game.SetGameSetting("fresh", fresh);
+            game.PlayNewGame(0);
+            ASSERT_NE(game.ActivePuzzleData(), nullptr);
+            EXPECT_EQ(game.ActivePuzzleSource().kind, PuzzleSource::Kind::Group);
+            Complete(scene, 20.0f);
+            scene.completePopup->Hide(false);  // next puzzle
+            for (int frame = 0; frame < 5000 && game.IsMakingPuzzle(); ++frame) {
+                scene.world.Step();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            scene.Settle();
+            ASSERT_NE(game.ActivePuzzleData(), nullptr);
+            const PuzzleData& next = *game.ActivePuzzleData();
+            EXPECT_EQ(next.groupId(), "easy");
+            EXPECT_EQ(game.ActivePuzzleDifficultyStr(), "Easy");
+            if (fresh) {
+                // The set's one puzzle had seed 1001; the first made after it takes 1002.
+                EXPECT_EQ(game.ActivePuzzleSource().kind, PuzzleSource::Kind::Device);
+                EXPECT_EQ(next.seed(), 1002);
+                EXPECT_EQ(next.shiftAmount(), 0);
+                const auto made = services::DevicePuzzleMaker::MakeNow(creator::CreatorRecipe::Parse(recipe).Value(), 1002);
+                EXPECT_EQ(next.defaultState(), puzzle::PuzzleText::Parse(made.text).Value().defaultState);
+            } else {
+                EXPECT_EQ(game.ActivePuzzleSource().kind, PuzzleSource::Kind::Group);
+                EXPECT_EQ(next.shiftAmount(), 1) << "the shipped puzzle again, relabelled";
+            }
+            for (const CellCoord& cell : AllCells(3, 3)) {
+                if (game.ActivePuzzleData() != nullptr &&
+                    game.ActivePuzzleData()->GetCellType(cell.row, cell.col) == CellType::Blank) {
+                    scene.Select(cell.row, cell.col);
+                    scene.board->SetNumber(game.ActivePuzzleData()->GetCorrectNumber(cell.row, cell.col));
+                }
+            }
+            EXPECT_EQ(game.ActivePuzzleData(), nullptr);
+            EXPECT_EQ(game.PuzzleGroupDatas()[0].PuzzlesCompleted(), 2) << "a made puzzle counts in its group";
+            scene.world.Quit();
+        }
+        BoardScene next(options, folder.Path());
+        EXPECT_EQ(next.game->FreshPuzzlesAfterSet(), fresh);
+        const JsonNode section = Section(next);
+        EXPECT_EQ(section["freshPuzzlesMade"][0]["count"].AsInt(), fresh ? 1 : 0);
     }
 }

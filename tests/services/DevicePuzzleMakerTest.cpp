@@ -60,7 +60,7 @@ std::string MakerText(const std::string& options, int seed)
     std::ostringstream out;
     std::ostringstream err;
     MakerRun run(*parsed.options, out, err, false);
-    const std::atomic<bool> interrupted{false};
+    const std::atomic<int> interrupted{0};
     EXPECT_EQ(run.Execute(interrupted), MakerRun::ExitOk) << err.str();
     std::string text = out.str();
     while (!text.empty() && text.back() == '\n') {

@@ -111,6 +111,65 @@ TEST(WorkerBehaviour, AFailedJobStillCallsBack)
     EXPECT_EQ(job->ThreadError(), "the job broke");
 }
 
+// A job that counts to a goal, one step a DoWork, as the creator makes one attempt a DoWork.
+class CountingJob : public Worker {
+public:
+    explicit CountingJob(int goal, bool fail = false) : goal(goal), fail(fail) {}
+    ~CountingJob() override { StopAndJoin(); }
+    int begins = 0;
+    int steps = 0;
+
+protected:
+    void Begin() override { ++begins; }
+    void DoWork() override
+    {
+        if (fail && steps == 2) {
+            throw std::runtime_error("the job broke");
+        }
+        if (++steps == goal) {
+            Stop();
+        }
+    }
+
+private:
+    int goal;
+    bool fail;
+};
+
+TEST(WorkerBehaviour, InPiecesTheJobRunsBetweenFramesOnTheMainThreadToItsEndOrError)
+{
+    for (const bool fail : {false, true}) {
+        SCOPED_TRACE(fail);
+        GameWorld world;
+        CapturingLogSink log;
+        auto job = std::make_shared<CountingJob>(100000, fail);
+        int calls = 0;
+        std::thread::id callbackThread;
+        WorkerBehaviour* behaviour = WorkerBehaviour::StartWorker(
+            job,
+            [&](Worker&) {
+                ++calls;
+                callbackThread = std::this_thread::get_id();
+            },
+            true);
+        ASSERT_NE(behaviour, nullptr);
+        EXPECT_TRUE(behaviour->RunsInPieces());
+        int frames = 0;
+        for (; frames < 100000 && calls == 0; ++frames) {
+            world.Step();
+        }
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(callbackThread, std::this_thread::get_id());
+        EXPECT_EQ(job->begins, 1);
+        EXPECT_TRUE(job->Stopped());
+        EXPECT_EQ(job->steps, fail ? 2 : 100000);
+        EXPECT_EQ(job->ThreadError(), fail ? "the job broke" : "");
+        // A finished job's later pieces do nothing.
+        EXPECT_TRUE(job->RunPiece([] { return true; }));
+        EXPECT_EQ(job->begins, 1);
+    }
+}
+
 TEST(WorkerBehaviour, KeepsTheWorkerAliveAfterTheCallerDropsIt)
 {
     GameWorld world;

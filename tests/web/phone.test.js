@@ -5,6 +5,7 @@
 // Usage: node phone.test.js SITE_DIR SHOTS_DIR   (CHROMIUM may name the browser binary)
 'use strict';
 const assert = require('assert');
+const {execFileSync} = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('./server');
@@ -191,6 +192,28 @@ async function canvasPixels(page, rect) {
     }
     return {colours: colours.size, darkShare: dark / (data.length / 4)};
   }, rect);
+}
+
+// ---- puzzles made on the device
+
+// The shipped recipes, "GROUP OPTIONS" a line.
+function shippedRecipes() {
+  const text = fs.readFileSync(path.join(__dirname, '../../data/puzzles/recipes.txt'), 'utf8');
+  return text.split('\n').filter((l) => l.trim()).map((line) => {
+    const [group, ...options] = line.trim().split(/\s+/);
+    return {group, options: options.join(' ')};
+  });
+}
+
+// The native sudoku-maker's puzzle of the options (without their set's seed) and the seed.
+function nativePuzzle(options, seed) {
+  const words = options.split(' ');
+  const at = words.indexOf('--seed');
+  if (at >= 0) words.splice(at, 2);
+  const maker = process.env.SUDOKU_MAKER;
+  assert.ok(maker && fs.existsSync(maker), 'SUDOKU_MAKER names no native sudoku-maker');
+  return execFileSync(maker, [...words, '--seed', String(seed), '--count', '1', '--jobs', '1'],
+    {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']}).trim();
 }
 
 // ---- timing of what the player sees
@@ -555,6 +578,149 @@ async function main() {
       await tap(page, card);
       await waitForScene(page, 'the board', boardShown);
       await shot('game-dark.png');
+    });
+
+    // A puzzle the player brings, shared and moved: in a tab of its own, by touch.
+    const SEVENTEEN = '000000010400000000020000000000050407008000300001090000300400200050100000000806000';
+    const RATING = 'Easy · score 85 · hardest step: Hidden single';
+    const entryStatus = (d) => byPath(d, /screens\/enter_puzzle\/status$/);
+    const custom = await browser.newPage();
+    custom.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    await custom.emulate({viewport: PHONE, userAgent: USER_AGENT});
+    const downloads = fs.mkdtempSync(path.join(require('os').tmpdir(), 'sudoku-downloads-'));
+
+    await step('a #p= link opens its puzzle rated on "Enter a puzzle"; Play and a move by touch', async () => {
+      await custom.goto(`${site.url}#p=${SEVENTEEN}`);
+      await waitForGame(custom);
+      await waitForScene(custom, 'the rating', (d) => entryStatus(d) && entryStatus(d).text === RATING);
+      assert.strictEqual(await custom.evaluate(() => location.hash), '', 'the link is opened once');
+      await tapPath(custom, /screens\/enter_puzzle\/action_button$/);
+      // The other tab's puzzle is in progress in the same storage: the game asks first.
+      await tapPath(custom, /new_game_button$/);
+      const game = await waitForScene(custom, 'the custom board', boardShown);
+      assert.ok(byText(game, 'Custom · Easy · 85'), 'the heading names the source and the rating');
+      const board = readBoard(game);
+      const answer = solve(board, 3, 3);
+      await place(custom, answer, [[0, 0]]);
+      await waitForScene(custom, 'the move on the board', (d) => readBoard(d)[0][0] === answer[0][0]);
+    });
+
+    await step('"Share puzzle" hands over the puzzle; pasting it on "Enter a puzzle" shows its rating', async () => {
+      await tapPath(custom, /screens\/game\/settings_button$/);
+      await tapPath(custom, /game_settings\/panel\/share_puzzle_button$/);
+      await waitForScene(custom, 'the puzzle handed over', (d) => byText(d, 'Puzzle copied'));
+      await tapPath(custom, /game_settings\/panel\/done_button$/);
+      // Back from the game is the page the puzzle was entered on.
+      await custom.goBack();
+      await tapPath(custom, /screens\/enter_puzzle\/clear_button$/);
+      await waitForScene(custom, 'an empty board', (d) => entryStatus(d) && entryStatus(d).text.startsWith('Type the givens'));
+      // As the system's paste arrives: a paste event carrying the shared text and its link.
+      await custom.evaluate((text) => {
+        const data = new DataTransfer();
+        data.setData('text/plain', `${text}\n${location.origin}/#p=${text}`);
+        document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true}));
+      }, SEVENTEEN);
+      await waitForScene(custom, 'the pasted puzzle rated', (d) => entryStatus(d).text === RATING);
+      await custom.screenshot({path: path.join(shotsDir, 'enter-puzzle.png')});
+    });
+
+    await step('"Export progress" downloads the save; "Import progress" refuses a damaged file and takes a good one', async () => {
+      const cdp = await custom.createCDPSession();
+      await cdp.send('Page.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+      await custom.goBack();
+      await waitForScene(custom, 'the main screen', mainShown);
+      await tapPath(custom, /screens\/main\/settings_button$/);
+      await tapPath(custom, /settings\/panel\/progress\/export_button$/);
+      const file = path.join(downloads, 'sudoku-progress.json');
+      const until = Date.now() + 10000;
+      while (!fs.existsSync(file) && Date.now() < until) await new Promise((r) => setTimeout(r, 100));
+      const exported = JSON.parse(fs.readFileSync(file, 'utf8'));
+      assert.strictEqual(exported.game_manager.activeSource.kind, 'custom');
+
+      const damaged = path.join(downloads, 'damaged.json');
+      fs.writeFileSync(damaged, fs.readFileSync(file, 'utf8').slice(0, -10));
+      const statusLine = /settings\/panel\/progress\/status$/;
+      const pick = async (name) => {
+        const [chooser] = await Promise.all([custom.waitForFileChooser(),
+          tapPath(custom, /settings\/panel\/progress\/import_button$/)]);
+        await chooser.accept([name]);
+      };
+      await pick(damaged);
+      await waitForScene(custom, 'the damaged file refused',
+        (d) => byPath(d, statusLine) && byPath(d, statusLine).text.startsWith('This file is damaged'));
+      await tapPath(custom, /popups\/settings\/panel\/done_button$/);
+      await waitForScene(custom, 'the settings closed', (d) => !byPath(d, /popups\/settings\/panel$/) && mainShown(d));
+      // The game in the tab moves on; the import brings back the exported one.
+      await tapPath(custom, /screens\/main\/group_6x6$/);
+      await tapPath(custom, /new_game_button$/);
+      await waitForScene(custom, 'a 6×6 board', boardShown);
+      await custom.goBack();
+      await waitForScene(custom, 'the main screen', mainShown);
+      await tapPath(custom, /screens\/main\/settings_button$/);
+      await Promise.all([custom.waitForNavigation({timeout: 20000}), pick(file)]);
+      await waitForGame(custom);
+      await waitForScene(custom, 'the imported game to continue',
+        (d) => d.objects.find((o) => visible(o) && o.text === 'Difficulty: Custom · Easy'));
+      const kept = JSON.parse(await readSave(custom));
+      assert.strictEqual(kept.game_manager.activeSource.key, SEVENTEEN);
+    });
+
+    await step('the settings say whether the browser keeps the game\'s storage, once a puzzle is finished', async () => {
+      await custom.close();
+      await page.bringToFront();
+      await page.goBack();
+      await waitForScene(page, 'the main screen', mainShown);
+      await tapPath(page, /screens\/main\/settings_button$/);
+      await waitForScene(page, 'the storage line',
+        (d) => byPath(d, /settings\/panel\/progress\/status$/) &&
+          byPath(d, /settings\/panel\/progress\/status$/).text.startsWith('Storage: '));
+      await tapPath(page, /popups\/settings\/panel\/done_button$/);
+      await waitForScene(page, 'the settings closed', (d) => !byPath(d, /popups\/settings\/panel$/) && mainShown(d));
+      // Back to the board, where the steps after these take the page.
+      const card = await waitForScene(page, 'the continue card',
+        (d) => d.objects.find((o) => visible(o) && typeof o.text === 'string' && o.text.startsWith('Difficulty: ')));
+      await tap(page, card);
+      await waitForScene(page, 'the board', boardShown);
+    });
+    fs.rmSync(downloads, {recursive: true, force: true});
+
+    await step('a puzzle made in the browser is the native build\'s puzzle of the same recipe and seed', async () => {
+      for (const {group, options} of shippedRecipes()) {
+        for (const seed of [7, 20270103]) {
+          const made = await page.evaluate((o, s) => window.sudoku.makePuzzle(o, s), options, seed);
+          assert.ok(made.text.length > 0, `${group} seed ${seed}: no puzzle made in the browser`);
+          assert.strictEqual(made.text, nativePuzzle(options, seed), `${group} seed ${seed}`);
+        }
+      }
+    });
+
+    await step('the daily puzzle played by touch is marked on the calendar', async () => {
+      await tapPath(page, /top_bar\/back_button$/);
+      await waitForScene(page, 'the main screen', mainShown);
+      await tapPath(page, /screens\/main\/daily$/);
+      // Taps wait for the page change to end (the main screen swiped away).
+      await waitForScene(page, 'the calendar', (d) => byPath(d, /screens\/daily\/play_today$/) &&
+        !visible(d.objects.find((o) => o.path === 'Canvas/screens/main')));
+      await tapPath(page, /screens\/daily\/play_today$/);
+      // A puzzle of a group is in progress: the game asks before dropping it.
+      await tapPath(page, /new_game\/panel\/new_game_button$/);
+      const game = await waitForScene(page, 'the daily puzzle\'s board', (d) => boardShown(d) &&
+        byPath(d, /screens\/game\/difficulty$/).text.startsWith('Daily ') && d);
+      const board = readBoard(game);
+      assert.strictEqual(board.length, 9, 'a 9×9 daily puzzle');
+      await place(page, solve(board, 3, 3), emptyCells(board));
+      await waitForScene(page, 'the puzzle-complete popup', (d) => byText(d, 'Puzzle complete!', /puzzle_complete/));
+      await tapPath(page, /puzzle_complete\/panel\/back_button$/);
+      const today = new Date();
+      const first = new Date(today.getFullYear(), today.getMonth(), 1);
+      const cell = (first.getDay() + 6) % 7 + today.getDate() - 1;
+      const calendar = await waitForScene(page, 'today solved on the calendar', (d) => {
+        const mark = byPath(d, new RegExp(`screens/daily/calendar/day_${cell}/solved$`));
+        return mark && /^✓ \d\d:\d\d$/.test(mark.text) && d;
+      });
+      assert.strictEqual(byPath(calendar, new RegExp(`calendar/day_${cell}/day$`)).text, String(today.getDate()));
+      assert.strictEqual(byPath(calendar, /screens\/daily\/streak$/).text, 'Streak 1 · Best 1');
+      await shot('daily-dark.png');
     });
 
     await step('the page around the game takes the dark theme\'s colour, from the next load\'s first paint', async () => {

@@ -22,6 +22,12 @@ extra=()
 command -v npm >/dev/null || extra+=(npm)
 scripts/install-deps.sh chromium "${extra[@]}"
 
+# The native puzzle maker, for comparing the puzzles the browser build makes.
+export SUDOKU_MAKER=${SUDOKU_MAKER:-$root/build/bin/sudoku-maker}
+if [ ! -x "$SUDOKU_MAKER" ]; then
+  cmake --preset gcc >/dev/null && cmake --build --preset gcc --target sudoku-maker >/dev/null
+fi
+
 cd tests/web
 # The lock file pins puppeteer-core and everything under it.
 if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then

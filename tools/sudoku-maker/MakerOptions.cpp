@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/Utilities.h"
 #include "creator/RecipeFields.h"
 #include "creator/Strategy.h"
 #include "creator/WorkingBoard.h"
@@ -18,6 +19,15 @@ namespace {
 
 constexpr int BadInput = 2;
 
+constexpr std::size_t MaxMessageBytes = 300;
+
+// An option given as "" would read as its default (CLI11 converts "" to 0): refused instead.
+CLI::Validator NotEmpty()
+{
+    return CLI::Validator(
+        [](const std::string& text) { return text.empty() ? std::string("an empty value is not one") : std::string(); },
+        "", "non-empty");
+}
 bool ReadSide(const std::string& text, int& side)
 {
     if (text.empty() || text.size() > 3) {
@@ -37,17 +47,17 @@ std::optional<std::string> ReadBox(const std::string& text, MakerOptions& option
     const std::size_t x = text.find_first_of("xX");
     if (x == std::string::npos || !ReadSide(text.substr(0, x), options.boxRows) ||
         !ReadSide(text.substr(x + 1), options.boxCols)) {
-        return "--box: \"" + text + "\" is not ROWSxCOLS (for example 3x3 or 2x3)";
+        return "--box: \"" + core::Utilities::Excerpt(text) + "\" is not ROWSxCOLS (for example 3x3 or 2x3)";
     }
     if (options.boxRows < minBoxSide || options.boxCols < minBoxSide) {
-        return "--box: \"" + text + "\": a box needs at least 1 row and 1 column";
+        return "--box: \"" + core::Utilities::Excerpt(text) + "\": a box needs at least 1 row and 1 column";
     }
     if (!IsValidBoxSide(options.boxRows) || !IsValidBoxSide(options.boxCols)) {
-        return "--box: \"" + text + "\": the game reads boxes of " + std::to_string(minBoxSide) + " to " +
+        return "--box: \"" + core::Utilities::Excerpt(text) + "\": the game reads boxes of " + std::to_string(minBoxSide) + " to " +
                std::to_string(maxBoxSide) + " rows and columns";
     }
     if (options.BoardSize() > WorkingBoard::MaxSize) {
-        return "--box: \"" + text + "\" makes a " + std::to_string(options.BoardSize()) + " x " +
+        return "--box: \"" + core::Utilities::Excerpt(text) + "\" makes a " + std::to_string(options.BoardSize()) + " x " +
                std::to_string(options.BoardSize()) + " board; the creator makes boards of at most " +
                std::to_string(WorkingBoard::MaxSize) + " x " + std::to_string(WorkingBoard::MaxSize);
     }
@@ -71,6 +81,13 @@ std::optional<std::string> Validate(MakerOptions& options, const std::string& bo
     }
     if (auto problem = ReadStrategyList("--reject", reject, options.rejected)) {
         return problem;
+    }
+    for (int i = 0; i < StrategyCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (options.required[at] && options.rejected[at]) {
+            return "--require and --reject both name " + std::string(StrategyName(static_cast<Strategy>(i))) +
+                   ": no puzzle can need it and not need it";
+        }
     }
     if (options.count < 1) {
         return "--count: " + std::to_string(options.count) + " is below 1";
@@ -161,6 +178,11 @@ ParsedMakerOptions ParseMakerOptions(const std::vector<std::string>& arguments, 
         ->capture_default_str()
         ->type_name("STEPS");
 
+    for (const char* name : {"--box", "--clues", "--seed", "--count", "--jobs", "--timeout", "--out", "--tier",
+                             "--min-score", "--max-score", "--budget"}) {
+        app.get_option(name)->check(NotEmpty());
+    }
+
     ParsedMakerOptions parsed;
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
@@ -170,7 +192,9 @@ ParsedMakerOptions ParseMakerOptions(const std::vector<std::string>& arguments, 
         parsed.exitCode = 0;
         return parsed;
     } catch (const CLI::ParseError& error) {
-        parsed.err = std::string("sudoku-maker: ") + error.what() + "\nRun with --help for more information.\n";
+        // CLI11 quotes the bad value whole; a long one is cut.
+        parsed.err = "sudoku-maker: " + core::Utilities::Excerpt(error.what(), MaxMessageBytes) +
+                     "\nRun with --help for more information.\n";
         parsed.exitCode = BadInput;
         return parsed;
     }

@@ -38,7 +38,7 @@ bool ReadsBack(const std::string& text, const NumberGrid& solved, const NumberGr
 MakerRun::MakerRun(MakerOptions options, std::ostream& out, std::ostream& err, bool errIsTerminal)
     : options(std::move(options)),
       err(err),
-      output(this->options.outDir, out),
+      output(this->options.outDir, out, this->options.count),
       progress(err, errIsTerminal, this->options.count)
 {
 }
@@ -201,9 +201,11 @@ void MakerRun::TakeFinished()
     }
 }
 
+// The file takes the next number in order (`written`), not the puzzle's index: after an
+// interrupt the puzzles kept are numbered without gaps.
 bool MakerRun::WritePuzzle(int index, const Finished& puzzle)
 {
-    if (const std::optional<std::string> problem = output.Write(index, puzzle.text)) {
+    if (const std::optional<std::string> problem = output.Write(written, puzzle.text)) {
         failure = *problem;
         return false;
     }
@@ -269,7 +271,7 @@ bool MakerRun::StartThreads(int jobs)
     return true;
 }
 
-int MakerRun::Execute(const std::atomic<bool>& interrupted)
+int MakerRun::Execute(const std::atomic<int>& interrupted)
 {
     if (const std::optional<std::string> problem = output.Prepare()) {
         err << "sudoku-maker: " << *problem << "\n";
@@ -294,7 +296,7 @@ int MakerRun::Execute(const std::atomic<bool>& interrupted)
             allDone = threadsDone == jobs && handedOver.empty();
         }
         TakeFinished();
-        if (!failure.empty() || (interrupted.load() && !interruptedRun)) {
+        if (!failure.empty() || (interrupted.load() != 0 && !interruptedRun)) {
             interruptedRun = interruptedRun || failure.empty();
             StopEverything();
         }
@@ -314,7 +316,8 @@ int MakerRun::Execute(const std::atomic<bool>& interrupted)
         return ExitCreatorError;
     }
     PrintSummary(interruptedRun);
-    return interruptedRun ? ExitInterrupted : ExitOk;
+    // 130 for SIGINT, 143 for SIGTERM: the shell's 128 + the signal.
+    return interruptedRun ? ExitInterruptedBase + interrupted.load() : ExitOk;
 }
 
 void MakerRun::PrintSummary(bool interruptedRun)

@@ -22,13 +22,15 @@
 // threads each take the next puzzle index and run that puzzle's worker on themselves (no
 // thread per puzzle), so the main thread only writes results and draws progress. Puzzles are
 // written in index order as soon as every earlier one is. An interrupt stops every running
-// worker, writes the puzzles already accepted and ends with 130; a creator error ends the run
+// worker, writes the puzzles already accepted and ends with 128 + the signal; a creator error ends the run
 // with 1 after the message.
 class MakerRun {
 public:
     static constexpr int ExitOk = 0;
     static constexpr int ExitCreatorError = 1;
     static constexpr int ExitBadInput = 2;
+    // Plus the signal's number: 130 for SIGINT, 143 for SIGTERM.
+    static constexpr int ExitInterruptedBase = 128;
     static constexpr int ExitInterrupted = 130;
 
     MakerRun(MakerOptions options, std::ostream& out, std::ostream& err, bool errIsTerminal);
@@ -36,7 +38,8 @@ public:
     MakerRun(const MakerRun&) = delete;
     MakerRun& operator=(const MakerRun&) = delete;
 
-    int Execute(const std::atomic<bool>& interrupted);
+    // `interrupted`: 0, or the number of the signal that asked the run to stop.
+    int Execute(const std::atomic<int>& interrupted);
 
 private:
     struct Finished {

@@ -5,49 +5,40 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <cstdlib>
 #include <system_error>
+
+#include "core/FileReplace.h"
 
 namespace {
 
-// Writes `text` beside `path` and renames it into place. On every failure the temporary is
-// removed again, so a full disk leaves only whole puzzle files behind.
+// The game's own atomic writer: a fresh temporary created exclusively (a link planted at its
+// name is removed, never followed), flushed, then renamed over the file (a link there is
+// replaced, not written through). A failure leaves only whole puzzle files behind.
 std::optional<std::string> WriteWhole(const std::filesystem::path& path, const std::string& text)
 {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    const auto failed = [&](const std::string& what) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return std::optional<std::string>("cannot write " + what);
-    };
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            return failed(temporary.string() + ": " + std::strerror(errno));
-        }
-        file << text;
-        file.close();
-        if (!file) {
-            return failed(temporary.string() + ": " + std::strerror(errno));
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        return failed(path.string() + ": " + error.message());
+    const std::string problem = core::ReplaceFileAtomically(path, text);
+    if (!problem.empty()) {
+        return problem;
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-PuzzleOutput::PuzzleOutput(std::string folder, std::ostream& out) : folder(std::move(folder)), out(out) {}
-
-std::string PuzzleOutput::FileName(int index)
+PuzzleOutput::PuzzleOutput(std::string folder, std::ostream& out, int count)
+    : folder(std::move(folder)), out(out), count(count)
 {
-    char name[32];
-    std::snprintf(name, sizeof name, "%04d.txt", index + 1);
-    return name;
+}
+
+// Four digits at least; more when the count has more, so every name of a run sorts in order.
+std::string PuzzleOutput::FileName(int index, int count)
+{
+    const int width = std::max(4, static_cast<int>(std::to_string(std::max(count, 1)).size()));
+    const std::string number = std::to_string(index + 1);
+    const std::size_t digits = static_cast<std::size_t>(width);
+    return std::string(number.size() < digits ? digits - number.size() : 0, '0') + number + ".txt";
 }
 
 std::optional<std::string> PuzzleOutput::Prepare() const
@@ -60,12 +51,14 @@ std::optional<std::string> PuzzleOutput::Prepare() const
     if (error || !std::filesystem::is_directory(folder, error)) {
         return "--out: cannot make the folder " + folder + (error ? ": " + error.message() : "");
     }
-    const std::filesystem::path probe =
-        std::filesystem::path(folder) / (".sudoku-maker-probe-" + std::to_string(getpid()));
-    if (const std::optional<std::string> problem = WriteWhole(probe, "")) {
-        return "--out: the folder " + folder + " cannot be written (" + *problem + ")";
+    // A name no one can guess, created exclusively: nothing already there is touched.
+    std::string probe = (std::filesystem::path(folder) / ".sudoku-maker-probe-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        return "--out: the folder " + folder + " cannot be written (" + std::strerror(errno) + ")";
     }
-    std::filesystem::remove(probe, error);
+    ::close(fd);
+    ::unlink(probe.c_str());
     return std::nullopt;
 }
 
@@ -78,7 +71,7 @@ std::optional<std::string> PuzzleOutput::Write(int index, const std::string& tex
         }
         return std::nullopt;
     }
-    return WriteWhole(std::filesystem::path(folder) / FileName(index), text + "\n");
+    return WriteWhole(std::filesystem::path(folder) / FileName(index, count), text + "\n");
 }
 
 std::optional<std::string> PuzzleOutput::Flush() const

@@ -5,11 +5,12 @@
 #include <string>
 
 // Where a run's puzzle texts go: one line per puzzle on a stream, or one file per puzzle
-// (0001.txt for the first, ...) in a folder, each replaced whole (written beside, then renamed).
+// (0001.txt for the first, ...; as many digits as the count needs, at least four) in a folder,
+// each replaced whole (written beside, then renamed).
 class PuzzleOutput {
 public:
     // folder empty: lines on out.
-    PuzzleOutput(std::string folder, std::ostream& out);
+    PuzzleOutput(std::string folder, std::ostream& out, int count);
 
     // Makes the folder if needed and checks that files can be written into it, leaving
     // nothing behind. The error says what failed.
@@ -18,9 +19,11 @@ public:
     // Lines still buffered for the stream go out now; the error when they cannot.
     std::optional<std::string> Flush() const;
 
-    static std::string FileName(int index);
+    // The name of file `index` (from 0) of a run of `count`.
+    static std::string FileName(int index, int count);
 
 private:
     std::string folder;
     std::ostream& out;
+    int count = 1;
 };

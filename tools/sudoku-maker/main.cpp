@@ -13,16 +13,16 @@
 
 namespace {
 
-std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "the interrupt flag is set from a signal handler");
+std::atomic<int> interrupted{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the interrupt flag is set from a signal handler");
 
-extern "C" void OnInterrupt(int)
+extern "C" void OnInterrupt(int signal)
 {
-    interrupted.store(true);
+    interrupted.store(signal);
 }
 
-// The first Ctrl-C stops the run in order; the handler is then reset, so a second one ends the
-// process at once.
+// The first Ctrl-C (or SIGTERM) stops the run in order; the handler is then reset, so a
+// second one ends the process at once. A closed output pipe is a write error, not a kill.
 void CatchInterrupt()
 {
     struct sigaction action {};
@@ -30,6 +30,8 @@ void CatchInterrupt()
     action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace

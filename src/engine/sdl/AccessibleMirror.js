@@ -24,6 +24,8 @@
     openers: new Map(),
     regions: new Set(),
     said: -1,
+    // The id of the cell the player moved the focus to, until the scene has selected it.
+    selecting: null,
   };
   Module['sudokuMirror'] = mirror;
 
@@ -93,8 +95,14 @@
     if (element.textContent !== text) element.textContent = text;
   }
 
-  // Puts `children` into `parent` in order, moving only what is out of place.
+  // Puts `children` into `parent` in order, moving only what is out of place: what went away
+  // goes first, so a page that stays is not moved when the one before it leaves (moving an
+  // element takes the focus off everything inside it).
   function placeChildren(parent, children) {
+    var kept = new Set(children);
+    Array.prototype.slice.call(parent.childNodes).forEach(function (child) {
+      if (!kept.has(child)) parent.removeChild(child);
+    });
     for (var i = 0; i < children.length; ++i) {
       if (parent.childNodes[i] !== children[i]) parent.insertBefore(children[i], parent.childNodes[i] || null);
     }
@@ -179,7 +187,14 @@
     if (focused && focused.dataset && focused.dataset.role === 'gridcell') {
       var grid = focused.closest('[data-role="grid"]');
       var selected = grid && grid.querySelector('[aria-selected="true"]');
-      if (selected && selected !== focused) focusQuietly(selected);
+      if (mirror.selecting !== null) {
+        // The scene has not yet selected the cell the player moved to: no pulling back.
+        if (selected && selected.dataset.id === mirror.selecting) mirror.selecting = null;
+      } else if (selected && selected !== focused) {
+        focusQuietly(selected);
+      }
+    } else {
+      mirror.selecting = null;
     }
   }
 
@@ -194,6 +209,11 @@
     mirror.elements.forEach(function (element, key) {
       if (!seen.has(key)) mirror.elements.delete(key);
     });
+    // Still there, but moved in the DOM, which blurs it: the focus goes back on it.
+    if (inMirror(before) && before.isConnected && document.activeElement !== before &&
+        !inMirror(document.activeElement)) {
+      focusQuietly(before);
+    }
     moveFocus(before);
     var focused = document.activeElement;
     if (inMirror(before) && !inMirror(focused)) {
@@ -212,7 +232,10 @@
     var ringOn = target;
     if (role === 'gridcell') {
       ringOn = target.closest('[data-role="grid"]');
-      if (!mirror.quietFocus) activate(Number(target.dataset.id));
+      if (!mirror.quietFocus) {
+        mirror.selecting = target.dataset.id;
+        activate(Number(target.dataset.id));
+      }
     }
     var ringed = ringOn && (ringOn.dataset.role === 'grid' || role === 'button' || role === 'switch');
     showRing(ringed ? Number(ringOn.dataset.id) : 0);

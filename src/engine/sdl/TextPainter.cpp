@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "core/Log.h"
+#include "engine/Files.h"
 
 using namespace core;
 
@@ -23,21 +23,24 @@ constexpr int kMaxPixelSize = 1024;
 // Any size serves to learn whether a file is a font at all.
 constexpr int kProbePixelSize = 16;
 
-std::vector<char> ReadWholeFile(const std::string& path)
+// Far above any font the game uses (DejaVu Sans is under 1 MB, a large CJK font about 20 MB).
+constexpr std::uintmax_t kMaxFontBytes = 64 * 1024 * 1024;
+
+// Only a regular file of at most kMaxFontBytes: /dev/zero would grow without end, a FIFO
+// would block the start. Empty when it cannot be read; `error` then says why.
+// The reader takes the file in large reads into a buffer of its known size: a character at a
+// time would cost a font's megabyte tens of millions of instructions at start-up.
+std::vector<char> ReadFontFile(const std::string& path, std::string* error = nullptr)
 {
-    // In one read of the known size: a character at a time costs a font's megabyte tens of
-    // millions of instructions at start-up.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
+    const Files::ReadOutcome read = Files::ReadRegularFile(path, kMaxFontBytes);
+    if (!read) {
+        if (error != nullptr)
+            *error = read.error;
         return {};
-    const std::streamoff size = in.tellg();
-    if (size <= 0)
-        return {};
-    std::vector<char> data(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(data.data(), size))
-        return {};
-    return data;
+    }
+    if (read.text.empty() && error != nullptr)
+        *error = "the file is empty";
+    return {read.text.begin(), read.text.end()};
 }
 
 int AlignFlag(float alignX)
@@ -67,7 +70,7 @@ AlphaMask MaskOf(SDL_Surface* surface)
 }  // namespace
 
 TextPainter::TextPainter(const FontFiles& files)
-    : regularData(ReadWholeFile(files.regular)), boldData(ReadWholeFile(files.bold))
+    : regularData(ReadFontFile(files.regular)), boldData(ReadFontFile(files.bold))
 {
     if (regularData.empty()) {
         error = "Cannot read font " + files.regular;
@@ -80,9 +83,10 @@ TextPainter::TextPainter(const FontFiles& files)
 
 std::string TextPainter::FontFileProblem(const std::string& path)
 {
-    const std::vector<char> data = ReadWholeFile(path);
+    std::string error;
+    const std::vector<char> data = ReadFontFile(path, &error);
     if (data.empty())
-        return "cannot read the file (missing, empty or not a file)";
+        return "cannot read the font: " + error;
     // SDL_ttf counts its initialisations, so this works before and during a session.
     if (TTF_Init() != 0)
         return std::string("TTF_Init: ") + TTF_GetError();

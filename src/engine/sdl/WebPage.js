@@ -258,6 +258,14 @@ var autoResumeAudioContext;
     page.context.putImageData(image, 0, 0, x, y, w, h);
   };
 
+  // A recipe (sudoku-maker's options, plain ASCII) into the game's buffer for it.
+  page.writeRecipe = function (options) {
+    var buffer = Module['_sudoku_puzzle_options_buffer']();
+    var length = Math.min(options.length, 1023);
+    for (var i = 0; i < length; ++i) HEAPU8[buffer + i] = options.charCodeAt(i) & 0x7f;
+    HEAPU8[buffer + length] = 0;
+  };
+
   // A newer version of the site took over from the one this page started with (the service
   // worker fetches it in the background and takes over at once; this page keeps running the
   // game it loaded): the game says so on its home screen. The worker taking control of a page
@@ -406,6 +414,27 @@ var autoResumeAudioContext;
       canvas: canvas,
       dumpScene: function () { return toCss(JSON.parse(UTF8ToString(Module['_sudoku_dump_scene']()))); },
       readSave: page.readSave,
+      // One puzzle by a recipe (sudoku-maker's options) and a seed, made as the game makes
+      // it on the device; {text, ms}, text "" when none was made.
+      makePuzzle: function (options, seed) {
+        var start = performance.now();
+        page.writeRecipe(options);
+        var text = UTF8ToString(Module['_sudoku_make_puzzle'](seed));
+        return {text: text, ms: performance.now() - start};
+      },
+      // The same as the game makes it, in pieces between frames: a Promise of {text, ms}.
+      makePuzzleBetweenFrames: function (options, seed) {
+        var start = performance.now();
+        page.writeRecipe(options);
+        if (!Module['_sudoku_start_making'](seed)) return Promise.resolve({text: '', ms: 0});
+        return new Promise(function (done) {
+          (function poll() {
+            var text = UTF8ToString(Module['_sudoku_made_between_frames']());
+            if (text === '') return requestAnimationFrame(poll);
+            done({text: text === '-' ? '' : text, ms: performance.now() - start});
+          })();
+        });
+      },
       saveWrites: function () { return page.saveWrites; },
     };
   };
