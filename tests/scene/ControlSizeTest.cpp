@@ -70,6 +70,8 @@ TEST(ControlSize, EveryControlIsDrawnAtLeast44CssPxOnA360PxPhone)
              s.Tap("Canvas/screens/main/group_easy");
              s.Tap(game + "board_area/board/controls/explain_button");
          }},
+        {"daily", [](GameSession& s) { s.Tap("Canvas/screens/main/daily"); }},
+        {"statistics", [](GameSession& s) { s.Tap("Canvas/screens/main/stats_button"); }},
         {"settings", [](GameSession& s) { s.Tap("Canvas/screens/main/settings_button"); }},
         {"game settings",
          [&](GameSession& s) {
