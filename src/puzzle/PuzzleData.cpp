@@ -185,6 +185,7 @@ void PuzzleData::EndUndo()
     }
     if (undoGroups.back().empty()) {
         undoGroups.pop_back();
+        DropUnreachableMarks();
     } else {
         OnNewMove();
     }
@@ -330,7 +331,7 @@ void PuzzleData::ShowHint(int row, int col)
     cell.isHint = true;
     RemoveHistoryOf(row, col);
     // An undone move may have touched the cell; none is made again over a hint.
-    redoMoves.clear();
+    DropRedoMoves();
 }
 
 void PuzzleData::RemoveHistoryOf(int row, int col)

@@ -129,6 +129,9 @@ private:
     void RemoveHistoryOf(int row, int col);
     void RemoveUndoGroup(std::size_t index);
     void OnNewMove();
+    // Forgets every undone move, and the marks that only redo could reach.
+    void DropRedoMoves();
+    void DropUnreachableMarks();
     static void AddChangedCell(std::vector<CellCoord>& changedCells, int row, int col);
 
     int seedValue = 0;

@@ -16,6 +16,20 @@ void PuzzleData::OnNewMove()
     std::erase_if(markDepths, [from](int depth) { return depth > from; });
 }
 
+void PuzzleData::DropRedoMoves()
+{
+    redoMoves.clear();
+    DropUnreachableMarks();
+}
+
+// A mark deeper than undo and redo together can take the board names no position any more
+// (the save's reader drops such marks too).
+void PuzzleData::DropUnreachableMarks()
+{
+    const int reachable = static_cast<int>(undoGroups.size() + redoMoves.size());
+    std::erase_if(markDepths, [reachable](int depth) { return depth > reachable; });
+}
+
 // A group that lost its last item (to a hint) goes, and the marks after it move down with
 // the positions they name.
 void PuzzleData::RemoveUndoGroup(std::size_t index)

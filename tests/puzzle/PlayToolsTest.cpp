@@ -346,6 +346,17 @@ TEST_F(PlayTools, AMarkMadeWhileAMoveIsOpenNamesThePositionBeforeIt)
     EXPECT_EQ(Reload(puzzle).marks(), puzzle.marks());
 }
 
+TEST_F(PlayTools, AHintDropsTheMarksOnlyRedoCouldReach)
+{
+    Place(0, 1, 2);
+    Place(0, 2, 5);
+    puzzle.AddMark();  // depth 2
+    ASSERT_TRUE(Undo());
+    puzzle.ShowHint(4, 5);  // the redo list goes, and with it the way to the mark
+    EXPECT_TRUE(puzzle.marks().empty());
+    EXPECT_EQ(Reload(puzzle).marks(), puzzle.marks());
+}
+
 TEST_F(PlayTools, AHintThatEmptiesAMoveMovesTheLaterMarksDown)
 {
     Place(0, 1, 2);
