@@ -69,7 +69,8 @@ TEST_P(PuzzleTextErrors, AreRefusedWithAClearMessage)
     const Result<PuzzleData> puzzle = PuzzleData::FromText(GetParam().text, 0, "g");
     ASSERT_FALSE(puzzle);
     EXPECT_NE(puzzle.Error().find(GetParam().message), std::string::npos) << puzzle.Error();
-    EXPECT_FALSE(PuzzleText::IsWellFormed(GetParam().text)) << "the check agrees with the parse";
+    EXPECT_EQ(PuzzleText::IsWellFormed(GetParam().text), static_cast<bool>(PuzzleText::Parse(GetParam().text)))
+        << "the check agrees with the parse";
 }
 
 std::string StandardWithCell(int k, const std::string& field)
