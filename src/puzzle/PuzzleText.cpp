@@ -1,9 +1,11 @@
 #include "puzzle/PuzzleText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Format.h"
@@ -17,19 +19,36 @@ namespace {
 
 constexpr int headerFields = 3;
 
-std::vector<std::string_view> SplitAtCommas(std::string_view text)
-{
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
+// The fields of a text one by one, in place: every comma separates, and a text has at least
+// one field (the empty text has one empty field). Next is false past the last.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view text) : text(text) {}
+
+    bool Next(std::string_view& field)
+    {
+        if (done)
+            return false;
         const std::size_t comma = text.find(',', start);
         if (comma == std::string_view::npos) {
-            fields.push_back(text.substr(start));
-            return fields;
+            field = text.substr(start);
+            done = true;
+        } else {
+            field = text.substr(start, comma - start);
+            start = comma + 1;
         }
-        fields.push_back(text.substr(start, comma - start));
-        start = comma + 1;
+        return true;
     }
+
+private:
+    std::string_view text;
+    std::size_t start = 0;
+    bool done = false;
+};
+
+int FieldCount(std::string_view text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), ',')) + 1;
 }
 
 bool IsWhiteSpace(char c)
@@ -106,73 +125,93 @@ std::string Fail(std::string_view what)
     return "Puzzle text: " + std::string(what);
 }
 
-}  // namespace
-
-Result<PuzzleText> PuzzleText::Parse(std::string_view text)
+// Reads the text into `out` (nullptr only checks it); the reason it is no puzzle text, or
+// nullopt. Nothing is allocated until an error is worded.
+std::optional<std::string> Read(std::string_view text, PuzzleText* out)
 {
-    if (text.size() > MaxTextBytes) {
-        return Result<PuzzleText>::Fail(
-            Fail(Utilities::Format("is {0} bytes long, more than the {1} bytes allowed", text.size(), MaxTextBytes)));
+    if (text.size() > PuzzleText::MaxTextBytes) {
+        return Fail(Utilities::Format("is {0} bytes long, more than the {1} bytes allowed", text.size(),
+                                      PuzzleText::MaxTextBytes));
     }
-    const std::vector<std::string_view> fields = SplitAtCommas(text);
-    if (fields.size() < headerFields) {
-        return Result<PuzzleText>::Fail(Fail(Utilities::Format(
-            "has {0} fields, needs at least 3 (seed, box rows, box columns)", static_cast<int>(fields.size()))));
+    const int fieldCount = FieldCount(text);
+    if (fieldCount < headerFields) {
+        return Fail(
+            Utilities::Format("has {0} fields, needs at least 3 (seed, box rows, box columns)", fieldCount));
     }
-
+    FieldReader fields(text);
+    std::string_view field;
     int header[headerFields] = {};
     for (int i = 0; i < headerFields; ++i) {
-        if (auto error = ParseInteger(fields[static_cast<std::size_t>(i)], header[i])) {
-            return Result<PuzzleText>::Fail(Fail(Utilities::Format("field {0} ({1}) {2}", i, HeaderName(i), *error)));
+        fields.Next(field);
+        if (auto error = ParseInteger(field, header[i])) {
+            return Fail(Utilities::Format("field {0} ({1}) {2}", i, HeaderName(i), *error));
         }
     }
-
-    PuzzleText puzzle;
-    puzzle.seed = header[0];
-    puzzle.boxRows = header[1];
-    puzzle.boxCols = header[2];
     for (int i = 1; i < headerFields; ++i) {
         if (!IsValidBoxSide(header[i])) {
-            return Result<PuzzleText>::Fail(Fail(Utilities::Format("field {0} ({1}) is {2}, must lie in {3}..{4}", i,
-                                                                   HeaderName(i), header[i], minBoxSide, maxBoxSide)));
+            return Fail(Utilities::Format("field {0} ({1}) is {2}, must lie in {3}..{4}", i, HeaderName(i), header[i],
+                                          minBoxSide, maxBoxSide));
         }
     }
 
-    const int boardSize = puzzle.BoardSize();
-    const std::size_t needed = static_cast<std::size_t>(headerFields + boardSize * boardSize);
-    if (fields.size() < needed) {
-        return Result<PuzzleText>::Fail(
-            Fail(Utilities::Format("has {0} fields, a {1} x {2} board needs {3}", static_cast<int>(fields.size()),
-                                   boardSize, boardSize, static_cast<int>(needed))));
+    const int boardSize = header[1] * header[2];
+    const int needed = headerFields + boardSize * boardSize;
+    if (fieldCount < needed) {
+        return Fail(Utilities::Format("has {0} fields, a {1} x {2} board needs {3}", fieldCount, boardSize, boardSize,
+                                      needed));
     }
-
+    if (out != nullptr) {
+        out->seed = header[0];
+        out->boxRows = header[1];
+        out->boxCols = header[2];
+        const auto side = static_cast<std::size_t>(boardSize);
+        out->defaultState.assign(side, std::vector<int>(side));
+        out->solvedState.assign(side, std::vector<int>(side));
+    }
     for (int r = 0; r < boardSize; ++r) {
-        puzzle.defaultState.emplace_back();
-        puzzle.solvedState.emplace_back();
         for (int c = 0; c < boardSize; ++c) {
             const int k = headerFields + r * boardSize + c;
-            std::string_view field = fields[static_cast<std::size_t>(k)];
+            fields.Next(field);
             const bool given = !field.empty() && field.front() == 't';
             if (given) {
                 field.remove_prefix(1);
             }
             const auto where = [&] { return Utilities::Format("field {0} (row {1}, column {2})", k, r, c); };
             if (given && field.empty()) {
-                return Result<PuzzleText>::Fail(Fail(where() + " is a t without a number"));
+                return Fail(where() + " is a t without a number");
             }
             int value = 0;
             if (auto error = ParseInteger(field, value)) {
-                return Result<PuzzleText>::Fail(Fail(where() + " " + *error));
+                return Fail(where() + " " + *error);
             }
             if (value < 0) {
-                return Result<PuzzleText>::Fail(
-                    Fail(Utilities::Format("{0} holds {1}; stored values cannot be negative", where(), value)));
+                return Fail(Utilities::Format("{0} holds {1}; stored values cannot be negative", where(), value));
             }
-            puzzle.solvedState.back().push_back(value);
-            puzzle.defaultState.back().push_back(given ? value : -1);
+            if (out != nullptr) {
+                const auto row = static_cast<std::size_t>(r);
+                const auto col = static_cast<std::size_t>(c);
+                out->solvedState[row][col] = value;
+                out->defaultState[row][col] = given ? value : -1;
+            }
         }
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Result<PuzzleText> PuzzleText::Parse(std::string_view text)
+{
+    PuzzleText puzzle;
+    if (std::optional<std::string> error = Read(text, &puzzle)) {
+        return Result<PuzzleText>::Fail(std::move(*error));
+    }
     return Result<PuzzleText>::Ok(std::move(puzzle));
+}
+
+bool PuzzleText::IsWellFormed(std::string_view text)
+{
+    return !Read(text, nullptr).has_value();
 }
 
 }  // namespace puzzle

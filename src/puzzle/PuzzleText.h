@@ -33,6 +33,9 @@ struct PuzzleText {
 
     // The error names the field (index, and row and column for cells) and what is wrong.
     static core::Result<PuzzleText> Parse(std::string_view text);
+    // Whether Parse would accept the text, found without building the grids (a loader checks
+    // hundreds of texts at start-up).
+    static bool IsWellFormed(std::string_view text);
 };
 
 }  // namespace puzzle

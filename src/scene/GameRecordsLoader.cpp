@@ -139,7 +139,9 @@ std::vector<fs::path> PuzzleFilesIn(const fs::path& folder)
         if (it->path().extension() == ".txt" && it->is_regular_file(error))
             files.push_back(it->path());
     }
-    std::sort(files.begin(), files.end());
+    // By name: all are in one folder, and comparing strings is far cheaper than paths.
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
     return files;
 }
 
@@ -158,8 +160,9 @@ void ReadPuzzleTexts(GroupRecord& group, const fs::path& sceneFolder, const std:
             problems.Add(where, Utilities::Format("cannot read {0}: {1}", name, text.Error()));
             return;
         }
-        const Result<PuzzleText> parsed = PuzzleText::Parse(text.Value());
-        if (!parsed) {
+        // Checked, not kept parsed: a game parses the one text it plays.
+        if (!PuzzleText::IsWellFormed(text.Value())) {
+            const Result<PuzzleText> parsed = PuzzleText::Parse(text.Value());
             problems.Add(where, Utilities::Format("{0} is not a puzzle text: {1}", name, parsed.Error()));
             return;
         }

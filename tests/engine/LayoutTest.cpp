@@ -5,6 +5,7 @@
 #include "EngineTestSupport.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalLayoutGroup.h"
+#include "engine/WrappingRowLayoutGroup.h"
 
 using namespace engine;
 
@@ -172,5 +173,44 @@ TEST(HorizontalLayout, PlacesChildrenInARowBySizeOrSharedWidth)
         EXPECT_NEAR(shared[i].x, 20.0f + static_cast<float>(i) * (share + 10.0f), 1e-3f);
         EXPECT_NEAR(shared[i].width, share, 1e-3f);
         EXPECT_EQ(shared[i].height, 180.0f);
+    }
+}
+
+// Buttons that must stay at least so wide wrap into the fewest rows, balanced, a shorter last
+// row centred; the rows share the height up to a cap (nine numbers in a narrow pad: five and
+// four; six fit one row).
+TEST(WrappingRowLayout, WrapsIntoTheFewestBalancedRowsOfWideEnoughChildren)
+{
+    struct Case {
+        int children;
+        std::vector<Rect> expected;
+    };
+    // A 500 x 210 pad, children at least 90 wide, 10 apart each way, rows up to 120 tall.
+    const std::vector<Case> cases = {
+        {3, {{0, 0, 160, 120}, {170, 0, 160, 120}, {340, 0, 160, 120}}},
+        {5, {{0, 0, 92, 120}, {102, 0, 92, 120}, {204, 0, 92, 120}, {306, 0, 92, 120}, {408, 0, 92, 120}}},
+        {7, {{0, 0, 117.5f, 100}, {127.5f, 0, 117.5f, 100}, {255, 0, 117.5f, 100}, {382.5f, 0, 117.5f, 100},
+             {63.75f, 110, 117.5f, 100}, {191.25f, 110, 117.5f, 100}, {318.75f, 110, 117.5f, 100}}},
+    };
+    for (const Case& c : cases) {
+        World world;
+        SceneObject* pad = world.Canvas()->CreateChild("pad");
+        pad->Transform().SetFixed({0.5f, 0.5f}, {500, 210});
+        auto* layout = pad->AddComponent<WrappingRowLayoutGroup>();
+        layout->SetMinChildWidth(90);
+        layout->SetMaxRowHeight(120);
+        layout->SetSpacing({10, 10});
+        for (int i = 0; i < c.children; ++i)
+            pad->CreateChild("item")->AddComponent<Image>();
+        const Rect box = pad->Transform().WindowRect();
+        ASSERT_EQ(pad->ChildCount(), c.expected.size());
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            const Rect r = pad->Child(i)->Transform().WindowRect();
+            const Rect& e = c.expected[i];
+            EXPECT_NEAR(r.x - box.x, e.x, 1e-3f) << c.children << " children, child " << i;
+            EXPECT_NEAR(r.y - box.y, e.y, 1e-3f) << c.children << " children, child " << i;
+            EXPECT_NEAR(r.width, e.width, 1e-3f) << c.children << " children, child " << i;
+            EXPECT_NEAR(r.height, e.height, 1e-3f) << c.children << " children, child " << i;
+        }
     }
 }

@@ -45,6 +45,7 @@ TEST(PuzzleText, AcceptsWhiteSpaceAroundPlainNumbersAndIgnoresExtraFields)
     for (const char* text : {"7,1,1,t0", " 7 ,\t1,1\r\n,0\n", "7,+1,1,t0\n", "7,1,1,0,garbage,,", "-7,1,1,t 0"}) {
         const Result<PuzzleData> puzzle = PuzzleData::FromText(text, 0, "g");
         EXPECT_TRUE(puzzle) << text << ": " << puzzle.Error();
+        EXPECT_TRUE(PuzzleText::IsWellFormed(text)) << text;
     }
     // Rows may end with a line break before the comma.
     std::string text = PuzzleTexts::Standard(2, 2);
@@ -52,6 +53,7 @@ TEST(PuzzleText, AcceptsWhiteSpaceAroundPlainNumbersAndIgnoresExtraFields)
         text.insert(pos, "\n");
     }
     EXPECT_TRUE(PuzzleData::FromText(text + "\n", 0, "g")) << text;
+    EXPECT_TRUE(PuzzleText::IsWellFormed(text + "\n")) << text;
 }
 
 struct BadText {
@@ -67,6 +69,8 @@ TEST_P(PuzzleTextErrors, AreRefusedWithAClearMessage)
     const Result<PuzzleData> puzzle = PuzzleData::FromText(GetParam().text, 0, "g");
     ASSERT_FALSE(puzzle);
     EXPECT_NE(puzzle.Error().find(GetParam().message), std::string::npos) << puzzle.Error();
+    EXPECT_EQ(PuzzleText::IsWellFormed(GetParam().text), static_cast<bool>(PuzzleText::Parse(GetParam().text)))
+        << "the check agrees with the parse";
 }
 
 std::string StandardWithCell(int k, const std::string& field)
@@ -111,6 +115,8 @@ TEST(PuzzleText, IntegerLimitsAreExact)
 {
     EXPECT_TRUE(PuzzleData::FromText("-2147483648,1,1,2147483647", 0, "g"));
     EXPECT_FALSE(PuzzleData::FromText("-2147483649,1,1,0", 0, "g"));
+    EXPECT_TRUE(PuzzleText::IsWellFormed("-2147483648,1,1,2147483647"));
+    EXPECT_FALSE(PuzzleText::IsWellFormed("-2147483649,1,1,0"));
     EXPECT_FALSE(PuzzleData::FromText("1,1,1,0", -1, "g"));
 }
 

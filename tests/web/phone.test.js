@@ -538,7 +538,6 @@ async function main() {
       for (const on of [false, true]) {
         const handle = await stillObject(page, handlePath);
         const area = byPath(await dumpScene(page), /popups\/settings\/panel\/music\/toggle\/slide_area$/).rect;
-        const middle = area.x + area.width / 2;
         // Once the finger passes the drag threshold the handle hands the press back to the
         // switch, which takes the side of the track the finger is then on: so the finger
         // presses the handle near its inner edge, by the track's middle.
@@ -547,8 +546,10 @@ async function main() {
         const to = {x: on ? area.x + area.width : area.x, y};
         await drag(page, from, to, () => waitForScene(page, `the handle moved while the finger is down (music ${on})`,
           (d) => {
+            // The handle's centre at the far end of its travel.
             const r = byPath(d, handlePath).rect;
-            return on ? r.x >= middle - 0.5 : r.x + r.width <= middle + 0.5;
+            const centre = r.x + r.width / 2;
+            return on ? centre >= area.x + area.width - 0.5 : centre <= area.x + 0.5;
           }));
         await whileHidden(browser, page, async () => {
           const save = JSON.parse(await readSave(page));
