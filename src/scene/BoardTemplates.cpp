@@ -17,6 +17,7 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "board/BoardLayout.h"
 #include "monetization/CurrencyText.h"
 #include "scene/NumberLockParts.h"
 #include "scene/UiKit.h"
@@ -358,6 +359,12 @@ BoardView BuildBoardView(SceneObject& parent)
 
     const float numbersTop = controlsTop + ControlRowHeight + RowGap;
     view.numberButtonContainer = AddRow(*view.root, "number_buttons", numbersTop, NumberRowHeight, 12.0f);
+    view.layout = view.root->AddComponent<BoardLayout>();
+    view.layout->metrics = {GridSide, GridMargin, FramePadding, ControlRowHeight, NumberRowHeight, RowGap, 0.0f};
+    view.layout->frame = frame;
+    view.layout->cells = cells;
+    view.layout->controls = controls;
+    view.layout->numbers = view.numberButtonContainer;
     view.explainer = AddStepBanner(*view.root, numbersTop + NumberRowHeight + 20.0f);
     view.explainer->SetBoard(view.board);
     view.explainButton->Owner().AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
