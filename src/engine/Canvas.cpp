@@ -67,6 +67,13 @@ float Canvas::ScaleFactor() const
     }
     const Vec2 window = scene->WindowSize();
     const Vec2 ref = root->referenceSize;
+    if (root->fit == Fit::Expand) {
+        // The reference's height fits between the safe area's top and bottom insets, which
+        // the pages keep clear; the canvas still covers the window around them.
+        const float safeHeight = scene->SafeArea().height;
+        const float height = safeHeight > 0.0f ? std::min(safeHeight, window.y) : window.y;
+        return std::min(window.x / ref.x, height / ref.y);
+    }
     return std::min(window.x / ref.x, window.y / ref.y);
 }
 

@@ -18,7 +18,9 @@ class SceneObject;
 // With Fit::Expand a root canvas covers the whole window instead: it keeps the reference's
 // scale and grows past the reference along the axis where the window has more room (a taller
 // phone gets a taller canvas, a landscape window a wider one). A window of the reference's
-// own shape gets exactly the reference rect either way.
+// own shape gets exactly the reference rect either way. Its scale fits the reference's height
+// into the safe area's, so pages that keep clear of the insets still have the reference's
+// room.
 class Canvas : public Component {
 public:
     static constexpr Vec2 DefaultReferenceSize{1080.0f, 1920.0f};
@@ -33,7 +35,8 @@ public:
     // Fit::Expand. Never smaller than the reference.
     Vec2 Size() const;
 
-    // Window pixels per canvas unit: min(window w / ref w, window h / ref h).
+    // Window pixels per canvas unit: min(window w / ref w, window h / ref h); under
+    // Fit::Expand the safe area's height stands for the window's.
     float ScaleFactor() const;
     // Where the reference rect lands in the window, pixels.
     Rect Viewport() const;
