@@ -1,7 +1,8 @@
 // Bytes an update costs a player who already has the site: a first visit installs the service
-// worker, then a deploy that changes only the game (the wasm and the script) is published and
-// the page reloaded, and every request the server answers until the new version's cache is
-// the only one is counted, at the sizes serve-web.py sends (gzip -9, brotli).
+// worker, then a deploy that changes only the game (the wasm alone, then the wasm and the
+// script) is published and the page reloaded, and every request the server answers until the
+// new version's cache is the only one is counted, at the sizes serve-web.py sends (gzip -9,
+// brotli).
 //
 // Usage: node update_bytes.js SITE_DIR   (run_web_bench.sh builds the site first)
 'use strict';
@@ -29,10 +30,11 @@ function compressedSizes(dir, paths) {
   return {gzip, brotli};
 }
 
-async function main() {
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'sudoku-update-bench-'));
+const mb = (n) => (n / 1e6).toFixed(3);
+
+async function measureUpdate(siteDir, work, script) {
   const first = path.join(work, 'first');
-  fs.cpSync(process.argv[2] || path.join(root, 'build-web/site'), first, {recursive: true});
+  fs.cpSync(siteDir, first, {recursive: true});
   const host = await serve(first);
   const browser = await launch(path.join(work, 'profile'));
   try {
@@ -43,7 +45,7 @@ async function main() {
     const visit = compressedSizes(first, [...new Set(host.requests)]);
 
     const nextDir = path.join(work, 'next');
-    const next = nextVersion(first, nextDir, {script: true});
+    const next = nextVersion(first, nextDir, {script});
     host.publish(nextDir);
     host.requests.length = 0;
     await page.reload();
@@ -53,14 +55,25 @@ async function main() {
     }, {timeout: 60000}, next.version);
     const fetched = [...new Set(host.requests)];
     const update = compressedSizes(nextDir, fetched);
-    const mb = (n) => (n / 1e6).toFixed(3);
-    console.log(`first visit: gzip ${mb(visit.gzip)} MB, brotli ${mb(visit.brotli)} MB`);
-    console.log(`update changing the wasm and sudoku.js: ${fetched.length} files (${fetched.join(' ')}), ` +
-      `gzip ${mb(update.gzip)} MB, brotli ${mb(update.brotli)} MB`);
+    if (!script) console.log(`first visit (each file once): gzip ${mb(visit.gzip)} MB, brotli ${mb(visit.brotli)} MB`);
+    console.log(`update changing ${script ? 'the wasm and sudoku.js' : 'the wasm alone'}: ${fetched.length} files ` +
+      `(${fetched.join(' ')}), gzip ${mb(update.gzip)} MB, brotli ${mb(update.brotli)} MB`);
   } finally {
     await browser.close();
     await host.close();
-    fs.rmSync(work, {recursive: true, force: true});
+  }
+}
+
+async function main() {
+  const siteDir = process.argv[2] || path.join(root, 'build-web/site');
+  console.log(`site ${siteDir}`);
+  for (const script of [false, true]) {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'sudoku-update-bench-'));
+    try {
+      await measureUpdate(siteDir, work, script);
+    } finally {
+      fs.rmSync(work, {recursive: true, force: true});
+    }
   }
 }
 

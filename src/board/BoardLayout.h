@@ -10,8 +10,8 @@ class SceneObject;
 
 namespace board {
 
-// Arranges a board view's parts (the grid with its frame, the command row, the number row)
-// by the shape of the area it fills, every layout pass:
+// Arranges a board view's parts (the grid with its frame, the command row, the number pad
+// with the step banner over it) by the shape of the area it fills, every layout pass:
 // - portrait, as wide as the reference: the grid at the top, the rows under it. Height past
 //   the reference area's goes to the rows (taller buttons, up to a limit) and the gaps;
 // - a wider portrait area (a tablet): the grid grows to the width, the rows with it;
@@ -27,6 +27,8 @@ public:
         float gridMargin = 0.0f;
         float framePadding = 0.0f;
         float controlRowHeight = 0.0f;
+        float numberPadHeight = 0.0f;
+        // The tallest a row of the number pad grows (its WrappingRowLayoutGroup's limit).
         float numberRowHeight = 0.0f;
         float rowGap = 0.0f;
         // The area's height in the reference layout; height past it is extra.
@@ -37,7 +39,9 @@ public:
     engine::Ref<engine::SceneObject> frame;
     engine::Ref<engine::SceneObject> cells;
     engine::Ref<engine::SceneObject> controls;
+    // The pad's WrappingRowLayoutGroup, if it has one, gets its row limit grown with it.
     engine::Ref<engine::SceneObject> numbers;
+    engine::Ref<engine::SceneObject> banner;
 
     // Whether an area of this size puts the rows beside the grid.
     bool SideBySide(engine::Vec2 areaSize) const;
@@ -46,6 +50,7 @@ public:
 private:
     // Top-centre anchored at `topCentre` (from the top, y down), scaled about that point.
     void Place(engine::SceneObject* object, engine::Vec2 size, engine::Vec2 topCentre, float scale = 1.0f) const;
+    void PlacePad(engine::Vec2 size, engine::Vec2 topCentre, float scale) const;
 };
 
 }  // namespace board

@@ -78,6 +78,37 @@ std::string SaveReader::Text(std::string_view key, const std::string& fallback)
     return value.AsString();
 }
 
+std::vector<JsonNode> SaveReader::EntriesById(std::string_view key, std::initializer_list<std::string_view> entryKeys)
+{
+    const JsonNode list = record[key];
+    if (!list.IsNone() && !list.IsArray()) {
+        Note(Utilities::Format("\"{0}\" is not a list; ignored", key));
+        return {};
+    }
+    std::vector<JsonNode> entries;
+    std::vector<std::string> ids;
+    for (const JsonNode entry : list) {
+        if (!entry.IsObject() || !entry["id"].IsString()) {
+            Note(Utilities::Format("an entry of \"{0}\" has no text id; dropped", key));
+            continue;
+        }
+        const std::string id = entry["id"].AsString();
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
+            Note(Utilities::Format("\"{0}\" lists \"{1}\" twice; the second is dropped", key, Utilities::Excerpt(id)));
+            continue;
+        }
+        for (const std::string& entryKey : entry.Keys()) {
+            if (std::find(entryKeys.begin(), entryKeys.end(), entryKey) == entryKeys.end()) {
+                Note(Utilities::Format("the key \"{0}\" of \"{1}\" \"{2}\" is not read; it would be lost", entryKey,
+                                       key, Utilities::Excerpt(id)));
+            }
+        }
+        ids.push_back(id);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
 void SaveReader::Note(std::string_view what)
 {
     damage.push_back(where + ": " + std::string(what));

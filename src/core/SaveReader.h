@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ public:
     // A finite number in low ... high, the same way.
     float Float(std::string_view key, float fallback, float low, float high);
     std::string Text(std::string_view key, const std::string& fallback);
+
+    // The entries of the list `key` whose entries are keyed by an id ([{"id": "easy", ...}]),
+    // each an object with a text id and no keys but `entryKeys`; the first entry of an id is
+    // kept. A list of another kind, an entry that is not such an object, a second entry of an
+    // id and a key outside `entryKeys` are noted (the entry is skipped, the key ignored).
+    std::vector<JsonNode> EntriesById(std::string_view key, std::initializer_list<std::string_view> entryKeys);
 
     // A change the caller made to what it read ("the hint 4 is not the cell's answer; dropped").
     void Note(std::string_view what);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Log.h"
+#include "core/SaveReader.h"
 #include "engine/LocalDateTime.h"
 #include "engine/Ref.h"
 #include "game/DailyPlan.h"
@@ -42,7 +43,7 @@ void DailyPuzzles::Awake()
 {
     SingletonComponent<DailyPuzzles>::Awake();
     services::SaveManager::RegisterWithInstance(*this);
-    record.Load(services::SaveManager::LoadSectionOf(*this)["solved"]);
+    LoadSave();
     if (GameManager* game = GameManager::Instance()) {
         engine::Ref<DailyPuzzles> self(this);
         game->OnPuzzleCompleted.push_back([self](const PuzzleSource& source, float seconds) {
@@ -50,6 +51,18 @@ void DailyPuzzles::Awake()
                 live->OnPuzzleCompleted(source, seconds);
             }
         });
+    }
+}
+
+void DailyPuzzles::LoadSave()
+{
+    const core::JsonNode section = services::SaveManager::LoadSectionOf(*this);
+    std::vector<std::string> damage;
+    core::SaveReader reader(section, SaveId(), damage);
+    record.Load(reader.Node("solved"), damage);
+    reader.NoteKeysNotIn(Save());
+    if (services::SaveManager* saves = services::SaveManager::Instance()) {
+        saves->ReportDamage(SaveId(), damage);
     }
 }
 

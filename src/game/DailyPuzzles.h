@@ -69,6 +69,8 @@ protected:
     void Awake() override;
 
 private:
+    // Reads the solved days; what is not read as written is reported to the save manager.
+    void LoadSave();
     struct Band {
         std::string displayName;
         creator::CreatorRecipe recipe;

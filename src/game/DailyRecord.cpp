@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/SaveReader.h"
+
 namespace game {
 
 using core::CalendarDate;
@@ -85,29 +87,48 @@ int DailyRecord::BestStreak() const
     return best;
 }
 
+core::SaveMap DailyRecord::EntryRecord(long long day, const Solve& solve)
+{
+    core::SaveMap entry;
+    entry.Add("date", CalendarDate::FromDayNumber(day).IsoText());
+    entry.Add("seconds", solve.seconds);
+    entry.Add("utcDay", static_cast<int>(solve.utcDay));
+    return entry;
+}
+
 core::SaveList DailyRecord::Save() const
 {
     core::SaveList list;
     for (const auto& [day, solve] : solves) {
-        core::SaveMap entry;
-        entry.Add("date", CalendarDate::FromDayNumber(day).IsoText());
-        entry.Add("seconds", solve.seconds);
-        entry.Add("utcDay", static_cast<int>(solve.utcDay));
-        list.Add(std::move(entry));
+        list.Add(EntryRecord(day, solve));
     }
     return list;
 }
 
-void DailyRecord::Load(const core::JsonNode& list)
+void DailyRecord::Load(const core::JsonNode& list, std::vector<std::string>& damage)
 {
     solves.clear();
+    const auto note = [&damage](const std::string& what) { damage.push_back("daily solves: " + what); };
+    if (!list.IsNone() && !list.IsArray()) {
+        note("not a list; ignored");
+    }
+    int index = 0;
     for (const core::JsonNode entry : list) {
+        const std::string where = "entry " + std::to_string(index++);
         const std::optional<CalendarDate> date = CalendarDate::FromIsoText(entry["date"].AsString());
         const float seconds = entry["seconds"].AsFloat();
-        if (!date || !std::isfinite(seconds) || seconds < 0.0f) {
+        if (!entry.IsObject() || !entry["date"].IsString() || !date || !entry["seconds"].IsNumber() ||
+            !std::isfinite(seconds) || seconds < 0.0f) {
+            note(where + " has no calendar date or no time; dropped");
             continue;
         }
-        MarkSolved(*date, seconds, entry["utcDay"].AsInt());
+        if (!MarkSolved(*date, seconds, entry["utcDay"].AsInt())) {
+            note(where + ": the day " + date->IsoText() + " is listed twice; its best time is kept");
+            continue;
+        }
+        if (const std::optional<std::string> changed = core::FirstDifference(entry, EntryRecord(date->DayNumber(), *Find(*date)))) {
+            note(where + " is not read as written at \"" + *changed + "\"");
+        }
     }
 }
 

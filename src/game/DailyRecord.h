@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/CalendarDate.h"
 #include "core/JsonNode.h"
@@ -35,12 +37,14 @@ public:
     // A list of {"date", "seconds", "utcDay"}, oldest first.
     core::SaveList Save() const;
     // Entries with a date that is not a calendar date, or a negative or non-finite time, are
-    // skipped; a date listed twice keeps its best time.
-    void Load(const core::JsonNode& list);
+    // skipped; a date listed twice keeps its best time. Each of these, and anything else not
+    // read as written, is noted in `damage`.
+    void Load(const core::JsonNode& list, std::vector<std::string>& damage);
 
 private:
     // The run of linked solves that ends at the solve of `last`.
     int RunEndingAt(std::map<long long, Solve>::const_iterator last) const;
+    static core::SaveMap EntryRecord(long long day, const Solve& solve);
     static bool Linked(long long earlierDay, const Solve& earlier, long long laterDay, const Solve& later);
 
     std::map<long long, Solve> solves;  // by local day number

@@ -99,14 +99,8 @@ bool GameManager::LoadSave()
         RestoreActivePuzzle(reader.Node("activePuzzle"), reader);
     }
     LoadPuzzleGroups(reader);
-    for (const JsonNode entry : reader.Node("sourceStatistics")) {
-        if (PuzzleStatistics* statistics = FindSourceStatistics(entry["id"].AsString())) {
-            statistics->Load(entry["data"], reader.Damage());
-        }
-    }
-    for (const JsonNode entry : reader.Node("freshPuzzlesMade")) {
-        freshPuzzlesMade[entry["id"].AsString()] = std::max(0, entry["count"].AsInt());
-    }
+    LoadSourceStatistics(reader);
+    LoadFreshPuzzleCounts(reader);
     freshPuzzlesAfterSet = reader.Bool("freshPuzzlesAfterSet", false);
     showIncorrectNumbers = reader.Bool("showIncorrectNumbers", false);
     removeNumbersFromNotes = reader.Bool("removeNumbersFromNotes", false);
@@ -141,27 +135,49 @@ void GameManager::RestoreActivePuzzle(const JsonNode& record, SaveReader& reader
         reader.Note("the puzzle in progress is not read as written at \"" + *changed + "\"");
     }
     activePuzzleData = std::make_shared<PuzzleData>(std::move(restored).Value());
-    activeSource = PuzzleSource::FromSave(reader.Node("activeSource"), activePuzzleData->groupId());
+    const JsonNode sourceRecord = reader.Node("activeSource");
+    activeSource = PuzzleSource::FromSave(sourceRecord, activePuzzleData->groupId());
+    if (reader.Has("activeSource")) {
+        if (const std::optional<std::string> changed = FirstDifference(sourceRecord, activeSource.Save())) {
+            reader.Note("the puzzle's source is not read as written at \"" + *changed + "\"");
+        }
+    }
     RateActivePuzzle();
 }
 
+// A group the scene no longer has is dropped (noted), and so is a second record of one.
 void GameManager::LoadPuzzleGroups(SaveReader& reader)
 {
-    const JsonNode groups = reader.Node("savedPuzzleGroups");
-    if (!groups.IsNone() && !groups.IsArray()) {
-        reader.Note("\"savedPuzzleGroups\" is not a list; ignored");
-    }
-    std::vector<std::string> loaded;
-    for (const JsonNode entry : groups) {
+    for (const JsonNode& entry : reader.EntriesById("savedPuzzleGroups", {"id", "data"})) {
         const std::string id = entry["id"].AsString();
-        PuzzleGroupData* group = entry["id"].IsString() ? GetPuzzleGroup(id) : nullptr;
-        // A group the scene no longer has is dropped, and so is a second record of one.
-        if (group == nullptr || std::find(loaded.begin(), loaded.end(), id) != loaded.end()) {
-            reader.Note("a record of no group here (\"" + Utilities::Excerpt(id) + "\"), or a second one; dropped");
-            continue;
+        if (PuzzleGroupData* group = GetPuzzleGroup(id)) {
+            group->Load(entry["data"], reader.Damage());
+        } else {
+            reader.Note("a record of no group here (\"" + Utilities::Excerpt(id) + "\"); dropped");
         }
-        loaded.push_back(id);
-        group->Load(entry["data"], reader.Damage());
+    }
+}
+
+void GameManager::LoadSourceStatistics(SaveReader& reader)
+{
+    for (const JsonNode& entry : reader.EntriesById("sourceStatistics", {"id", "data"})) {
+        const std::string id = entry["id"].AsString();
+        if (PuzzleStatistics* statistics = FindSourceStatistics(id)) {
+            statistics->Load(entry["data"], reader.Damage());
+        } else {
+            reader.Note("statistics of no source here (\"" + Utilities::Excerpt(id) + "\"); dropped");
+        }
+    }
+}
+
+// Counts of any group id are kept (and written back), so a group that comes back later
+// goes on from its count.
+void GameManager::LoadFreshPuzzleCounts(SaveReader& reader)
+{
+    for (const JsonNode& entry : reader.EntriesById("freshPuzzlesMade", {"id", "count"})) {
+        const std::string id = entry["id"].AsString();
+        SaveReader count(entry, "fresh puzzles of \"" + Utilities::Excerpt(id) + "\"", reader.Damage());
+        freshPuzzlesMade[id] = count.Int("count", 0, 0, PuzzleGroupData::MaxCount);
     }
 }
 

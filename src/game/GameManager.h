@@ -159,6 +159,8 @@ private:
     bool LoadSave();
     void RestoreActivePuzzle(const core::JsonNode& record, core::SaveReader& reader);
     void LoadPuzzleGroups(core::SaveReader& reader);
+    void LoadSourceStatistics(core::SaveReader& reader);
+    void LoadFreshPuzzleCounts(core::SaveReader& reader);
     void AdvanceNumLevelsTillAdd();
     void OnPuzzleCompletePopupClosed(const PuzzleSource& source, bool cancelled);
     // Rated whenever a puzzle becomes active (new, continued or restored from the save), so

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "board/BoardLayout.h"
 #include "board/NumberButton.h"
 #include "board/NumberLock.h"
 #include "board/PlayCommands.h"
@@ -17,7 +18,7 @@
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "board/BoardLayout.h"
+#include "engine/WrappingRowLayoutGroup.h"
 #include "monetization/CurrencyText.h"
 #include "scene/NumberLockParts.h"
 #include "scene/UiKit.h"
@@ -217,11 +218,11 @@ engine::Button* AddCommand(SceneObject& row, const char* name, const char* symbo
     auto* button = object->AddComponent<engine::Button>();
 
     SceneObject* icon = object->CreateChild("icon");
-    icon->Transform().SetFill(0.0f, 60.0f, 0.0f, 14.0f);
-    UiKit::Write(*icon, symbol, 64.0f, "accent", false);
+    icon->Transform().SetFill(0.0f, 54.0f, 0.0f, 10.0f);
+    UiKit::Write(*icon, symbol, 58.0f, "accent", false);
 
     SceneObject* label = object->CreateChild("caption");
-    label->Transform().SetFixed({0.5f, 0.0f}, {220.0f, 50.0f}, {0.0f, 16.0f});
+    label->Transform().SetFixed({0.5f, 0.0f}, {220.0f, 50.0f}, {0.0f, 10.0f});
     UiKit::Write(*label, caption, 34.0f, "text_secondary", false);
     return button;
 }
@@ -243,12 +244,12 @@ engine::Text* AddBadge(engine::Button& command, const char* name, const char* it
     return text;
 }
 
-// The banner of an explained step across the grid's width: its sentence, wrapped, and a
-// close mark; a tap anywhere on it closes it.
+// The banner of an explained step across the grid's width, over the number pad: its
+// sentence, wrapped, and a close mark; a tap anywhere on it closes it.
 StepExplainer* AddStepBanner(SceneObject& root, float top)
 {
     SceneObject* banner = root.CreateChild("step_banner");
-    banner->Transform().SetFixed({0.5f, 1.0f}, {GridSide, BannerHeight}, {0.0f, -top});
+    banner->Transform().SetFixed({0.5f, 1.0f}, {GridSide, NumberPadHeight}, {0.0f, -top});
     UiKit::Paint(*banner, "surface", ControlRadius);
     auto* button = banner->AddComponent<engine::Button>();
     SceneObject* edge = banner->CreateChild("edge");
@@ -258,12 +259,12 @@ StepExplainer* AddStepBanner(SceneObject& root, float top)
     edge->Transform().SetAnchoredPosition({18.0f, 0.0f});
     UiKit::Paint(*edge, "step_target", 5.0f)->SetRaycastTarget(false);
     SceneObject* text = banner->CreateChild("text");
-    text->Transform().SetFill(48.0f, 12.0f, 90.0f, 12.0f);
-    engine::Text* label = UiKit::Write(*text, "", 30.0f, "text_primary", false, Alignment::MiddleLeft);
+    text->Transform().SetFill(48.0f, 12.0f, MinControlSide + 14.0f, 12.0f);
+    engine::Text* label = UiKit::Write(*text, "", 36.0f, "text_primary", false, Alignment::MiddleLeft);
     label->SetWrap(true);
     SceneObject* close = banner->CreateChild("close");
-    close->Transform().SetFixed({1.0f, 0.5f}, {70.0f, 70.0f}, {-14.0f, 0.0f});
-    UiKit::Write(*close, "\u2715", 36.0f, "text_secondary", false);
+    close->Transform().SetFixed({1.0f, 0.5f}, {MinControlSide, MinControlSide}, {0.0f, 0.0f});
+    UiKit::Write(*close, "\u2715", 44.0f, "text_secondary", false);
 
     auto* explainer = root.AddComponent<StepExplainer>();
     explainer->banner = banner;
@@ -276,6 +277,17 @@ StepExplainer* AddStepBanner(SceneObject& root, float top)
     });
     banner->SetActive(false);
     return explainer;
+}
+
+SceneObject* AddNumberPad(SceneObject& parent, float top)
+{
+    SceneObject* pad = parent.CreateChild("number_buttons");
+    pad->Transform().SetFixed({0.5f, 1.0f}, {GridSide, NumberPadHeight}, {0.0f, -top});
+    auto* layout = pad->AddComponent<engine::WrappingRowLayoutGroup>();
+    layout->SetMinChildWidth(MinControlSide);
+    layout->SetMaxRowHeight(NumberRowHeight);
+    layout->SetSpacing({16.0f, NumberRowGap});
+    return pad;
 }
 
 template <typename Command>
@@ -337,7 +349,7 @@ BoardView BuildBoardView(SceneObject& parent)
     view.cellContainer->SetChildAlignment(Alignment::MiddleCenter);
 
     const float controlsTop = GridMargin + GridSide + RowGap;
-    // Seven commands: 12 units apart, each is still 135 units (45 CSS px on a 360 px phone).
+    // Seven commands: 12 units apart, each is 135 units wide (45 CSS px on a 360 px phone).
     SceneObject* controls = AddRow(*view.root, "controls", controlsTop, ControlRowHeight, 12.0f);
     view.notesButton = AddCommand(*controls, "notes_button", "\u270E", "Notes");
     view.eraseButton = AddCommand(*controls, "erase_button", "\u232B", "Erase");
@@ -358,14 +370,15 @@ BoardView BuildBoardView(SceneObject& parent)
     view.notesButton->Owner().AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
 
     const float numbersTop = controlsTop + ControlRowHeight + RowGap;
-    view.numberButtonContainer = AddRow(*view.root, "number_buttons", numbersTop, NumberRowHeight, 12.0f);
+    view.numberButtonContainer = AddNumberPad(*view.root, numbersTop);
+    view.explainer = AddStepBanner(*view.root, numbersTop);
     view.layout = view.root->AddComponent<BoardLayout>();
-    view.layout->metrics = {GridSide, GridMargin, FramePadding, ControlRowHeight, NumberRowHeight, RowGap, 0.0f};
+    view.layout->metrics = {GridSide, GridMargin, FramePadding, ControlRowHeight, NumberPadHeight, NumberRowHeight, RowGap, 0.0f};
     view.layout->frame = frame;
     view.layout->cells = cells;
     view.layout->controls = controls;
     view.layout->numbers = view.numberButtonContainer;
-    view.explainer = AddStepBanner(*view.root, numbersTop + NumberRowHeight + 20.0f);
+    view.layout->banner = view.explainer->banner.Get();
     view.explainer->SetBoard(view.board);
     view.explainButton->Owner().AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
     engine::Ref<StepExplainer> explainer(view.explainer);

@@ -24,11 +24,16 @@ namespace scene {
 namespace BoardTemplates {
 
 // Heights of the board view's rows below the grid, and the gaps (canvas units).
+// A control is at least 132 units each way: 44 CSS px on a 360 px wide phone. The number
+// buttons wrap into as many rows as that takes (two for nine numbers), in a pad of two rows'
+// height; one row alone is no taller than NumberRowHeight.
 inline constexpr float GridMargin = 30.0f;
-inline constexpr float ControlRowHeight = 170.0f;
+inline constexpr float MinControlSide = 132.0f;
+inline constexpr float ControlRowHeight = 140.0f;
 inline constexpr float NumberRowHeight = 150.0f;
-inline constexpr float RowGap = 36.0f;
-inline constexpr float BannerHeight = 176.0f;
+inline constexpr float NumberRowGap = 16.0f;
+inline constexpr float NumberPadHeight = 2.0f * MinControlSide + NumberRowGap;
+inline constexpr float RowGap = 24.0f;
 
 // One cell: background (the cell's button), number, notes grid, borders and grid lines.
 engine::Template CellTemplate();
@@ -64,9 +69,9 @@ struct BoardView {
 // its ON/OFF badge, erase, undo, redo, hint with the hint count, explain, and More, which
 // PlayToolsTemplates wires to its menu), the number row (a long press on a number locks
 // it: the board's NumberLock), and
-// under it the banner of an explained step (hidden until then; a tap closes it; a host may
-// move it elsewhere, as the game screen does). A BoardLayout on the root arranges them for
-// other shapes of the parent. The
+// over the number pad the banner of an explained step (hidden until then; a tap closes it):
+// the grid and the commands, Explain among them, stay in sight while it shows. A BoardLayout
+// on the root arranges them all for other shapes of the parent. The
 // commands are wired to the board. The board still needs Initialize (the game manager
 // calls it) once the view is in the scene.
 BoardView BuildBoardView(engine::SceneObject& parent);

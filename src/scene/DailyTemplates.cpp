@@ -21,14 +21,16 @@ using ui::DailyScreen;
 namespace {
 
 constexpr float ContentWidth = 940.0f;
-constexpr float CellWidth = 128.0f;
+// A day is 132 units wide, 44 CSS px on a 360 px phone; the week is a little wider than the
+// page's content.
+constexpr float CellWidth = 132.0f;
 constexpr float CellHeight = 140.0f;
-constexpr float CellGap = 7.0f;
+constexpr float CellGap = 6.0f;
 constexpr float CalendarTop = -420.0f;
 
 void AddWeekdayHeader(SceneObject& page)
 {
-    SceneObject* header = UiKit::Place(page, "weekdays", Top, {ContentWidth, 50.0f}, {0.0f, -350.0f});
+    SceneObject* header = UiKit::Place(page, "weekdays", Top, {7.0f * CellWidth + 6.0f * CellGap, 50.0f}, {0.0f, -350.0f});
     constexpr std::array<const char*, 7> names{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     for (int i = 0; i < 7; ++i) {
         const float x = static_cast<float>(i) * (CellWidth + CellGap);
@@ -71,8 +73,8 @@ void AddMonthRow(SceneObject& page, DailyScreen& screen)
     screen.monthText = UiKit::Write(*UiKit::Place(page, "month", Top, {600.0f, 80.0f}, {0.0f, -250.0f}), "", 50.0f,
                                     "text_primary", true);
     engine::Ref<DailyScreen> target = &screen;
-    SceneObject* previous = UiKit::IconButton(page, "previous_month", "\u2039", {0.0f, 1.0f}, {130.0f, -230.0f});
-    SceneObject* next = UiKit::IconButton(page, "next_month", "\u203A", {1.0f, 1.0f}, {-130.0f, -230.0f});
+    SceneObject* previous = UiKit::IconButton(page, "previous_month", "\u2039", {0.0f, 1.0f}, {130.0f, -214.0f});
+    SceneObject* next = UiKit::IconButton(page, "next_month", "\u203A", {1.0f, 1.0f}, {-130.0f, -214.0f});
     UiKit::NameIcon(*previous, "Previous month");
     UiKit::NameIcon(*next, "Next month");
     previous->AddComponent<ui::DisabledButtonFade>();

@@ -43,10 +43,13 @@ using UiKit::Centre;
 using UiKit::Top;
 constexpr float PanelWidth = 900.0f;
 constexpr float RowWidth = 800.0f;
+// A button's or a row's height: 44 CSS px on a 360 px phone.
+constexpr float RowHeight = 132.0f;
 
-constexpr float TrackWidth = 168.0f;
-constexpr float TrackHeight = 92.0f;
-constexpr float HandleSide = 76.0f;
+// A switch is 132 units tall: 44 CSS px on a 360 px phone.
+constexpr float TrackWidth = 210.0f;
+constexpr float TrackHeight = 132.0f;
+constexpr float HandleSide = 108.0f;
 // Room between a settings row's text and its switch.
 constexpr float SwitchGap = 40.0f;
 // The symbol before a row's caption, centred in a slot of fixed width.
@@ -85,7 +88,7 @@ SceneObject* AddWideButton(SceneObject& panel, const std::string& name, const st
                            const char* textColorId, float y, Popup& popup, bool cancelled)
 {
     SceneObject* button =
-        UiKit::TextButton(panel, name, caption, colorId, textColorId, Bottom, {RowWidth, 124.0f}, {0.0f, y});
+        UiKit::TextButton(panel, name, caption, colorId, textColorId, Bottom, {RowWidth, RowHeight}, {0.0f, y});
     engine::Ref<Popup> target = &popup;
     UiKit::OnClick(*button, [target, cancelled] { Close(target, cancelled); });
     return button;
@@ -157,7 +160,7 @@ ToggleSlider* AddSwitchRow(SceneObject& panel, const std::string& name, const Ro
 // platform's viewer (the backend says where they are for the data the game was built from).
 void AddAboutRow(SceneObject& panel, float y, const std::filesystem::path& gameDataDir)
 {
-    SceneObject* row = UiKit::Place(panel, "about", Top, {RowWidth, 124.0f}, {0.0f, y});
+    SceneObject* row = UiKit::Place(panel, "about", Top, {RowWidth, RowHeight}, {0.0f, y});
     const RowText words{"", "About", "Licence and third-party notices"};
     engine::Button* rowButton = AddRowStrip(*row, words, engine::AccessibleRole::Button);
     constexpr float ChevronWidth = 60.0f;
@@ -189,16 +192,17 @@ void AddThemeChoice(SceneObject& panel, float y, const std::vector<std::string>&
 {
     UiKit::Write(*UiKit::Place(panel, "theme_caption", Top, {RowWidth, 60.0f}, {0.0f, y}), "Theme", 44.0f,
                  "text_primary", false, Alignment::MiddleLeft);
-    SceneObject* bar = UiKit::Place(panel, "theme_choice", Top, {RowWidth, 112.0f}, {0.0f, y - 100.0f});
-    UiKit::Paint(*bar, "surface_alt", 56.0f)->SetRaycastTarget(false);
+    // Segments of 132 units (44 CSS px on a 360 px phone) in a bar 8 units larger each way.
+    SceneObject* bar = UiKit::Place(panel, "theme_choice", Top, {RowWidth, 148.0f}, {0.0f, y - 72.0f});
+    UiKit::Paint(*bar, "surface_alt", 74.0f)->SetRaycastTarget(false);
     auto* choice = bar->AddComponent<ThemeChoice>();
     const float inner = RowWidth - 16.0f;
     const float width = names.empty() ? inner : inner / static_cast<float>(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         const float x = -inner / 2.0f + width * (static_cast<float>(i) + 0.5f);
-        SceneObject* segment = UiKit::Place(*bar, "theme_" + names[i], Centre, {width, 96.0f}, {x, 0.0f});
+        SceneObject* segment = UiKit::Place(*bar, "theme_" + names[i], Centre, {width, 132.0f}, {x, 0.0f});
         ThemeChoice::Segment entry;
-        entry.background = UiKit::Paint(*segment, nullptr, 48.0f);
+        entry.background = UiKit::Paint(*segment, nullptr, 66.0f);
         segment->AddComponent<engine::Button>();
         segment->AddComponent<engine::Accessible>(engine::AccessibleRole::Button);
         segment->AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
@@ -265,9 +269,9 @@ void AddProgressTransfer(SceneObject& panel)
     transfer->statusText->SetWrap(true);
     const float half = (RowWidth - 24.0f) / 2.0f;
     SceneObject* exportButton = UiKit::TextButton(*area, "export_button", "Export progress", "surface_alt",
-                                                  "text_primary", Bottom, {half, 124.0f}, {-(half + 24.0f) / 2.0f, 0.0f});
+                                                  "text_primary", Bottom, {half, RowHeight}, {-(half + 24.0f) / 2.0f, 0.0f});
     SceneObject* importButton = UiKit::TextButton(*area, "import_button", "Import progress", "surface_alt",
-                                                  "text_primary", Bottom, {half, 124.0f}, {(half + 24.0f) / 2.0f, 0.0f});
+                                                  "text_primary", Bottom, {half, RowHeight}, {(half + 24.0f) / 2.0f, 0.0f});
     engine::Ref<game::ProgressTransfer> target = transfer;
     UiKit::OnClick(*exportButton, [target] {
         if (game::ProgressTransfer* live = target.Get())
@@ -329,7 +333,7 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
                      "text_secondary");
 
     SceneObject* share = UiKit::TextButton(panel, "share_result_button", "Share result", "surface_alt",
-                                           "text_primary", Bottom, {RowWidth, 124.0f}, {0.0f, 330.0f});
+                                           "text_primary", Bottom, {RowWidth, RowHeight}, {0.0f, 330.0f});
     engine::Ref<PuzzleCompletePopup> sharing = popup;
     UiKit::OnClick(*share, [sharing] {
         if (PuzzleCompletePopup* live = sharing.Get())
@@ -362,7 +366,7 @@ GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string
         AddSwitchRow(panel, "fresh", {"", "Fresh puzzles after the set", "New ones made on the device"}, -980.0f,
                      150.0f, timing.toggleSeconds);
     SceneObject* share = UiKit::TextButton(panel, "share_puzzle_button", "Share puzzle", "surface_alt",
-                                           "text_primary", Bottom, {RowWidth, 124.0f}, {0.0f, 210.0f});
+                                           "text_primary", Bottom, {RowWidth, RowHeight}, {0.0f, 210.0f});
     engine::Text* shareCaption = share->GetComponentInChildren<engine::Text>();
     UiKit::OnClick(*share, [caption = engine::Ref<engine::Text>(shareCaption), button = engine::Ref<SceneObject>(share)] {
         SceneObject* live = button.Get();
@@ -386,12 +390,12 @@ SettingsPopup* BuildSettingsPopup(SceneObject& parent, const std::string& id, co
     auto* popup = AddPopup<SettingsPopup>(parent, id);
     SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1528.0f}, timing.popupSeconds);
     AddTitle(panel, "Settings", -60.0f);
-    popup->musicToggle = AddSwitchRow(panel, "music", {"\u266B", "Music", ""}, -180.0f, 124.0f, timing.toggleSeconds);
+    popup->musicToggle = AddSwitchRow(panel, "music", {"\u266B", "Music", ""}, -180.0f, RowHeight, timing.toggleSeconds);
     popup->soundToggle =
-        AddSwitchRow(panel, "sound", {"\u266A", "Sound effects", ""}, -320.0f, 124.0f, timing.toggleSeconds);
+        AddSwitchRow(panel, "sound", {"\u266A", "Sound effects", ""}, -320.0f, RowHeight, timing.toggleSeconds);
     AddThemeChoice(panel, -470.0f, themeNames);
     popup->followSystemToggle = AddSwitchRow(panel, "follow_system", {"", "Theme: follow the system", ""}, -702.0f,
-                                             124.0f, timing.toggleSeconds);
+                                             RowHeight, timing.toggleSeconds);
     AddAboutRow(panel, -846.0f, gameDataDir);
     AddProgressTransfer(panel);
     AddWideButton(panel, "done_button", "Done", "accent", "on_accent", 70.0f, *popup, false);
@@ -407,7 +411,7 @@ Popup* BuildNewGamePopup(SceneObject& parent, const std::string& id, const Timin
                      "Start a new game? Your puzzle in progress will be lost.", 48.0f, "text_primary", true);
     message->SetWrap(true);
     SceneObject* start = UiKit::TextButton(panel, "new_game_button", "New game", "accent", "on_accent", Bottom,
-                                           {RowWidth, 124.0f}, {0.0f, 190.0f});
+                                           {RowWidth, RowHeight}, {0.0f, 190.0f});
     engine::Ref<Popup> target = popup;
     UiKit::OnClick(*start, [target] {
         if (Popup* live = target.Get())

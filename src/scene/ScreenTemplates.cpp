@@ -42,16 +42,18 @@ using engine::Vec2;
 using UiKit::Bottom;
 using UiKit::Top;
 constexpr float ContentWidth = 940.0f;
-// The difficulty buttons: a full step, the gap inside it, and the room for the whole list.
+// The difficulty buttons: a full step, the gap inside it, and the room for the whole list,
+// which holds seven rows of 132 units (44 CSS px on a 360 px phone) above the footer.
 constexpr float GroupStep = 156.0f;
-constexpr float GroupGap = 24.0f;
-constexpr float GroupListHeight = 800.0f;
+constexpr float GroupGap = 14.0f;
+constexpr float GroupListTop = 600.0f;
+constexpr float GroupListHeight = 1008.0f;
+// The continue card, and the game's mark in its place when there is nothing to continue.
+constexpr float ContinueTop = 316.0f;
+constexpr float ContinueHeight = 210.0f;
 // The board area's insets in the game page: the header above it, a margin below.
 constexpr float BoardAreaTop = 240.0f;
 constexpr float BoardAreaBottom = 40.0f;
-// An explanation's banner in the header: from the back button's right edge to the page's.
-constexpr float StepBannerMargin = 20.0f;
-constexpr float StepBannerWidth = 1080.0f - 180.0f - StepBannerMargin;
 
 // A page filling its parent; transparent, so the canvas background shows through.
 template <typename S>
@@ -80,12 +82,12 @@ void ShowPopup(const std::string& id)
 // is nothing to continue.
 void AddMark(SceneObject& parent)
 {
-    SceneObject* mark = UiKit::Place(parent, "mark", {0.5f, 0.5f}, {222.0f, 222.0f});
+    SceneObject* mark = UiKit::Place(parent, "mark", {0.5f, 0.5f}, {202.0f, 202.0f});
     const char* digits[9] = {"5", "", "3", "", "7", "", "1", "", "9"};
     for (int i = 0; i < 9; ++i) {
-        const float x = static_cast<float>(i % 3 - 1) * 76.0f;
-        const float y = static_cast<float>(1 - i / 3) * 76.0f;
-        SceneObject* tile = UiKit::Place(*mark, "tile" + std::to_string(i), {0.5f, 0.5f}, {68.0f, 68.0f}, {x, y});
+        const float x = static_cast<float>(i % 3 - 1) * 70.0f;
+        const float y = static_cast<float>(1 - i / 3) * 70.0f;
+        SceneObject* tile = UiKit::Place(*mark, "tile" + std::to_string(i), {0.5f, 0.5f}, {62.0f, 62.0f}, {x, y});
         UiKit::Paint(*tile, i == 4 ? "accent" : "surface", 16.0f)->SetRaycastTarget(false);
         UiKit::Label(*tile, "digit", digits[i], 38.0f, i == 4 ? "on_accent" : "text_secondary", true);
     }
@@ -93,11 +95,11 @@ void AddMark(SceneObject& parent)
 
 SceneObject* AddContinueCard(SceneObject& page, MainScreen& screen)
 {
-    SceneObject* card = UiKit::Place(page, "continue", Top, {ContentWidth, 250.0f}, {0.0f, -430.0f});
+    SceneObject* card = UiKit::Place(page, "continue", Top, {ContentWidth, ContinueHeight}, {0.0f, -ContinueTop});
     // Its own ids: the light theme paints it in the accent, the dark one in a quiet blue,
     // since a bright slab glares on a dark screen.
     UiKit::MakeButton(*card, "continue_card", 44.0f);
-    SceneObject* text = UiKit::Fill(*card, "text", 56.0f, 34.0f, 220.0f, 34.0f);
+    SceneObject* text = UiKit::Fill(*card, "text", 56.0f, 14.0f, 220.0f, 14.0f);
     UiKit::Write(*UiKit::Place(*text, "title", {0.0f, 1.0f}, {640.0f, 76.0f}, {0.0f, 0.0f}), "Continue", 58.0f,
                  "continue_text", true, Alignment::MiddleLeft);
     screen.continueDifficultyText =
@@ -160,7 +162,7 @@ SceneObject* AddFooterButton(SceneObject& page, const char* name, const std::str
 // whole board area; a tap anywhere on the panel resumes.
 void AddPauseControls(SceneObject& page, GameScreen& screen)
 {
-    SceneObject* button = UiKit::IconButton(page, "pause_button", "", {1.0f, 1.0f}, {-184.0f, -40.0f});
+    SceneObject* button = UiKit::IconButton(page, "pause_button", "", {1.0f, 1.0f}, {-196.0f, -40.0f});
     UiKit::NameIcon(*button, "Pause");
     for (const float x : {-13.0f, 13.0f}) {
         SceneObject* bar =
@@ -193,19 +195,6 @@ void AddPauseControls(SceneObject& page, GameScreen& screen)
     screen.pausePanel = panel;
 }
 
-// On the game page an explanation takes the header's place, right of the back button and over
-// the time and the page's buttons until it is closed: the bottom of the page is the ad
-// banner's.
-void MoveStepBannerToHeader(SceneObject& page, const BoardTemplates::BoardView& board)
-{
-    if (board.explainer == nullptr || board.explainer->banner.Get() == nullptr)
-        return;
-    SceneObject* banner = board.explainer->banner.Get();
-    banner->SetParent(&page, false);
-    banner->Transform().SetFixed(Top, {StepBannerWidth, BoardAreaTop - 2.0f * StepBannerMargin},
-                                 {(1080.0f - StepBannerWidth) / 2.0f - StepBannerMargin, -StepBannerMargin});
-}
-
 // One statistics row: the group's name on the left, three figures with captions.
 std::unique_ptr<SceneObject> BuildStatsRow()
 {
@@ -236,21 +225,21 @@ MainView BuildMainScreen(SceneObject& screens, const std::vector<GroupEntry>& gr
     view.screen = AddPage<MainScreen>(screens, "main", "Sudoku");
     view.screen->newGamePopupId = newGamePopupId;
     SceneObject& page = view.screen->Owner();
-    UiKit::Write(*UiKit::Place(page, "title", Top, {ContentWidth, 150.0f}, {0.0f, -170.0f}), "Sudoku", 124.0f,
+    UiKit::Write(*UiKit::Place(page, "title", Top, {ContentWidth, 150.0f}, {0.0f, -90.0f}), "Sudoku", 124.0f,
                  "text_primary", true);
-    UiKit::Write(*UiKit::Place(page, "subtitle", Top, {ContentWidth, 60.0f}, {0.0f, -320.0f}), "A calm game of numbers",
+    UiKit::Write(*UiKit::Place(page, "subtitle", Top, {ContentWidth, 60.0f}, {0.0f, -236.0f}), "A calm game of numbers",
                  42.0f, "text_secondary");
-    SceneObject* markSlot = UiKit::Place(page, "mark_slot", Top, {ContentWidth, 240.0f}, {0.0f, -440.0f});
+    SceneObject* markSlot = UiKit::Place(page, "mark_slot", Top, {ContentWidth, ContinueHeight}, {0.0f, -ContinueTop});
     markSlot->AddComponent<engine::Accessible>(engine::AccessibleRole::Hidden);
     AddMark(*markSlot);
     view.continueButton = AddContinueCard(page, *view.screen);
 
-    UiKit::Write(*UiKit::Place(page, "new_game", Top, {ContentWidth, 60.0f}, {0.0f, -730.0f}), "NEW GAME", 36.0f,
+    UiKit::Write(*UiKit::Place(page, "new_game", Top, {ContentWidth, 60.0f}, {0.0f, -536.0f}), "NEW GAME", 36.0f,
                  "text_secondary", true, Alignment::MiddleLeft);
     // The buttons, the daily card and "Enter a puzzle" after them share the room between the
     // caption and the footer; up to four groups keep their full height.
     const float step = std::min(GroupStep, (GroupListHeight + GroupGap) / static_cast<float>(groups.size() + 2));
-    float y = -800.0f;
+    float y = -GroupListTop;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         view.groupButtons.push_back(AddGroupButton(*view.screen, groups[i], static_cast<int>(i), y, step - GroupGap));
         y -= step;
@@ -287,7 +276,6 @@ GameView BuildGameScreen(SceneObject& screens, const std::string& gameSettingsPo
         view.board.hintCountText->Owner().AddComponent<CurrencyText>()->currencyId = "hints";
     }
     AddPauseControls(page, *view.screen);
-    MoveStepBannerToHeader(page, view.board);
     view.screen->stepExplainer = view.board.explainer;
     view.screen->numberLock = view.board.board->numberLock;
     return view;

@@ -56,7 +56,7 @@ engine::SceneObject* TextButton(engine::SceneObject& parent, const std::string& 
                                 engine::Vec2 position);
 // A round button showing one symbol of the font (⚙, ‹ ...).
 engine::SceneObject* IconButton(engine::SceneObject& parent, const std::string& name, const std::string& symbol,
-                                engine::Vec2 anchor, engine::Vec2 position, float side = 120.0f,
+                                engine::Vec2 anchor, engine::Vec2 position, float side = 132.0f,
                                 const char* colorId = "surface", const char* symbolColorId = "text_primary");
 
 // The name a screen reader gives a button whose face is a symbol (an icon names nothing).

@@ -230,9 +230,9 @@ class HelpEndToEnd(unittest.TestCase):
         # Explain: the wrong number comes first, for one hint; once it is erased, a step.
         first = game_e2e.objects(explained)
         self.assertEqual(board.dump[BOARD + "controls/hint_button/hint_badge/label"][0]["text"], str(hints))
-        self.assertTrue(first[GAME + "step_banner"][0]["activeInHierarchy"])
+        self.assertTrue(first[GAME + "board_area/board/step_banner"][0]["activeInHierarchy"])
         # Named, then the reason: a chain ending in a contradiction, or plainly none.
-        self.assertRegex(first[GAME + "step_banner/text"][0]["text"],
+        self.assertRegex(first[GAME + "board_area/board/step_banner/text"][0]["text"],
                          r"^Wrong number: the %d in row %d, column %d does not belong there\. "
                          r"(If row %d, column %d is %d, then .+\.|It is not the puzzle's number.+\.)$"
                          % (wrong, wrong_cell[0] + 1, wrong_cell[1] + 1, wrong_cell[0] + 1, wrong_cell[1] + 1, wrong))
@@ -241,11 +241,11 @@ class HelpEndToEnd(unittest.TestCase):
         second = game_e2e.objects(fixed)
         if hints < 2:
             self.assertAlmostEqual(second["Canvas/popups/not_enough_hints"][0]["alpha"], 1.0, places=1)
-            self.assertFalse(second[GAME + "step_banner"][0]["activeInHierarchy"])
+            self.assertFalse(second[GAME + "board_area/board/step_banner"][0]["activeInHierarchy"])
             self.assertFalse(Board(second).cells_with("step_target"))
             second = game_e2e.objects(rewarded)
             hints += 1
-        sentence = second[GAME + "step_banner/text"][0]["text"]
+        sentence = second[GAME + "board_area/board/step_banner/text"][0]["text"]
         # The noted cell's notes (the wrong number and one other) may have lost its number:
         # then that comes before any technique.
         lost = "The notes of row %d, column %d have lost its number." % (noted[0] + 1, noted[1] + 1)

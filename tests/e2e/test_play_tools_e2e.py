@@ -26,7 +26,7 @@ MAIN = "Canvas/screens/main/"
 BOARD = "Canvas/screens/game/board_area/board/"
 CELLS = BOARD + "cells/"
 TOOLS = "Canvas/popups/play_tools/panel/"
-BANNER = "Canvas/screens/game/step_banner/text"
+BANNER = "Canvas/screens/game/board_area/board/step_banner/text"
 
 
 def answers(save):

@@ -26,6 +26,7 @@ MAKER = None
 DATA = None
 TIMEOUT = 60
 NOTICE_DAMAGED = "Your saved game was damaged."
+SEVENTEEN = "000000010400000000020000000000050407008000300001090000300400200050100000000806000"
 
 
 def game(workdir, args=(), script=None, env=None, frames=3):
@@ -73,6 +74,38 @@ class Base(unittest.TestCase):
         """A save written by the game itself, with a puzzle in progress."""
         result = game(self.workdir, script=["tap Canvas/screens/main/group_easy", "wait 0.3"])
         self.assert_exit(result, 0)
+        with open(self.save) as f:
+            return json.load(f)
+
+    def every_feature_save(self):
+        """A save written by the game with every record in use: the theme following the system,
+        a custom puzzle in progress with a mark and a redo list, the game settings switched on,
+        and solved days, source statistics and fresh-puzzle counts. Solving a daily puzzle and
+        playing past a set take minutes of play, so those three records are added in the form
+        the game writes them, and the game reads and writes the file once before it is used."""
+        settings = "Canvas/popups/settings/panel/"
+        game_settings = "Canvas/popups/game_settings/panel/"
+        self.assert_exit(game(self.workdir, script=[
+            "wait 0.3", "tap Canvas/screens/main/settings_button", "wait 0.5",
+            "tap " + settings + "follow_system", "wait 0.3", "tap " + settings + "done_button", "wait 0.5"]), 0)
+        self.assert_exit(game(self.workdir, args=["--puzzle", SEVENTEEN], script=[
+            "wait 0.3", "key Return", "wait 0.5", "key f", "key m",
+            "tap Canvas/screens/game/board_area/board/cells/cell_0_0", "key 5", "key ctrl+z", "wait 0.2",
+            "tap Canvas/screens/game/settings_button", "wait 0.5",
+            "tap " + game_settings + "larger_notes", "tap " + game_settings + "number_first",
+            "tap " + game_settings + "fresh", "wait 0.3", "tap " + game_settings + "done_button", "wait 0.5"]), 0)
+        with open(self.save) as f:
+            save = json.load(f)
+        gm = save["game_manager"]
+        save["daily"]["solved"] = [{"date": "2026-12-30", "seconds": 95.3, "utcDay": 20817},
+                                   {"date": "2026-12-31", "seconds": 312.5, "utcDay": 20818}]
+        daily = next(entry for entry in gm["sourceStatistics"] if entry["id"] == "daily")
+        daily["data"] = {"puzzles_completed": 2, "min_time": 95.3, "total_time": 407.8}
+        gm["freshPuzzlesMade"] = [{"id": gm["savedPuzzleGroups"][0]["id"], "count": 3}]
+        with open(self.save, "w") as f:
+            json.dump(save, f)
+        self.assert_exit(game(self.workdir, script=["wait 0.1"]), 0)
+        self.assertFalse(os.path.exists(self.save + ".bad"), "the added records are not in the game's form")
         with open(self.save) as f:
             return json.load(f)
 
@@ -269,6 +302,21 @@ def damaged_kinds(save):
     def older_group(s):
         del s[gm]["savedPuzzleGroups"][0]["data"]["total_time"]
 
+    def solved(s):
+        return s["daily"]["solved"]
+
+    def statistics(s):
+        return s[gm]["sourceStatistics"]
+
+    def fresh(s):
+        return s[gm]["freshPuzzlesMade"]
+
+    def puzzle(s):
+        return s[gm]["activePuzzle"]
+
+    def redo_off_the_board(s):
+        puzzle(s)["savedRedoStack"][0]["cells"][0]["row"] = 99
+
     return [(name, text_, damaged) for name, text_, damaged in [
         ("clean", text, False),
         ("an older save without a key", edit(lambda s: s[gm].pop("hideAllPlacedNumbers")), False),
@@ -290,6 +338,42 @@ def damaged_kinds(save):
         ("an amount of text", edit(lambda s: s["currency_manager"]["amounts"].update({"hints": "3"})), True),
         ("an elapsed time of text", edit(lambda s: s[gm]["activePuzzle"].update({"elapsedTime": "soon"})), True),
         ("a played index twice", edit(lambda s: s[gm]["savedPuzzleGroups"][0]["data"].update({"played": [0, 0]})), True),
+        ("an older save without solved days", edit(lambda s: s.pop("daily")), False),
+        ("an older source without earnsHint", edit(lambda s: s[gm]["activeSource"].pop("earnsHint")), False),
+        ("an older save without fresh counts", edit(lambda s: s[gm].pop("freshPuzzlesMade")), False),
+        ("a solved day of no calendar date", edit(lambda s: solved(s)[0].update({"date": "2026-02-30"})), True),
+        ("a solved date of a number", edit(lambda s: solved(s)[0].update({"date": 20261230})), True),
+        ("a solve time below zero", edit(lambda s: solved(s)[0].update({"seconds": -5})), True),
+        ("a solve UTC day of a fraction", edit(lambda s: solved(s)[0].update({"utcDay": 20817.5})), True),
+        ("a solved day twice", edit(lambda s: solved(s).append(dict(solved(s)[0]))), True),
+        ("an unknown key in a solved day", edit(lambda s: solved(s)[0].update({"by": "me"})), True),
+        ("solved days not a list", edit(lambda s: s["daily"].update({"solved": {"2026-12-30": 95}})), True),
+        ("an unknown key in the daily section", edit(lambda s: s["daily"].update({"streak": 2})), True),
+        ("a source of an unknown kind", edit(lambda s: s[gm]["activeSource"].update({"kind": "moon"})), True),
+        ("a source's earnsHint of text", edit(lambda s: s[gm]["activeSource"].update({"earnsHint": "no"})), True),
+        ("an unknown key in the source", edit(lambda s: s[gm]["activeSource"].update({"from": "a friend"})), True),
+        ("statistics of a source the game lacks", edit(lambda s: statistics(s).append({"id": "moon", "data": {}})), True),
+        ("statistics of one source twice", edit(lambda s: statistics(s).append(copy.deepcopy(statistics(s)[0]))), True),
+        ("statistics with no id", edit(lambda s: statistics(s).append({"data": {}})), True),
+        ("a completion count of text", edit(lambda s: statistics(s)[0]["data"].update({"puzzles_completed": "2"})), True),
+        ("a best time below zero", edit(lambda s: statistics(s)[0]["data"].update({"min_time": -1})), True),
+        ("an unknown key in a statistics entry", edit(lambda s: statistics(s)[0].update({"name": "Daily"})), True),
+        ("statistics not a list", edit(lambda s: s[gm].update({"sourceStatistics": {"daily": {}}})), True),
+        ("a fresh count of text", edit(lambda s: fresh(s)[0].update({"count": "3"})), True),
+        ("a fresh count below zero", edit(lambda s: fresh(s)[0].update({"count": -3})), True),
+        ("a fresh count past the cap", edit(lambda s: fresh(s)[0].update({"count": 2147483647})), True),
+        ("a fresh count twice", edit(lambda s: fresh(s).append(dict(fresh(s)[0]))), True),
+        ("a fresh count with an id of a number", edit(lambda s: fresh(s)[0].update({"id": 7})), True),
+        ("an unknown key in a fresh count", edit(lambda s: fresh(s)[0].update({"when": "today"})), True),
+        ("a group record twice", edit(lambda s: s[gm]["savedPuzzleGroups"].append(copy.deepcopy(s[gm]["savedPuzzleGroups"][0]))), True),
+        ("a redo move off the board", edit(redo_off_the_board), True),
+        ("a redo list of text", edit(lambda s: puzzle(s).update({"savedRedoStack": "again"})), True),
+        ("a mark past the history", edit(lambda s: puzzle(s).update({"savedMarks": [999]})), True),
+        ("a mark of text", edit(lambda s: puzzle(s).update({"savedMarks": ["one"]})), True),
+        ("numberFirst of text", edit(lambda s: s[gm].update({"numberFirst": "yes"})), True),
+        ("largerNotes of a number", edit(lambda s: s[gm].update({"largerNotes": 1})), True),
+        ("freshPuzzlesAfterSet of text", edit(lambda s: s[gm].update({"freshPuzzlesAfterSet": "on"})), True),
+        ("follow_system of text", edit(lambda s: s["theme_manager"].update({"follow_system": "yes"})), True),
         ("not JSON", "{\"theme_manager\":", True),
         ("a JSON list", "[1, 2, 3]", True),
     ]]
@@ -318,7 +402,7 @@ def first_difference(read, written, path=""):
 
 class DamagedSaves(Base):
     def test_each_damaged_kind_is_read_exactly_or_kept_aside_and_told(self):
-        save = self.fresh_save()
+        save = self.every_feature_save()
         kinds = damaged_kinds(save)
         for name, text, damaged in kinds:
             with self.subTest(kind=name):
@@ -345,8 +429,27 @@ class DamagedSaves(Base):
                         written = json.load(f)
                     self.assertEqual(first_difference(json.loads(text), written), None)
 
+    def test_a_save_with_every_feature_used_reloads_with_no_copy_and_no_notice(self):
+        save = self.every_feature_save()
+        gm = save["game_manager"]
+        self.assertTrue(save["theme_manager"]["follow_system"])
+        self.assertEqual(gm["activeSource"]["kind"], "custom")
+        self.assertTrue(gm["activePuzzle"]["savedMarks"] and gm["activePuzzle"]["savedRedoStack"])
+        self.assertTrue(gm["numberFirst"] and gm["largerNotes"] and gm["freshPuzzlesAfterSet"])
+        self.assertEqual(len(save["daily"]["solved"]), 2)
+        self.assertEqual(gm["freshPuzzlesMade"][0]["count"], 3)
+        with open(self.save, newline="") as f:
+            text = f.read()
+        dump = os.path.join(self.workdir, "dump.json")
+        self.assert_exit(game(self.workdir, script=["wait 0.1", "dump " + dump]), 0)
+        self.assertFalse(os.path.exists(self.save + ".bad"))
+        with open(dump) as f:
+            self.assertNotIn(NOTICE_DAMAGED, f.read())
+        with open(self.save, newline="") as f:
+            self.assertEqual(f.read(), text, "the save is not written back as it was read")
+
     def test_a_refused_puzzle_is_not_played(self):
-        save = self.fresh_save()
+        save = self.every_feature_save()
         clash = {name: text for name, text, _ in damaged_kinds(save)}["two equal givens in a house"]
         with open(self.save, "w") as f:
             f.write(clash)

@@ -159,12 +159,16 @@ TEST(DailyStreak, ADaySolvedAgainEarnsNothingKeepsItsBestTimeAndTheRecordSurvive
     EXPECT_TRUE(record.MarkSolved(day.AddDays(-1), 90.5f, day.DayNumber() - 1));
 
     DailyRecord restored;
-    restored.Load(core::JsonNode::Parse(core::Utilities::ConvertToJsonString(core::SaveValue(record.Save()), false)));
+    std::vector<std::string> damage;
+    restored.Load(core::JsonNode::Parse(core::Utilities::ConvertToJsonString(core::SaveValue(record.Save()), false)),
+                  damage);
+    EXPECT_TRUE(damage.empty()) << damage.front();
     EXPECT_EQ(restored.SolvedCount(), 2);
     EXPECT_FLOAT_EQ(restored.Find(day)->seconds, 200.0f);
     EXPECT_EQ(restored.CurrentStreak(day, day.DayNumber()), 2);
 
-    // Damaged entries are skipped; a date listed twice keeps its best time.
+    // Damaged entries are skipped; a date listed twice keeps its best time. Each is noted, and
+    // so is a value that would not be written back as it was.
     restored.Load(core::JsonNode::Parse(R"([
         {"date": "2027-01-03", "seconds": 50, "utcDay": 20821},
         {"date": "2027-02-30", "seconds": 10, "utcDay": 1},
@@ -172,9 +176,13 @@ TEST(DailyStreak, ADaySolvedAgainEarnsNothingKeepsItsBestTimeAndTheRecordSurvive
         {"date": "2027-01-01", "seconds": -4},
         {"date": "2027-01-03", "seconds": 70, "utcDay": 20821},
         {"seconds": 5},
-        7
-    ])"));
-    EXPECT_EQ(restored.SolvedCount(), 1);
+        7,
+        {"date": "2027-01-05", "seconds": 9, "utcDay": 1.5},
+        {"date": "2027-01-06", "seconds": 9, "utcDay": 3, "by": "me"}
+    ])"),
+                  damage);
+    EXPECT_EQ(damage.size(), 8u);
+    EXPECT_EQ(restored.SolvedCount(), 3);
     EXPECT_FLOAT_EQ(restored.Find(day)->seconds, 50.0f);
 }
 

@@ -15,7 +15,7 @@ const std::string kGame = "Canvas/screens/game/";
 
 bool BannerShows(GameSession& game)
 {
-    return game.At(kGame + "step_banner").ActiveInHierarchy();
+    return game.At(kGame + "board_area/board/step_banner").ActiveInHierarchy();
 }
 
 }  // namespace
