@@ -9,6 +9,7 @@
 
 #include "GameSession.h"
 #include "engine/Button.h"
+#include "engine/Event.h"
 #include "engine/Rect.h"
 #include "engine/SceneObject.h"
 #include "services/ThemeManager.h"
@@ -222,6 +223,30 @@ TEST_P(ScreenShapes, BoardRowsAreLargeEnoughToTouchOnWiderShapes)
             EXPECT_GE(std::min(rect.width, rect.height), MinTarget) << container.Child(i)->Path();
         }
     }
+}
+
+// Turning a phone lays the pages out anew: after each turn the game page, its popup and the
+// main page pass the same checks as on a phone started in that position.
+TEST(ScreenShapes, TurningThePhoneLaysThePagesOutAnew)
+{
+    testsupport::TempFolder folder;
+    const Shape& portrait = Shapes[1];
+    const Shape& landscape = Shapes[3];
+    GameSession game(folder.Path(), portrait.window);
+    Findings findings;
+    game.Tap("Canvas/screens/main/group_easy");
+    for (const Shape* shape : {&landscape, &portrait, &landscape}) {
+        game.Backend().SetWindowSize(shape->window);
+        game.Backend().QueueEvent(engine::Event::Of(engine::Event::Type::WindowChanged));
+        game.RunFor(0.5f);
+        CheckState(game, *shape, "game", findings);
+        game.Tap("Canvas/screens/game/settings_button");
+        CheckState(game, *shape, "game settings", findings);
+        ClosePopup(game);
+    }
+    const Rect grid = game.At("Canvas/screens/game/board_area/board/cells").Transform().WindowRect();
+    const Rect pad = game.At("Canvas/screens/game/board_area/board/number_buttons").Transform().WindowRect();
+    EXPECT_LT(grid.x + grid.width, pad.x) << "in landscape the number pad is beside the grid";
 }
 
 std::string ShapeName(const testing::TestParamInfo<Shape>& info)
