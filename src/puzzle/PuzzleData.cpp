@@ -50,6 +50,11 @@ Result<PuzzleData> PuzzleData::FromText(std::string_view text, int shiftAmount, 
     puzzle.solvedStateGrid = std::move(puzzleText.solvedState);
     const auto size = static_cast<std::size_t>(puzzle.boardSizeValue);
     puzzle.cells.assign(size, std::vector<CellData>(size));
+    // A text whose solution repeats a number in a house could never be completed, and its
+    // save would be refused on the next start: it is refused here, before anyone plays it.
+    if (auto problem = CheckSolution(puzzle)) {
+        return Result<PuzzleData>::Fail("Puzzle text: " + *problem);
+    }
     return Result<PuzzleData>::Ok(std::move(puzzle));
 }
 

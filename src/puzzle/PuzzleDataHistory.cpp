@@ -46,7 +46,9 @@ bool PuzzleData::RedoLastUndo(std::vector<CellCoord>& changedCells)
 
 bool PuzzleData::AddMark()
 {
-    const int depth = static_cast<int>(undoGroups.size());
+    // While a move is open its group is already on the stack; the mark names the position
+    // before it, which is the one the player sees until the move ends.
+    const int depth = static_cast<int>(undoGroups.size()) - (logUndosValue && !undoGroups.empty() ? 1 : 0);
     if (!markDepths.empty() && markDepths.back() == depth) {
         return false;
     }

@@ -110,6 +110,29 @@ def plain_clue_peer(board, cell, wrong_cell, noted, wrong):
                  c not in Board.peers(wrong_cell) and c != wrong_cell and board.numbers[c] != wrong), None)
 
 
+def board_help_cells(probe):
+    """The cells the board-help runs use, from the first blank cell and clue of its row that
+    give them all (the puzzle is drawn at random, and in about one in a hundred the first
+    clue's number is given nowhere else):
+    - the blank cell, where the clue's number is wrong;
+    - a blank cell outside its houses for notes (the wrong number and one other);
+    - another clue showing the wrong number, to select;
+    - a blank cell to select, with a clue among its peers that no other mark tints."""
+    numbers = probe.numbers
+    for wrong_cell in (cell for cell in sorted(numbers) if numbers[cell] is None):
+        for clue in ((wrong_cell[0], c) for c in range(9) if numbers[wrong_cell[0], c] is not None):
+            wrong = numbers[clue]
+            noted = next((cell for cell in sorted(numbers) if numbers[cell] is None and
+                          cell not in Board.peers(wrong_cell) and cell != wrong_cell), None)
+            twin = next((cell for cell in sorted(numbers) if numbers[cell] == wrong and cell != clue), None)
+            blank = next((cell for cell in sorted(numbers) if numbers[cell] is None and
+                          cell not in (wrong_cell, noted) and plain_clue_peer(probe, cell, wrong_cell, noted, wrong)),
+                         None)
+            if None not in (noted, twin, blank):
+                return wrong_cell, wrong, noted, twin, blank
+    raise AssertionError("the puzzle has no cells for the board-help runs")
+
+
 class HelpEndToEnd(unittest.TestCase):
     def setUp(self):
         self.workdir = tempfile.mkdtemp(prefix="sudoku-help-e2e-")
@@ -131,20 +154,8 @@ class HelpEndToEnd(unittest.TestCase):
         # A first start only to learn the easy puzzle it gives.
         self.run_game(["wait 0.2", "tap " + MAIN + "group_easy", "wait 0.8", "dump " + self.file("probe.json")])
         probe = Board(game_e2e.objects(self.file("probe.json")))
-        # A blank cell and a clue of its row: that clue's number is wrong in the blank.
-        wrong_cell, clue = next((cell, (cell[0], c)) for cell in sorted(probe.numbers)
-                                if probe.numbers[cell] is None
-                                for c in range(9) if probe.numbers[cell[0], c] is not None)
-        wrong = probe.numbers[clue]
-        # A blank cell outside the wrong cell's houses for notes (wrong and one other number),
-        # and a clue showing the wrong number elsewhere to select.
-        noted = next(cell for cell in sorted(probe.numbers) if probe.numbers[cell] is None and
-                     cell not in Board.peers(wrong_cell) and cell != wrong_cell)
+        wrong_cell, wrong, noted, twin, blank = board_help_cells(probe)
         other = next(n for n in range(1, 10) if n != wrong)
-        twin = next(cell for cell in sorted(probe.numbers) if probe.numbers[cell] == wrong and cell != clue)
-        # A blank cell to select, with a clue among its peers that no other mark tints.
-        blank = next(cell for cell in sorted(probe.numbers) if probe.numbers[cell] is None and
-                     cell not in (wrong_cell, noted) and plain_clue_peer(probe, cell, wrong_cell, noted, wrong))
 
         # Each run explains twice: the first run has the starting hints, the second what is
         # left, and runs out on its second explanation.

@@ -334,6 +334,18 @@ TEST_F(PlayTools, MarksPastANewMoveGoAndAMarkAheadIsReachedByRedo)
     EXPECT_TRUE(puzzle.marks().empty());
 }
 
+// Found by the save fuzzer: a mark made while a move's group was open named a depth that
+// vanished with the empty group, and the save then dropped it.
+TEST_F(PlayTools, AMarkMadeWhileAMoveIsOpenNamesThePositionBeforeIt)
+{
+    Place(0, 1, 2);
+    puzzle.BeginUndo();
+    EXPECT_TRUE(puzzle.AddMark());
+    puzzle.EndUndo();  // nothing changed: the group goes
+    EXPECT_EQ(puzzle.marks(), (std::vector<int>{1}));
+    EXPECT_EQ(Reload(puzzle).marks(), puzzle.marks());
+}
+
 TEST_F(PlayTools, AHintThatEmptiesAMoveMovesTheLaterMarksDown)
 {
     Place(0, 1, 2);

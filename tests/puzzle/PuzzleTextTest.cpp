@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadText{"OnlySpace", StandardWithCell(2, "  "), "holds only white space"},
                     BadText{"Overflow", StandardWithCell(3, "2147483648"), "does not fit a 32-bit integer"},
                     BadText{"NegativeValue", StandardWithCell(15, "-1"), "field 18 (row 3, column 3) holds -1"},
+                    BadText{"SolutionRepeatsANumber", StandardWithCell(1, "0"),
+                            "the solution holds 1 twice in a row, column or box (at row 0, column 1)"},
                     BadText{"HugeText", PuzzleTexts::Standard(2, 2) + std::string(40 << 20, ','),
                             "bytes long, more than the 1048576 bytes allowed"}),
     [](const testing::TestParamInfo<BadText>& info) { return info.param.name; });
@@ -122,12 +124,20 @@ class ShiftRelabelling : public testing::TestWithParam<ShiftCase> {};
 
 TEST_P(ShiftRelabelling, MapsStoredValuesToBoardNumbers)
 {
+    // The pattern solution relabelled so that its 0s are stored as `stored` and every other
+    // value keeps its distance mod 9: the texts stay real solutions (which the parser demands)
+    // while holding values up to INT_MAX.
+    const int stored = GetParam().stored;
     IntGrid solution = PatternSolution(3, 3);
-    solution[0][0] = GetParam().stored;  // a given
-    solution[0][1] = GetParam().stored;  // a hidden cell
+    for (auto& row : solution) {
+        for (int& value : row) {
+            const int residue = (value + stored % 9) % 9;
+            value = stored < 9 ? residue : stored - (stored % 9 - residue + 9) % 9;
+        }
+    }
     const PuzzleData puzzle = PuzzleTexts::Load(PuzzleTexts::Make(solution, 3, 3), GetParam().shift);
-    EXPECT_EQ(puzzle.GetNumber(0, 0), GetParam().boardNumber);
-    EXPECT_EQ(puzzle.GetCorrectNumber(0, 1), GetParam().boardNumber);
+    EXPECT_EQ(puzzle.GetNumber(0, 0), GetParam().boardNumber);         // a given holding `stored`
+    EXPECT_EQ(puzzle.GetCorrectNumber(1, 6), GetParam().boardNumber);  // a hidden cell holding it
 }
 
 INSTANTIATE_TEST_SUITE_P(NineByNine, ShiftRelabelling,
