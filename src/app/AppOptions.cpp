@@ -105,8 +105,8 @@ ParsedOptions ParseAppOptions(int argc, char** argv)
         "comment.\n"
         "  tap PATH | tap-at X Y | drag X1 Y1 X2 Y2 SECONDS | key [ctrl+|shift+|alt+]NAME\n"
         "  wait SECONDS | screenshot FILE | dump FILE | pause | resume | quit\n"
-        "PATH: object names from the top joined by \"/\"; X, Y: reference-canvas units "
-        "(1080 x 1920, origin bottom-left). A bad line exits with 2.");
+        "PATH: object names from the top joined by \"/\"; X, Y: canvas units (1080 x 1920 on a "
+        "9:16 window, taller or wider on a taller or wider one; origin bottom-left). A bad line exits with 2.");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -21,8 +21,8 @@ namespace app {
 // into SDL's queue, or takes a screenshot or dump of the frame just made. `wait` and `drag`
 // count game time (the scene's clock), so a fixed --dt makes a run exactly repeatable.
 //
-// Coordinates of tap-at and drag are reference-canvas units of the root canvas (origin
-// bottom-left, y up, 1080 x 1920 by default); `tap PATH` presses the centre of the object
+// Coordinates of tap-at and drag are canvas units of the root canvas (origin bottom-left,
+// y up; 1080 x 1920 by default on a 9:16 window, the canvas's grown size on another shape); `tap PATH` presses the centre of the object
 // at that path (names from the top level joined by "/"), which must be active.
 class ScriptRunner {
 public:

@@ -19,6 +19,40 @@ void Canvas::SetReferenceSize(Vec2 size)
     }
 }
 
+void Canvas::SetFit(Fit value)
+{
+    if (value == fit) {
+        return;
+    }
+    fit = value;
+    if (Scene* scene = GetScene()) {
+        scene->MarkLayoutChanged();
+        scene->MarkRedraw();
+    }
+}
+
+Vec2 Canvas::Size() const
+{
+    const Canvas* root = Root();
+    const Scene* scene = GetScene();
+    if (root == nullptr || scene == nullptr) {
+        return referenceSize;
+    }
+    const Vec2 ref = root->referenceSize;
+    const float s = ScaleFactor();
+    if (root->fit == Fit::Letterbox || s <= 0.0f) {
+        return ref;
+    }
+    // Within half a unit of the reference is the reference: a window of its shape whose
+    // scale does not divide evenly keeps the exact reference rect.
+    const auto grown = [](float windowLength, float scale, float reference) {
+        const float length = windowLength / scale;
+        return length - reference < 0.5f ? reference : length;
+    };
+    const Vec2 window = scene->WindowSize();
+    return {grown(window.x, s, ref.x), grown(window.y, s, ref.y)};
+}
+
 Canvas* Canvas::Root() const
 {
     return RootOf(Owner());
@@ -33,6 +67,13 @@ float Canvas::ScaleFactor() const
     }
     const Vec2 window = scene->WindowSize();
     const Vec2 ref = root->referenceSize;
+    if (root->fit == Fit::Expand) {
+        // The reference's height fits between the safe area's top and bottom insets, which
+        // the pages keep clear; the canvas still covers the window around them.
+        const float safeHeight = scene->SafeArea().height;
+        const float height = safeHeight > 0.0f ? std::min(safeHeight, window.y) : window.y;
+        return std::min(window.x / ref.x, height / ref.y);
+    }
     return std::min(window.x / ref.x, window.y / ref.y);
 }
 
@@ -45,7 +86,7 @@ Rect Canvas::Viewport() const
     }
     const Vec2 window = scene->WindowSize();
     const float s = ScaleFactor();
-    const Vec2 size = root->referenceSize * s;
+    const Vec2 size = root->Size() * s;
     return {(window.x - size.x) * 0.5f, (window.y - size.y) * 0.5f, size.x, size.y};
 }
 

@@ -14,14 +14,29 @@ class SceneObject;
 // object; a Canvas below another canvas is placed like any rectangle and only answers
 // ScaleFactor for the root above it. The object's own rect values are ignored on a root.
 // Drawing under a root canvas is clipped to its viewport.
+//
+// With Fit::Expand a root canvas covers the whole window instead: it keeps the reference's
+// scale and grows past the reference along the axis where the window has more room (a taller
+// phone gets a taller canvas, a landscape window a wider one). A window of the reference's
+// own shape gets exactly the reference rect either way. Its scale fits the reference's height
+// into the safe area's, so pages that keep clear of the insets still have the reference's
+// room.
 class Canvas : public Component {
 public:
     static constexpr Vec2 DefaultReferenceSize{1080.0f, 1920.0f};
 
+    enum class Fit { Letterbox, Expand };
+
     Vec2 ReferenceSize() const { return referenceSize; }
     void SetReferenceSize(Vec2 size);
+    Fit GetFit() const { return fit; }
+    void SetFit(Fit value);
+    // The root's rect size in canvas units: the reference, grown to the window's shape under
+    // Fit::Expand. Never smaller than the reference.
+    Vec2 Size() const;
 
-    // Window pixels per canvas unit: min(window w / ref w, window h / ref h).
+    // Window pixels per canvas unit: min(window w / ref w, window h / ref h); under
+    // Fit::Expand the safe area's height stands for the window's.
     float ScaleFactor() const;
     // Where the reference rect lands in the window, pixels.
     Rect Viewport() const;
@@ -38,6 +53,7 @@ public:
 private:
     Canvas* Root() const;
     Vec2 referenceSize = DefaultReferenceSize;
+    Fit fit = Fit::Letterbox;
 };
 
 }  // namespace engine

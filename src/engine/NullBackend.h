@@ -45,6 +45,8 @@ public:
     ~NullBackend() override;
 
     void SetWindowSize(Vec2 size) { windowSize = size; }
+    // What SafeArea answers (the whole window unless set), window pixels.
+    void SetSafeArea(std::optional<Rect> area) { safeArea = area; }
     FakeClock& Clock() { return clock; }
     void QueueEvent(const Event& event) { queued.push_back(event); }
     // An event that arrives `seconds` of clock time from now.
@@ -77,6 +79,7 @@ public:
 
     // Backend
     Vec2 WindowSize() const override { return windowSize; }
+    Rect SafeArea() const override { return safeArea ? *safeArea : Backend::SafeArea(); }
     void PollEvents(std::vector<Event>& out) override;
     void WaitEvents(std::vector<Event>& out, double timeoutSeconds) override;
     void Wake() override;
@@ -117,6 +120,7 @@ private:
     friend class Voice;
 
     Vec2 windowSize;
+    std::optional<Rect> safeArea;
     std::filesystem::path dataPath;
     FakeClock clock;
     std::vector<Event> queued;

@@ -30,7 +30,7 @@ Canvas* RootCanvasOn(const SceneObject& topLevel)
 Placement TopLevelPlacement(const SceneObject& object, Vec2 windowSize)
 {
     if (const Canvas* canvas = RootCanvasOn(object)) {
-        const Vec2 ref = canvas->ReferenceSize();
+        const Vec2 ref = canvas->Size();
         const Vec2 pivot = object.Transform().Pivot();
         const float s = canvas->ScaleFactor();
         const Rect view = canvas->Viewport();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "board/BoardLayout.h"
 #include "board/NumberButton.h"
 #include "board/NumberLock.h"
 #include "board/PlayCommands.h"
@@ -371,6 +372,13 @@ BoardView BuildBoardView(SceneObject& parent)
     const float numbersTop = controlsTop + ControlRowHeight + RowGap;
     view.numberButtonContainer = AddNumberPad(*view.root, numbersTop);
     view.explainer = AddStepBanner(*view.root, numbersTop);
+    view.layout = view.root->AddComponent<BoardLayout>();
+    view.layout->metrics = {GridSide, GridMargin, FramePadding, ControlRowHeight, NumberPadHeight, NumberRowHeight, RowGap, 0.0f};
+    view.layout->frame = frame;
+    view.layout->cells = cells;
+    view.layout->controls = controls;
+    view.layout->numbers = view.numberButtonContainer;
+    view.layout->banner = view.explainer->banner.Get();
     view.explainer->SetBoard(view.board);
     view.explainButton->Owner().AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
     engine::Ref<StepExplainer> explainer(view.explainer);

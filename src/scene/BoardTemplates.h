@@ -9,6 +9,7 @@ class SceneObject;
 class Text;
 }  // namespace engine
 namespace board {
+class BoardLayout;
 class PuzzleBoard;
 class StepExplainer;
 }  // namespace board
@@ -58,6 +59,9 @@ struct BoardView {
     board::StepExplainer* explainer = nullptr;
     // The hint button's badge label; it shows the "hints" amount.
     engine::Text* hintCountText = nullptr;
+    // Arranges the grid and the rows by the parent's shape; the host gives it the height
+    // its area has in the reference layout.
+    board::BoardLayout* layout = nullptr;
 };
 
 // Builds the view as a child "board" of `parent` filling it: the square grid at the top
@@ -66,7 +70,8 @@ struct BoardView {
 // PlayToolsTemplates wires to its menu), the number row (a long press on a number locks
 // it: the board's NumberLock), and
 // over the number pad the banner of an explained step (hidden until then; a tap closes it):
-// the grid and the commands, Explain among them, stay in sight while it shows. The
+// the grid and the commands, Explain among them, stay in sight while it shows. A BoardLayout
+// on the root arranges them all for other shapes of the parent. The
 // commands are wired to the board. The board still needs Initialize (the game manager
 // calls it) once the view is in the scene.
 BoardView BuildBoardView(engine::SceneObject& parent);

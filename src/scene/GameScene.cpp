@@ -198,7 +198,8 @@ void AddPopups(SceneObject& canvas, const SceneFileData& data, CanvasParts& part
 std::unique_ptr<SceneObject> BuildCanvas(const SceneFileData& data, CanvasParts& parts)
 {
     auto canvas = SceneObject::Create("Canvas");
-    canvas->AddComponent<engine::Canvas>();
+    // The pages use the whole window; their anchors and layouts follow the canvas's shape.
+    canvas->AddComponent<engine::Canvas>()->SetFit(engine::Canvas::Fit::Expand);
     canvas->AddComponent<SceneBackgroundTheme>("background");
     UiKit::Paint(*UiKit::Fill(*canvas, "background"), "background");
     AddScreens(*canvas, data, parts);

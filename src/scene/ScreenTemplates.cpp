@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "board/BoardLayout.h"
 #include "board/PuzzleBoard.h"
 #include "board/StepExplainer.h"
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Ref.h"
@@ -269,6 +271,7 @@ GameView BuildGameScreen(SceneObject& screens, const std::string& gameSettingsPo
     SceneObject* area = UiKit::Fill(page, "board_area", 0.0f, BoardAreaBottom, 0.0f, BoardAreaTop);
     view.screen->boardGroup = area->AddComponent<engine::CanvasGroup>();
     view.board = BoardTemplates::BuildBoardView(*area);
+    view.board.layout->metrics.referenceAreaHeight = engine::Canvas::DefaultReferenceSize.y - BoardAreaTop - BoardAreaBottom;
     if (view.board.hintCountText != nullptr) {
         view.board.hintCountText->Owner().AddComponent<CurrencyText>()->currencyId = "hints";
     }
@@ -298,6 +301,9 @@ TopBarView BuildTopBar(SceneObject& canvas, float backButtonFade)
 {
     TopBarView view;
     SceneObject* bar = UiKit::Place(canvas, "top_bar", Top, {1080.0f, 196.0f});
+    // As wide as the canvas: on a wide window the back button keeps to the window's corner.
+    bar->Transform().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    bar->Transform().SetSizeDelta({0.0f, 196.0f});
     view.bar = bar->AddComponent<TopBar>();
     SceneObject* back = UiKit::IconButton(*bar, "back_button", "\u2190", {0.0f, 1.0f}, {40.0f, -40.0f});
     UiKit::NameIcon(*back, "Back");

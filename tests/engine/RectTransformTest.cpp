@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "EngineTestSupport.h"
 
 using namespace engine;
@@ -103,6 +105,43 @@ TEST(RectTransform, CanvasFitsTheWindowAndLetterboxes)
         const Vec2 back = canvas->WindowToCanvas(canvas->CanvasToWindow({123, 456}));
         EXPECT_NEAR(back.x, 123, 1e-3f);
         EXPECT_NEAR(back.y, 456, 1e-3f);
+    }
+}
+
+TEST(RectTransform, AnExpandingCanvasCoversTheWindowAtTheReferenceScale)
+{
+    struct WindowCase {
+        const char* name;
+        Vec2 window;
+        std::optional<Rect> safeArea;
+        float scale;
+        Vec2 size;
+    };
+    const WindowCase cases[] = {
+        {"reference", {1080, 1920}, std::nullopt, 1.0f, {1080, 1920}},
+        {"9:16 at a third", {360, 640}, std::nullopt, 1.0f / 3.0f, {1080, 1920}},
+        {"taller: grows in height", {540, 1200}, std::nullopt, 0.5f, {1080, 2400}},
+        {"wider: grows in width", {1920, 960}, std::nullopt, 0.5f, {3840, 1920}},
+        {"insets: the reference fits between them", {540, 1000}, Rect{0, 30, 540, 960}, 0.5f, {1080, 2000}},
+    };
+    for (const WindowCase& c : cases) {
+        World world(c.window);
+        world.backend.SetSafeArea(c.safeArea);
+        SceneObject* canvasObject = world.Canvas();
+        auto* canvas = canvasObject->GetComponent<Canvas>();
+        canvas->SetFit(Canvas::Fit::Expand);
+        SceneObject* top = canvasObject->CreateChild("top");
+        top->Transform().SetFixed({0.5f, 1.0f}, {200, 100});
+        EXPECT_FLOAT_EQ(canvas->ScaleFactor(), c.scale) << c.name;
+        ExpectRect({0, 0, canvas->Size().x, canvas->Size().y}, {0, 0, c.size.x, c.size.y}, c.name);
+        ExpectRect(canvas->Viewport(), {0, 0, c.window.x, c.window.y}, c.name);
+        ExpectRect(canvasObject->Transform().WindowRect(), {0, 0, c.window.x, c.window.y}, c.name);
+        // Anchors follow the grown canvas: a top-centred box sits at the window's top centre.
+        ExpectRect(top->Transform().WindowRect(),
+                   {c.window.x / 2 - 100 * c.scale, 0, 200 * c.scale, 100 * c.scale}, c.name);
+        const Vec2 back = canvas->WindowToCanvas(canvas->CanvasToWindow({123, 456}));
+        EXPECT_NEAR(back.x, 123, 1e-3f) << c.name;
+        EXPECT_NEAR(back.y, 456, 1e-3f) << c.name;
     }
 }
 

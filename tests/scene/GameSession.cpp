@@ -26,9 +26,11 @@ constexpr float kSettle = 0.6f;
 
 }  // namespace
 
-GameSession::GameSession(const std::filesystem::path& dataFolder)
-    : backend({1080.0f, 1920.0f}, dataFolder), scene(backend), loop(backend, scene, {.steppedClock = &backend.Clock()})
+GameSession::GameSession(const std::filesystem::path& dataFolder, engine::Vec2 windowSize,
+                         std::optional<engine::Rect> safeArea)
+    : backend(windowSize, dataFolder), scene(backend), loop(backend, scene, {.steppedClock = &backend.Clock()})
 {
+    backend.SetSafeArea(safeArea);
     scene::BuildGameScene(scene, ShippedData());
     Step();
 }

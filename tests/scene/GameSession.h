@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/FrameLoop.h"
@@ -23,11 +24,13 @@ class PopupManager;
 namespace scenetest {
 
 // The whole game as the binary builds it (shipped data/scene.json and puzzles) on the null
-// backend at 1080×1920, with its save in `dataFolder`. A second session on the same folder
+// backend at 1080×1920 (or the window given, with the safe area given), with its save in
+// `dataFolder`. A second session on the same folder
 // is the next start of the game; Quit() takes the orderly path that writes the save.
 class GameSession {
 public:
-    explicit GameSession(const std::filesystem::path& dataFolder);
+    explicit GameSession(const std::filesystem::path& dataFolder, engine::Vec2 windowSize = {1080.0f, 1920.0f},
+                         std::optional<engine::Rect> safeArea = std::nullopt);
     ~GameSession();
 
     // The shipped designer data, read once per test program.

@@ -1,0 +1,93 @@
+#include "board/BoardLayout.h"
+
+#include <algorithm>
+
+#include "engine/RectTransform.h"
+#include "engine/SceneObject.h"
+#include "engine/WrappingRowLayoutGroup.h"
+
+namespace board {
+
+namespace {
+
+// How far the rows grow on a tall screen, and the share of the extra height each takes.
+constexpr float RowGrowthLimit = 1.6f;
+constexpr float ControlShare = 0.3f;
+constexpr float NumberShare = 0.4f;
+// Beside the grid the rows grow by at most this factor.
+constexpr float SideRowScaleLimit = 2.0f;
+
+}  // namespace
+
+bool BoardLayout::SideBySide(engine::Vec2 areaSize) const
+{
+    const Metrics& m = metrics;
+    const float side = std::min(areaSize.y - 2.0f * m.gridMargin, areaSize.x - m.gridSide - 4.0f * m.gridMargin);
+    return side >= m.gridSide;
+}
+
+void BoardLayout::Place(engine::SceneObject* object, engine::Vec2 size, engine::Vec2 topCentre, float scale) const
+{
+    if (object != nullptr) {
+        object->Transform().SetFixed({0.5f, 1.0f}, size, {topCentre.x, -topCentre.y});
+        object->Transform().SetLocalScale({scale, scale});
+    }
+}
+
+void BoardLayout::PlacePad(engine::Vec2 size, engine::Vec2 topCentre, float scale) const
+{
+    engine::SceneObject* pad = numbers.Get();
+    Place(pad, size, topCentre, scale);
+    Place(banner.Get(), size, topCentre, scale);
+    if (pad == nullptr) {
+        return;
+    }
+    if (auto* rows = pad->GetComponent<engine::WrappingRowLayoutGroup>()) {
+        rows->SetMaxRowHeight(metrics.numberRowHeight * size.y / metrics.numberPadHeight);
+    }
+}
+
+void BoardLayout::Layout()
+{
+    const Metrics& m = metrics;
+    const engine::Vec2 area = Transform().Size();
+    if (m.gridSide <= 0.0f || m.numberPadHeight <= 0.0f || area.x <= 0.0f || area.y <= 0.0f) {
+        return;
+    }
+    const float pad = m.framePadding;
+    if (SideBySide(area)) {
+        // The grid as tall as the area allows; the rows, labels and all, scaled up into the
+        // room beside it (a landscape phone's unit is small), as far as the grid's height.
+        const float side =
+            std::min(area.y - 2.0f * m.gridMargin, area.x - m.gridSide - 4.0f * m.gridMargin);
+        const float rowsHeight = m.controlRowHeight + m.rowGap + m.numberPadHeight;
+        const float room = area.x - side - 4.0f * m.gridMargin;
+        const float scale = std::clamp(std::min(room / m.gridSide, side / rowsHeight), 1.0f, SideRowScaleLimit);
+        const float rowsWidth = m.gridSide * scale;
+        const float block = side + 2.0f * m.gridMargin + rowsWidth;
+        const float gridX = -block / 2.0f + side / 2.0f;
+        const float rowsX = block / 2.0f - rowsWidth / 2.0f;
+        const float gridTop = (area.y - side) / 2.0f;
+        const float rowsTop = (area.y - rowsHeight * scale) / 2.0f;
+        Place(frame.Get(), {side + 2.0f * pad, side + 2.0f * pad}, {gridX, gridTop - pad});
+        Place(cells.Get(), {side, side}, {gridX, gridTop});
+        Place(controls.Get(), {m.gridSide, m.controlRowHeight}, {rowsX, rowsTop}, scale);
+        PlacePad({m.gridSide, m.numberPadHeight}, {rowsX, rowsTop + (m.controlRowHeight + m.rowGap) * scale}, scale);
+        return;
+    }
+    const float rowsHeight = m.controlRowHeight + m.numberPadHeight + 2.0f * m.rowGap;
+    const float side = std::min(area.x - 2.0f * m.gridMargin, area.y - m.gridMargin - rowsHeight);
+    const float extra = std::max(0.0f, area.y - std::max(m.referenceAreaHeight, m.gridMargin + side + rowsHeight));
+    const float control = std::min(m.controlRowHeight + extra * ControlShare, m.controlRowHeight * RowGrowthLimit);
+    const float number = std::min(m.numberPadHeight + extra * NumberShare, m.numberPadHeight * RowGrowthLimit);
+    // What the rows do not take goes to the two gaps and the room under the rows alike.
+    const float spare = extra - (control - m.controlRowHeight) - (number - m.numberPadHeight);
+    const float gap = m.rowGap + spare / 3.0f;
+    const float controlsTop = m.gridMargin + side + gap;
+    Place(frame.Get(), {side + 2.0f * pad, side + 2.0f * pad}, {0.0f, m.gridMargin - pad});
+    Place(cells.Get(), {side, side}, {0.0f, m.gridMargin});
+    Place(controls.Get(), {side, control}, {0.0f, controlsTop});
+    PlacePad({side, number}, {0.0f, controlsTop + control + gap}, 1.0f);
+}
+
+}  // namespace board

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/LayoutGroup.h"
+#include "engine/Ref.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace board {
+
+// Arranges a board view's parts (the grid with its frame, the command row, the number pad
+// with the step banner over it) by the shape of the area it fills, every layout pass:
+// - portrait, as wide as the reference: the grid at the top, the rows under it. Height past
+//   the reference area's goes to the rows (taller buttons, up to a limit) and the gaps;
+// - a wider portrait area (a tablet): the grid grows to the width, the rows with it;
+// - an area with room for the grid beside the rows (landscape, a desktop window): the grid
+//   as tall as the area allows on the left, the rows stacked right of it and scaled up into
+//   the room there, both centred.
+// The sizes are the template's; with the reference area's own shape the pass gives exactly
+// the rects the template built.
+class BoardLayout : public engine::LayoutGroup {
+public:
+    struct Metrics {
+        float gridSide = 0.0f;
+        float gridMargin = 0.0f;
+        float framePadding = 0.0f;
+        float controlRowHeight = 0.0f;
+        float numberPadHeight = 0.0f;
+        // The tallest a row of the number pad grows (its WrappingRowLayoutGroup's limit).
+        float numberRowHeight = 0.0f;
+        float rowGap = 0.0f;
+        // The area's height in the reference layout; height past it is extra.
+        float referenceAreaHeight = 0.0f;
+    };
+
+    Metrics metrics;
+    engine::Ref<engine::SceneObject> frame;
+    engine::Ref<engine::SceneObject> cells;
+    engine::Ref<engine::SceneObject> controls;
+    // The pad's WrappingRowLayoutGroup, if it has one, gets its row limit grown with it.
+    engine::Ref<engine::SceneObject> numbers;
+    engine::Ref<engine::SceneObject> banner;
+
+    // Whether an area of this size puts the rows beside the grid.
+    bool SideBySide(engine::Vec2 areaSize) const;
+    void Layout() override;
+
+private:
+    // Top-centre anchored at `topCentre` (from the top, y down), scaled about that point.
+    void Place(engine::SceneObject* object, engine::Vec2 size, engine::Vec2 topCentre, float scale = 1.0f) const;
+    void PlacePad(engine::Vec2 size, engine::Vec2 topCentre, float scale) const;
+};
+
+}  // namespace board
