@@ -66,7 +66,8 @@ make_set medium --box 3x3 --clues 30 --reject random --tier 2 --min-score 80 --m
 make_set hard --box 3x3 --clues 25 --reject random --tier 3 --min-score 180 --max-score 499 --seed 3001
 # expert: needs a fish, a wing or a chain, which the grader does not know; solvable by logic.
 make_set expert --box 3x3 --clues 0 --require random --tier 4 --min-score 500 --seed 4301
-# 6x6: 2 x 3 boxes, minimal puzzles that need at least a few hidden singles (score 30 and up),
-# singles or at most pointing, box-line or a pair: mostly tier 1, a few tier 2.
-make_set 6x6 --box 2x3 --clues 0 --reject random --tier 1-2 --min-score 30 --seed 5001
+# 6x6: 2 x 3 boxes, minimal puzzles that need at least one hidden single (score 29 and up),
+# singles or at most pointing, box-line or a pair: nearly all tier 1, now and then tier 2 (rare
+# among minimal 6 x 6 puzzles, about 1 attempt in 200).
+make_set 6x6 --box 2x3 --clues 0 --reject random --tier 1-2 --min-score 29 --seed 5001
 $recipes_only || "$0" --recipes >data/puzzles/recipes.txt

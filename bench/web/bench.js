@@ -209,7 +209,8 @@ async function benchSite(browser, dir) {
     }, 400);
     for (const [name, m] of [['swipe', swipe], ['popup', popup], ['board tap', board]]) {
       figures[`${name}: tap to first changed pixel, median`] = median(m.first);
-      figures[`${name}: longest wait for a frame in 300 ms after the tap, median`] = median(m.longestWait);
+      // A board tap starts no animation: nothing to draw after its frame.
+      if (m !== board) figures[`${name}: longest wait for a frame in 300 ms after the tap, median`] = median(m.longestWait);
     }
     for (const [name, m] of [['swipe', swipe], ['popup zoom', popup]]) {
       figures[`${name}: work per frame, median`] = median(m.work);

@@ -1,6 +1,7 @@
 #include "creator/DifficultyRater.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "creator/SingleSteps.h"
 #include "creator/StepFinder.h"
@@ -26,32 +27,45 @@ void Count(DifficultyRating& rating, Technique technique)
     }
 }
 
-// The next single, placed and counted, as StepFinder would find it; false when none is left.
-bool PlaceSingle(CandidateGrid& grid, DifficultyRating& rating)
+// Placing a number takes candidates from its peers only: whether one of them is left without
+// any is all that can have changed (cheaper than looking at the whole board after each single).
+bool LeavesAPeerWithoutCandidates(const CandidateGrid& grid, int cell)
 {
-    std::optional<SingleSteps::SinglePlacement> single = SingleSteps::FindNakedSinglePlacement(grid);
-    Technique technique = Technique::NakedSingle;
-    if (!single) {
-        single = SingleSteps::FindHiddenSinglePlacement(grid);
-        technique = Technique::HiddenSingle;
+    for (const uint8_t peer : grid.Peers(cell)) {
+        if (grid.IsEmpty(peer) && grid.Candidates(peer) == 0) {
+            return true;
+        }
     }
-    if (!single) {
-        return false;
+    return false;
+}
+
+// The next single as StepFinder would find it, without building its description.
+std::optional<std::pair<SingleSteps::SinglePlacement, Technique>> FindSingle(const CandidateGrid& grid)
+{
+    if (const auto naked = SingleSteps::FindNakedSinglePlacement(grid)) {
+        return std::make_pair(*naked, Technique::NakedSingle);
     }
-    grid.Place(single->placement.cell, single->placement.digit);
-    Count(rating, technique);
-    return true;
+    if (const auto hidden = SingleSteps::FindHiddenSinglePlacement(grid)) {
+        return std::make_pair(*hidden, Technique::HiddenSingle);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-// StepFinder's steps one after another; the singles, most of every puzzle's steps, are
-// placed without building their descriptions.
+// StepFinder's steps one after another, until the board is full, an empty cell has no
+// candidate left or no technique helps. The singles, most of every puzzle's steps, are placed
+// without building their descriptions.
 DifficultyRating Rate(CandidateGrid& grid)
 {
     DifficultyRating rating;
-    while (!grid.IsSolved() && !grid.HasDeadCell()) {
-        if (PlaceSingle(grid, rating)) {
+    bool dead = grid.HasDeadCell();
+    while (!grid.IsSolved() && !dead) {
+        if (const auto single = FindSingle(grid)) {
+            const CellDigit placement = single->first.placement;
+            grid.Place(placement.cell, placement.digit);
+            Count(rating, single->second);
+            dead = LeavesAPeerWithoutCandidates(grid, placement.cell);
             continue;
         }
         const std::optional<LogicStep> step = StepFinder::FindNextStepBeyondSingles(grid);
@@ -60,6 +74,7 @@ DifficultyRating Rate(CandidateGrid& grid)
         }
         grid.Apply(*step);
         Count(rating, step->technique);
+        dead = grid.HasDeadCell();
     }
     rating.solvedByLogic = grid.IsSolved();
     if (rating.solvedByLogic) {

@@ -597,6 +597,21 @@ async function main() {
       assert.match(notices, /^License: zlib/im);
     });
 
+    await step('About in the settings opens the notices in a new tab', async () => {
+      await tapPath(page, /screens\/main\/settings_button$/);
+      const opened = browser.waitForTarget((t) => t.opener() === page.target(), {timeout: 10000});
+      await tapPath(page, /popups\/settings\/panel\/about$/);
+      const tab = await (await opened).page();
+      try {
+        await tab.waitForFunction(() => document.body && document.body.innerText.includes('FreeType'), {timeout: 10000});
+        assert.strictEqual(new URL(tab.url()).href, new URL('THIRD-PARTY-NOTICES.txt', page.url()).href);
+      } finally {
+        await tab.close();
+      }
+      await tapPath(page, /popups\/settings\/panel\/done_button$/);
+      await waitForScene(page, 'the settings closed', (d) => !byPath(d, /popups\/settings\/panel$/));
+    });
+
     await step('no script errors on the page', async () => {
       assert.deepStrictEqual(problems, []);
     });
