@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "PuzzleTexts.h"
 #include "board/StepHelp.h"
 #include "puzzle/PuzzleData.h"
@@ -52,6 +54,42 @@ TEST(StepHelp, NotesThatLostTheirNumberAreNamedBeforeAnyStep)
     help = FindStepHelp(puzzle);
     ASSERT_TRUE(help);
     EXPECT_EQ(help->kind, StepHelp::Kind::Step);
+}
+
+// A wrong number with a short reason gets its chain; one without says plainly that it is not
+// the puzzle's number.
+TEST(StepHelp, AWrongNumberCarriesItsChainOrThePlainSentence)
+{
+    // Only the diagonal is given: nothing is forced, so no chain can show a wrong number.
+    puzzle::PuzzleData open = PuzzleTexts::Load(PuzzleTexts::Standard());
+    int wrong = 1;
+    while (wrong == open.GetCorrectNumber(0, 1) || wrong == open.GetNumber(0, 0) || wrong == open.GetNumber(1, 1) ||
+           wrong == open.GetNumber(2, 2)) {
+        ++wrong;
+    }
+    open.SetPlacedNumber(0, 1, wrong);
+    std::optional<StepHelp> help = FindStepHelp(open);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->kind, StepHelp::Kind::WrongNumber);
+    EXPECT_EQ(help->sentence, "Wrong number: the " + std::to_string(wrong) +
+                                  " in row 1, column 2 does not belong there. It is not the puzzle's number, though "
+                                  "no short chain of forced numbers shows why.");
+    EXPECT_TRUE(help->chain.empty());
+
+    // Two blanks in one row: the wrong number in one leaves the other nothing.
+    const auto twoBlanks = [](int row, int col) { return !(row == 0 && (col == 1 || col == 2)); };
+    puzzle::PuzzleData full = PuzzleTexts::Load(PuzzleTexts::Standard(3, 3, twoBlanks));
+    const int other = full.GetCorrectNumber(0, 2);
+    full.SetPlacedNumber(0, 1, other);
+    help = FindStepHelp(full);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->sentence.rfind("Wrong number: the " + std::to_string(other) +
+                                       " in row 1, column 2 does not belong there. If row 1, column 2 is " +
+                                       std::to_string(other) + ", then ",
+                                   0),
+              0u)
+        << help->sentence;
+    EXPECT_FALSE(help->houseCells.empty());
 }
 
 }  // namespace
