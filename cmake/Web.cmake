@@ -63,3 +63,19 @@ function(sudoku_web_executable target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_script} ${mirror_script} ${subset_dir}/DejaVuSans.ttf
                ${subset_dir}/DejaVuSans-Bold.ttf)
 endfunction()
+
+# Code that runs once or rarely is compiled for size: the app's driver and options, the
+# game's rules (run once per move), the ads stubs, and the puzzle and save readers and writers.
+# The code that draws frames (engine, SDL backend, board, ui, services) and the scene
+# templates (building them at -Oz slowed the first frame under CPU x4 by about 30 ms) keep the
+# build type's -O3. The last -O flag wins, and these options come after the build type's.
+function(sudoku_web_size_flags)
+  set(size_flag -Oz)
+  target_compile_options(sudoku_app PRIVATE ${size_flag})
+  set(src ${CMAKE_SOURCE_DIR}/src)
+  file(GLOB rare_game_sources ${src}/game/*.cpp ${src}/monetization/*.cpp)
+  set_source_files_properties(${rare_game_sources} DIRECTORY ${src} PROPERTIES COMPILE_OPTIONS ${size_flag})
+  set(puzzle_readers PuzzleText.cpp PuzzleDataSave.cpp PuzzleGroupData.cpp EnteredPuzzle.cpp)
+  list(TRANSFORM puzzle_readers PREPEND ${src}/puzzle/)
+  set_source_files_properties(${puzzle_readers} DIRECTORY ${src}/puzzle PROPERTIES COMPILE_OPTIONS ${size_flag})
+endfunction()
