@@ -14,7 +14,8 @@
 
 // Every control the player can press is drawn at least 44 CSS px each way on a 360×640 phone.
 // That phone is the reference canvas at a third, so the bound is 132 canvas units. The cells
-// of the 9×9 grid are the one exception: nine of 44 px need more than 360 px.
+// of the 9×9 grids (the game's and the entry page's) are the one exception: nine of 44 px need
+// more than 360 px.
 namespace {
 
 using scenetest::GameSession;
@@ -40,7 +41,8 @@ std::vector<std::string> TooSmall(GameSession& game)
 {
     std::vector<const engine::SceneObject*> drawn;
     for (const engine::Button* button : game.Scene().FindAll<engine::Button>(false)) {
-        if (button->Owner().GetComponent<board::PuzzleBoardCell>() == nullptr)
+        const bool entryCell = button->Owner().Path().rfind("Canvas/screens/enter_puzzle/board/cells/", 0) == 0;
+        if (button->Owner().GetComponent<board::PuzzleBoardCell>() == nullptr && !entryCell)
             drawn.push_back(&button->Owner());
     }
     for (const ui::ToggleSlider* toggle : game.Scene().FindAll<ui::ToggleSlider>(false))
@@ -73,6 +75,7 @@ TEST(ControlSize, EveryControlIsDrawnAtLeast44CssPxOnA360PxPhone)
         {"daily", [](GameSession& s) { s.Tap("Canvas/screens/main/daily"); }},
         {"statistics", [](GameSession& s) { s.Tap("Canvas/screens/main/stats_button"); }},
         {"settings", [](GameSession& s) { s.Tap("Canvas/screens/main/settings_button"); }},
+        {"enter a puzzle", [](GameSession& s) { s.Tap("Canvas/screens/main/enter_puzzle_button"); }},
         {"game settings",
          [&](GameSession& s) {
              s.Tap("Canvas/screens/main/group_easy");
