@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,12 +33,12 @@ int main(int argc, char** argv)
     std::string line;
     std::printf("%-8s %10s %10s %10s\n", "band", "median ms", "p95 ms", "max ms");
     while (std::getline(file, line)) {
-        std::istringstream words(line);
-        std::string group;
-        words >> group;
-        std::string options;
-        std::getline(words, options);
-        const auto recipe = creator::CreatorRecipe::Parse(options);
+        const auto split = creator::CreatorRecipe::SplitLine(line);
+        if (!split) {
+            continue;
+        }
+        const std::string& group = split->groupId;
+        const auto recipe = creator::CreatorRecipe::Parse(split->options);
         if (!recipe) {
             std::fprintf(stderr, "%s: %s\n", group.c_str(), recipe.Error().c_str());
             return 1;

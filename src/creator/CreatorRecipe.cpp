@@ -97,6 +97,17 @@ std::optional<std::string> CheckRanges(const CreatorRecipe& recipe)
 
 }  // namespace
 
+std::optional<CreatorRecipe::Line> CreatorRecipe::SplitLine(const std::string& line)
+{
+    std::istringstream words(line);
+    Line split;
+    if (!(words >> split.groupId)) {
+        return std::nullopt;
+    }
+    std::getline(words, split.options);
+    return split;
+}
+
 core::Result<CreatorRecipe> CreatorRecipe::Parse(std::string_view options)
 {
     CreatorRecipe recipe;

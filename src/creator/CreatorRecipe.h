@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,13 @@ struct CreatorRecipe {
     static constexpr long long DefaultBudget = 20'000'000;
 
     static core::Result<CreatorRecipe> Parse(std::string_view options);
+    // One line of a recipes file ("GROUP_ID OPTIONS", as make-puzzles.sh --recipes prints):
+    // the group and the options after it; none for a blank line.
+    struct Line {
+        std::string groupId;
+        std::string options;
+    };
+    static std::optional<Line> SplitLine(const std::string& line);
     // Sets the worker to make this recipe's puzzle of the given seed (1 or more).
     void Configure(SudokuCreatorWorker& worker, int puzzleSeed) const;
 };

@@ -72,13 +72,7 @@ void GridLayoutGroup::SetConstraint(Constraint value, int count)
 void GridLayoutGroup::Layout()
 {
     SceneObject& container = Owner();
-    std::vector<SceneObject*> cells;
-    for (std::size_t i = 0; i < container.ChildCount(); ++i) {
-        SceneObject* child = container.Child(i);
-        if (child->ActiveSelf() && !child->IsDestroyPending()) {
-            cells.push_back(child);
-        }
-    }
+    const std::vector<SceneObject*> cells = ChildrenToLayOut();
     const int count = static_cast<int>(cells.size());
     if (count == 0) {
         return;

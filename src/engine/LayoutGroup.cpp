@@ -1,6 +1,7 @@
 #include "engine/LayoutGroup.h"
 
 #include "engine/Scene.h"
+#include "engine/SceneObject.h"
 
 namespace engine {
 
@@ -16,6 +17,19 @@ void LayoutGroup::SetChildAlignment(Alignment value)
         childAlignment = value;
         Changed();
     }
+}
+
+std::vector<SceneObject*> LayoutGroup::ChildrenToLayOut() const
+{
+    const SceneObject& container = Owner();
+    std::vector<SceneObject*> children;
+    for (std::size_t i = 0; i < container.ChildCount(); ++i) {
+        SceneObject* child = container.Child(i);
+        if (child->ActiveSelf() && !child->IsDestroyPending()) {
+            children.push_back(child);
+        }
+    }
+    return children;
 }
 
 void LayoutGroup::Changed() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Alignment.h"
 #include "engine/Component.h"
 
@@ -28,6 +30,8 @@ public:
 
 protected:
     void Changed() const;
+    // The children a pass places: active ones not about to be destroyed, in order.
+    std::vector<SceneObject*> ChildrenToLayOut() const;
 
 private:
     Padding padding;

@@ -35,13 +35,7 @@ void WrappingRowLayoutGroup::SetSpacing(Vec2 value)
 void WrappingRowLayoutGroup::Layout()
 {
     SceneObject& container = Owner();
-    std::vector<SceneObject*> items;
-    for (std::size_t i = 0; i < container.ChildCount(); ++i) {
-        SceneObject* child = container.Child(i);
-        if (child->ActiveSelf() && !child->IsDestroyPending()) {
-            items.push_back(child);
-        }
-    }
+    const std::vector<SceneObject*> items = ChildrenToLayOut();
     if (items.empty()) {
         return;
     }

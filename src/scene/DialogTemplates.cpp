@@ -207,10 +207,10 @@ void AddThemeChoice(SceneObject& panel, float y, const std::vector<std::string>&
         segment->AddComponent<engine::Accessible>(engine::AccessibleRole::Button);
         segment->AddComponent<ButtonSound>(std::string(SoundIds::ButtonClick));
         entry.label = UiKit::Label(*segment, "label", names[i], 40.0f, nullptr, true);
-        // A long name in a narrow segment (three themes or more) shrinks to fit inside a margin.
-        entry.label->Owner().Transform().SetFill(14.0f, 0.0f, 14.0f, 0.0f);
-        // No smaller than 36 units: 12 CSS px on a 360 px wide phone.
-        entry.label->SetShrinkToFit(true, 36.0f);
+        // A long name in a narrow segment (three themes or more) wraps onto two lines. The margin
+        // keeps both lines inside the segment's rounded ends.
+        entry.label->Owner().Transform().SetFill(24.0f, 0.0f, 24.0f, 0.0f);
+        entry.label->SetWrap(true);
         choice->segments.push_back(entry);
         engine::Ref<ThemeChoice> target = choice;
         const int index = static_cast<int>(i);

@@ -320,12 +320,11 @@ void ReadRecipes(const JsonNode& scene, const fs::path& sceneFolder, std::vector
     std::string line;
     for (int number = 1; std::getline(lines, line) && !problems.Any(); ++number) {
         const std::string where = Utilities::Format("recipes ({0} line {1})", name, number);
-        std::istringstream words(line);
-        std::string groupId;
-        if (!(words >> groupId))
+        const std::optional<creator::CreatorRecipe::Line> split = creator::CreatorRecipe::SplitLine(line);
+        if (!split)
             continue;
-        std::string options;
-        std::getline(words, options);
+        const std::string& groupId = split->groupId;
+        const std::string& options = split->options;
         const auto group =
             std::find_if(groups.begin(), groups.end(), [&](const GroupRecord& g) { return g.id == groupId; });
         if (group == groups.end()) {

@@ -19,8 +19,14 @@ using UiKit::Bottom;
 using UiKit::Top;
 
 constexpr float ContentWidth = 940.0f;
-constexpr float BoardSide = 936.0f;
+constexpr float BoardSide = 900.0f;
 constexpr int MaxSide = 9;
+// Keys, tools and the action button are 132 units tall at least: 44 CSS px on a 360 px phone.
+constexpr float KeyHeight = 132.0f;
+constexpr float KeyGap = 16.0f;
+constexpr int KeysPerRow = 5;
+constexpr float PadTop = 1148.0f;
+constexpr float ToolsTop = PadTop + 2.0f * KeyHeight + KeyGap + 24.0f;
 
 // Runs an action on the page while it is alive.
 template <typename Action>
@@ -53,13 +59,17 @@ void AddCells(SceneObject& board, PuzzleEntryScreen& screen)
 
 void AddNumberPad(SceneObject& page, PuzzleEntryScreen& screen)
 {
-    SceneObject* pad = UiKit::Place(page, "number_pad", Top, {ContentWidth, 110.0f}, {0.0f, -1220.0f});
-    constexpr float step = ContentWidth / 10.0f;
+    // Ten keys in two rows of five: 1–5, then 6–9 and erase.
+    SceneObject* pad = UiKit::Place(page, "number_pad", Top, {ContentWidth, 2.0f * KeyHeight + KeyGap},
+                                    {0.0f, -PadTop});
+    constexpr float width = (ContentWidth - static_cast<float>(KeysPerRow - 1) * KeyGap) / KeysPerRow;
     for (int digit = 1; digit <= 10; ++digit) {
         const bool erase = digit == 10;
-        const float x = (static_cast<float>(digit) - 0.5f) * step;
-        SceneObject* button = UiKit::Place(*pad, erase ? "erase" : "number_" + std::to_string(digit), {0.0f, 0.5f},
-                                           {step - 10.0f, 110.0f}, {x - (step - 10.0f) / 2.0f, 0.0f});
+        const int column = (digit - 1) % KeysPerRow;
+        const int row = (digit - 1) / KeysPerRow;
+        SceneObject* button = UiKit::Place(
+            *pad, erase ? "erase" : "number_" + std::to_string(digit), {0.0f, 1.0f}, {width, KeyHeight},
+            {static_cast<float>(column) * (width + KeyGap), -static_cast<float>(row) * (KeyHeight + KeyGap)});
         UiKit::MakeButton(*button, "surface", 24.0f);
         UiKit::Label(*button, "label", erase ? "\u232B" : std::to_string(digit), 56.0f, "accent", true);
         if (erase)
@@ -83,7 +93,7 @@ void AddTools(SceneObject& page, PuzzleEntryScreen& screen)
                  {"clear_button", "Clear", 320.0f, &PuzzleEntryScreen::Clear}};
     for (const auto& tool : tools) {
         SceneObject* button = UiKit::TextButton(page, tool.name, tool.caption, "surface_alt", "text_primary", Top,
-                                                {300.0f, 110.0f}, {tool.x, -1360.0f});
+                                                {300.0f, KeyHeight}, {tool.x, -ToolsTop});
         const auto action = tool.action;
         OnClickOf(*button, screen, [action](PuzzleEntryScreen& live) { (live.*action)(); });
         if (tool.action == &PuzzleEntryScreen::ToggleSize)
@@ -104,16 +114,16 @@ PuzzleEntryScreen* BuildPuzzleEntryScreen(SceneObject& screens, const std::strin
     SceneObject& page = *object;
     UiKit::Write(*UiKit::Place(page, "title", Top, {600.0f, 90.0f}, {0.0f, -55.0f}), "Enter a puzzle", 60.0f,
                  "text_primary", true);
-    SceneObject* board = UiKit::Place(page, "board", Top, {BoardSide + 24.0f, BoardSide + 24.0f}, {0.0f, -220.0f});
+    SceneObject* board = UiKit::Place(page, "board", Top, {BoardSide + 24.0f, BoardSide + 24.0f}, {0.0f, -200.0f});
     UiKit::Paint(*board, "grid_line", 20.0f)->SetRaycastTarget(false);
     AddCells(*UiKit::Fill(*board, "cells", 12.0f, 12.0f, 12.0f, 12.0f), *screen);
     AddNumberPad(page, *screen);
     AddTools(page, *screen);
-    screen->statusText = UiKit::Write(*UiKit::Place(page, "status", Top, {ContentWidth, 150.0f}, {0.0f, -1500.0f}),
+    screen->statusText = UiKit::Write(*UiKit::Place(page, "status", Top, {ContentWidth, 116.0f}, {0.0f, -(ToolsTop + KeyHeight + 16.0f)}),
                                       PuzzleEntryScreen::Prompt, 40.0f, "text_secondary");
     screen->statusText->SetWrap(true);
     SceneObject* action = UiKit::TextButton(page, "action_button", "Check", "accent", "on_accent", Bottom,
-                                            {ContentWidth, 124.0f}, {0.0f, 90.0f});
+                                            {ContentWidth, KeyHeight}, {0.0f, 48.0f});
     screen->actionCaption = action->GetComponentInChildren<engine::Text>();
     OnClickOf(*action, *screen, [](PuzzleEntryScreen& live) { live.CheckOrPlay(); });
     return screen;

@@ -17,7 +17,6 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 
 using core::CalendarDate;
 using game::DailyPlan;
@@ -31,12 +30,9 @@ std::map<std::string, creator::CreatorRecipe> ShippedRecipes()
     std::map<std::string, creator::CreatorRecipe> recipes;
     std::string line;
     while (std::getline(file, line)) {
-        std::istringstream words(line);
-        std::string group;
-        words >> group;
-        std::string options;
-        std::getline(words, options);
-        recipes.emplace(group, creator::CreatorRecipe::Parse(options).Value());
+        if (const auto split = creator::CreatorRecipe::SplitLine(line)) {
+            recipes.emplace(split->groupId, creator::CreatorRecipe::Parse(split->options).Value());
+        }
     }
     return recipes;
 }

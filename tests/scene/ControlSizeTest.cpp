@@ -14,12 +14,28 @@
 
 // Every control the player can press is drawn at least 44 CSS px each way on a 360×640 phone.
 // That phone is the reference canvas at a third, so the bound is 132 canvas units. The cells
-// of the 9×9 grid are the one exception: nine of 44 px need more than 360 px.
+// of the 9×9 grids (the game's and the entry page's) are the one exception: nine of 44 px need
+// more than 360 px.
 namespace {
 
 using scenetest::GameSession;
 
-constexpr float MinSide = 132.0f;
+// A window and its safe area, in window pixels, and the bound there: 44 CSS px.
+struct Phone {
+    const char* name;
+    engine::Vec2 window;
+    float safeTop;
+    float safeBottom;
+    float minSide;
+};
+
+// The reference window is the 360×640 phone at three pixels per CSS px. A phone with a notch is
+// taller than 640 CSS px; there the width, not the safe height, sets the scale.
+const Phone Phones[] = {
+    {"360x640 at x3", {1080.0f, 1920.0f}, 0.0f, 0.0f, 132.0f},
+    {"360x740, 24 px notch", {360.0f, 740.0f}, 24.0f, 0.0f, 44.0f},
+    {"360x780, 32 px notch, 16 px home bar", {360.0f, 780.0f}, 32.0f, 16.0f, 44.0f},
+};
 
 struct Visit {
     const char* name;
@@ -36,11 +52,12 @@ bool OnShow(GameSession& game, const engine::SceneObject& object)
            (!popup.empty() && path.rfind("Canvas/popups/" + popup + "/", 0) == 0);
 }
 
-std::vector<std::string> TooSmall(GameSession& game)
+std::vector<std::string> TooSmall(GameSession& game, float minSide)
 {
     std::vector<const engine::SceneObject*> drawn;
     for (const engine::Button* button : game.Scene().FindAll<engine::Button>(false)) {
-        if (button->Owner().GetComponent<board::PuzzleBoardCell>() == nullptr)
+        const bool entryCell = button->Owner().Path().rfind("Canvas/screens/enter_puzzle/board/cells/", 0) == 0;
+        if (button->Owner().GetComponent<board::PuzzleBoardCell>() == nullptr && !entryCell)
             drawn.push_back(&button->Owner());
     }
     for (const ui::ToggleSlider* toggle : game.Scene().FindAll<ui::ToggleSlider>(false))
@@ -50,7 +67,7 @@ std::vector<std::string> TooSmall(GameSession& game)
         if (!object->ActiveInHierarchy() || !OnShow(game, *object))
             continue;
         const engine::Vec2 size = object->Transform().WindowRect().Size();
-        if (size.x < MinSide - 0.5f || size.y < MinSide - 0.5f)
+        if (size.x < minSide - minSide / 264.0f || size.y < minSide - minSide / 264.0f)
             small.push_back(object->Path() + " " + std::to_string(static_cast<int>(size.x)) + "x" +
                             std::to_string(static_cast<int>(size.y)));
     }
@@ -73,20 +90,25 @@ TEST(ControlSize, EveryControlIsDrawnAtLeast44CssPxOnA360PxPhone)
         {"daily", [](GameSession& s) { s.Tap("Canvas/screens/main/daily"); }},
         {"statistics", [](GameSession& s) { s.Tap("Canvas/screens/main/stats_button"); }},
         {"settings", [](GameSession& s) { s.Tap("Canvas/screens/main/settings_button"); }},
+        {"enter a puzzle", [](GameSession& s) { s.Tap("Canvas/screens/main/enter_puzzle_button"); }},
         {"game settings",
          [&](GameSession& s) {
              s.Tap("Canvas/screens/main/group_easy");
              s.Tap(game + "settings_button");
          }},
     };
-    for (const Visit& visit : visits) {
-        testsupport::TempFolder folder;
-        GameSession session(folder.Path());
-        visit.open(session);
-        const std::vector<std::string> small = TooSmall(session);
-        std::string list;
-        for (const std::string& entry : small)
-            list += "\n  " + entry;
-        EXPECT_TRUE(small.empty()) << visit.name << ":" << list;
+    for (const Phone& phone : Phones) {
+        const engine::Rect safe{0.0f, phone.safeTop, phone.window.x,
+                                phone.window.y - phone.safeTop - phone.safeBottom};
+        for (const Visit& visit : visits) {
+            testsupport::TempFolder folder;
+            GameSession session(folder.Path(), phone.window, safe);
+            visit.open(session);
+            const std::vector<std::string> small = TooSmall(session, phone.minSide);
+            std::string list;
+            for (const std::string& entry : small)
+                list += "\n  " + entry;
+            EXPECT_TRUE(small.empty()) << phone.name << ", " << visit.name << ":" << list;
+        }
     }
 }
