@@ -25,14 +25,12 @@ void HorizontalLayoutGroup::SetControlChildSize(bool width, bool height)
 
 void HorizontalLayoutGroup::Layout()
 {
-    SceneObject& container = Owner();
     const std::vector<SceneObject*> items = ChildrenToLayOut();
     if (items.empty()) {
         return;
     }
     const Padding& pad = GetPadding();
-    const Vec2 size = container.Transform().LocalRect().Size();
-    const Vec2 inner{size.x - pad.left - pad.right, size.y - pad.top - pad.bottom};
+    const Vec2 inner = InnerSize();
     const auto count = static_cast<float>(items.size());
     const float gaps = spacing * (count - 1.0f);
     const float sharedWidth = (inner.x - gaps) / count;

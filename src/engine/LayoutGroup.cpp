@@ -1,6 +1,7 @@
 #include "engine/LayoutGroup.h"
 
 #include "engine/Scene.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -30,6 +31,12 @@ std::vector<SceneObject*> LayoutGroup::ChildrenToLayOut() const
         }
     }
     return children;
+}
+
+Vec2 LayoutGroup::InnerSize() const
+{
+    const Vec2 size = Owner().Transform().LocalRect().Size();
+    return {size.x - padding.left - padding.right, size.y - padding.top - padding.bottom};
 }
 
 void LayoutGroup::Changed() const

@@ -4,6 +4,7 @@
 
 #include "engine/Alignment.h"
 #include "engine/Component.h"
+#include "engine/Vec2.h"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ protected:
     void Changed() const;
     // The children a pass places: active ones not about to be destroyed, in order.
     std::vector<SceneObject*> ChildrenToLayOut() const;
+    // The container's size less its padding: the room the children share.
+    Vec2 InnerSize() const;
 
 private:
     Padding padding;

@@ -34,14 +34,12 @@ void WrappingRowLayoutGroup::SetSpacing(Vec2 value)
 
 void WrappingRowLayoutGroup::Layout()
 {
-    SceneObject& container = Owner();
     const std::vector<SceneObject*> items = ChildrenToLayOut();
     if (items.empty()) {
         return;
     }
     const Padding& pad = GetPadding();
-    const Vec2 size = container.Transform().LocalRect().Size();
-    const Vec2 inner{size.x - pad.left - pad.right, size.y - pad.top - pad.bottom};
+    const Vec2 inner = InnerSize();
     const int count = static_cast<int>(items.size());
     const int fitting =
         std::max(1, static_cast<int>(std::floor((inner.x + spacing.x) / (minChildWidth + spacing.x))));
