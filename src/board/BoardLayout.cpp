@@ -16,6 +16,9 @@ constexpr float ControlShare = 0.3f;
 constexpr float NumberShare = 0.4f;
 // Beside the grid the rows grow by at most this factor.
 constexpr float SideRowScaleLimit = 2.0f;
+// On a phone taller than the reference the grid takes some of its side margins: a 20:9 phone
+// is no wider than a 9:16 one in units, and its cells would stay a little under 44 px.
+constexpr float TallSideMargin = 14.0f;
 
 }  // namespace
 
@@ -76,7 +79,9 @@ void BoardLayout::Layout()
         return;
     }
     const float rowsHeight = m.controlRowHeight + m.numberPadHeight + 2.0f * m.rowGap;
-    const float side = std::min(area.x - 2.0f * m.gridMargin, area.y - m.gridMargin - rowsHeight);
+    const bool tall = area.y > m.referenceAreaHeight + 0.5f;
+    const float sideMargin = tall ? std::min(m.gridMargin, TallSideMargin) : m.gridMargin;
+    const float side = std::min(area.x - 2.0f * sideMargin, area.y - m.gridMargin - rowsHeight);
     const float extra = std::max(0.0f, area.y - std::max(m.referenceAreaHeight, m.gridMargin + side + rowsHeight));
     const float control = std::min(m.controlRowHeight + extra * ControlShare, m.controlRowHeight * RowGrowthLimit);
     const float number = std::min(m.numberPadHeight + extra * NumberShare, m.numberPadHeight * RowGrowthLimit);

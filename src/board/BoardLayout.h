@@ -13,7 +13,8 @@ namespace board {
 // Arranges a board view's parts (the grid with its frame, the command row, the number pad
 // with the step banner over it) by the shape of the area it fills, every layout pass:
 // - portrait, as wide as the reference: the grid at the top, the rows under it. Height past
-//   the reference area's goes to the rows (taller buttons, up to a limit) and the gaps;
+//   the reference area's goes to the rows (taller buttons, up to a limit) and the gaps, and
+//   the grid grows into part of its side margins;
 // - a wider portrait area (a tablet): the grid grows to the width, the rows with it;
 // - an area with room for the grid beside the rows (landscape, a desktop window): the grid
 //   as tall as the area allows on the left, the rows stacked right of it and scaled up into

@@ -1,6 +1,7 @@
 #include "engine/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -25,6 +26,15 @@ void Canvas::SetFit(Fit value)
         return;
     }
     fit = value;
+    if (Scene* scene = GetScene()) {
+        scene->MarkLayoutChanged();
+        scene->MarkRedraw();
+    }
+}
+
+void Canvas::SetHeightSlack(float units)
+{
+    heightSlack = std::max(0.0f, units);
     if (Scene* scene = GetScene()) {
         scene->MarkLayoutChanged();
         scene->MarkRedraw();
@@ -59,7 +69,7 @@ Vec2 Canvas::Size() const
     // scale does not divide evenly keeps the exact reference rect.
     const auto grown = [](float windowLength, float scale, float reference) {
         const float length = windowLength / scale;
-        return length - reference < 0.5f ? reference : length;
+        return std::abs(length - reference) < 0.5f ? reference : length;
     };
     const Vec2 window = scene->WindowSize();
     return {grown(window.x, s, ref.x), grown(window.y, s, ref.y)};
@@ -83,7 +93,8 @@ float Canvas::ScaleFactor() const
         // canvas still covers the window around them.
         const Vec2 safe = SafeSize(*scene);
         const Vec2 ref = ShapeReference();
-        return std::min(safe.x / ref.x, safe.y / ref.y);
+        const float slack = IsLandscape() ? 0.0f : root->heightSlack;
+        return std::min(safe.x / ref.x, safe.y / std::max(1.0f, ref.y - slack));
     }
     const Vec2 ref = root->referenceSize;
     return std::min(window.x / ref.x, window.y / ref.y);

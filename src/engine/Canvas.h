@@ -36,8 +36,14 @@ public:
     void SetFit(Fit value);
     bool TurnsInLandscape() const { return turnsInLandscape; }
     void SetTurnsInLandscape(bool value);
+    // Under Fit::Expand, how many units of the reference's height the pages can do without
+    // (their gaps give way): a safe area up to this much shorter than the reference's shape
+    // keeps the scale its width allows, so a notch does not shrink every control.
+    // Portrait only: a landscape reference has no height to spare.
+    float HeightSlack() const { return heightSlack; }
+    void SetHeightSlack(float units);
     // The root's rect size in canvas units: the reference, grown to the window's shape under
-    // Fit::Expand. Never smaller than the reference.
+    // Fit::Expand, never shorter than the reference less its height slack.
     Vec2 Size() const;
 
     // Window pixels per canvas unit: min(window w / ref w, window h / ref h); under
@@ -66,6 +72,7 @@ private:
     Vec2 referenceSize = DefaultReferenceSize;
     Fit fit = Fit::Letterbox;
     bool turnsInLandscape = false;
+    float heightSlack = 0.0f;
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ constexpr float NotesPadding = 5.0f;
 constexpr float GridSide = 1080.0f - 2.0f * GridMargin;
 constexpr float FramePadding = 6.0f;
 constexpr float ControlRadius = 32.0f;
-constexpr float BadgeRadius = 22.0f;
+constexpr float BadgeRadius = 26.0f;
 // The count under a number button's number.
 constexpr float RemainingHeight = 40.0f;
 constexpr float RingWidth = 6.0f;
@@ -202,7 +202,7 @@ std::unique_ptr<SceneObject> BuildNumberButton()
     remaining->Transform().SetPivot({0.5f, 0.0f});
     remaining->Transform().SetSizeDelta({0.0f, RemainingHeight});
     remaining->Transform().SetAnchoredPosition({0.0f, 8.0f});
-    engine::Text* count = UiKit::Write(*remaining, "", 30.0f, "text_secondary", false);
+    engine::Text* count = UiKit::Write(*remaining, "", 36.0f, "text_secondary", false);
     auto* button = root->AddComponent<NumberButton>();
     button->SetNumberText(text);
     button->SetRemainingText(count);
@@ -223,7 +223,7 @@ engine::Button* AddCommand(SceneObject& row, const char* name, const char* symbo
 
     SceneObject* label = object->CreateChild("caption");
     label->Transform().SetFixed({0.5f, 0.0f}, {220.0f, 50.0f}, {0.0f, 10.0f});
-    UiKit::Write(*label, caption, 34.0f, "text_secondary", false);
+    UiKit::Write(*label, caption, 36.0f, "text_secondary", false);
     return button;
 }
 
@@ -232,7 +232,7 @@ engine::Text* AddBadge(engine::Button& command, const char* name, const char* it
                        engine::Image** background)
 {
     SceneObject* badge = command.Owner().CreateChild(name);
-    badge->Transform().SetFixed({1.0f, 1.0f}, {80.0f, 44.0f}, {-8.0f, -8.0f});
+    badge->Transform().SetFixed({1.0f, 1.0f}, {96.0f, 52.0f}, {-6.0f, -6.0f});
     engine::Image* image = UiKit::Paint(*badge, itemId, BadgeRadius);
     image->SetRaycastTarget(false);
     if (background != nullptr) {
@@ -240,7 +240,7 @@ engine::Text* AddBadge(engine::Button& command, const char* name, const char* it
     }
     SceneObject* label = badge->CreateChild("label");
     label->Transform().SetFill();
-    engine::Text* text = UiKit::Write(*label, "", 28.0f, textItemId, true);
+    engine::Text* text = UiKit::Write(*label, "", 36.0f, textItemId, true);
     return text;
 }
 

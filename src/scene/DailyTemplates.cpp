@@ -36,7 +36,7 @@ void AddWeekdayHeader(SceneObject& page)
         const float x = static_cast<float>(i) * (CellWidth + CellGap);
         UiKit::Write(*UiKit::Place(*header, names[static_cast<std::size_t>(i)], {0.0f, 0.5f}, {CellWidth, 50.0f},
                                    {x, 0.0f}),
-                     names[static_cast<std::size_t>(i)], 30.0f, "text_secondary", true);
+                     names[static_cast<std::size_t>(i)], 36.0f, "text_secondary", true);
     }
 }
 
@@ -57,9 +57,9 @@ DailyScreen::DayCell AddDayCell(SceneObject& calendar, DailyScreen& screen, int 
     cell.dayText = UiKit::Write(*UiKit::Place(*object, "day", Top, {CellWidth, 64.0f}, {0.0f, -22.0f}), "", 44.0f,
                                 "text_primary", true);
     cell.solvedText = UiKit::Write(*UiKit::Place(*object, "solved", UiKit::Bottom, {CellWidth, 44.0f}, {0.0f, 14.0f}),
-                                   "", 28.0f, "accent", true);
+                                   "", 36.0f, "accent", true);
     cell.missedText = UiKit::Write(*UiKit::Place(*object, "missed", UiKit::Bottom, {CellWidth, 44.0f}, {0.0f, 14.0f}),
-                                   "missed", 26.0f, "text_secondary");
+                                   "missed", 36.0f, "text_secondary");
     engine::Ref<DailyScreen> target = &screen;
     UiKit::OnClick(*object, [target, index] {
         if (DailyScreen* live = target.Get())

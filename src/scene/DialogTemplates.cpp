@@ -132,7 +132,7 @@ void AddRowText(SceneObject& row, const RowText& words, float rightRoom)
                  words.caption, 44.0f, "text_primary", false, Alignment::MiddleLeft);
     if (twoLines) {
         UiKit::Write(*UiKit::Place(*text, "detail", {0.0f, 0.0f}, {textWidth, 48.0f}, {0.0f, 22.0f}), words.detail,
-                     30.0f, "text_secondary", false, Alignment::MiddleLeft);
+                     36.0f, "text_secondary", false, Alignment::MiddleLeft);
     }
 }
 
@@ -181,7 +181,7 @@ SceneObject* AddStatCard(SceneObject& panel, const char* name, const char* capti
 {
     SceneObject* card = UiKit::Place(panel, name, Top, {384.0f, 196.0f}, {x, y});
     UiKit::Paint(*card, "surface_alt", 32.0f)->SetRaycastTarget(false);
-    UiKit::Write(*UiKit::Place(*card, "caption", Top, {340.0f, 50.0f}, {0.0f, -34.0f}), caption, 30.0f,
+    UiKit::Write(*UiKit::Place(*card, "caption", Top, {340.0f, 50.0f}, {0.0f, -34.0f}), caption, 36.0f,
                  "text_secondary", true);
     value = UiKit::Write(*UiKit::Place(*card, "value", Bottom, {340.0f, 96.0f}, {0.0f, 30.0f}), "00:00", 70.0f,
                          "text_primary", true);
@@ -238,7 +238,7 @@ ToggleSlider* BuildToggle(SceneObject& object, float handleSeconds)
     SceneObject* off = UiKit::Place(object, "off_caption", {1.0f, 0.5f}, {travel, TrackHeight}, {-8.0f, 0.0f});
     toggle->offText = off->AddComponent<engine::Text>();
     for (engine::Text* caption : {toggle->onText.Get(), toggle->offText.Get()}) {
-        caption->SetFontSize(24.0f);
+        caption->SetFontSize(36.0f);
         caption->SetBold(true);
         caption->SetRaycastTarget(false);
     }
@@ -264,7 +264,7 @@ void AddProgressTransfer(SceneObject& panel)
 {
     SceneObject* area = UiKit::Place(panel, "progress", Bottom, {RowWidth, 280.0f}, {0.0f, 214.0f});
     auto* transfer = area->AddComponent<game::ProgressTransfer>();
-    transfer->statusText = UiKit::Write(*UiKit::Place(*area, "status", Top, {RowWidth, 120.0f}), "", 34.0f,
+    transfer->statusText = UiKit::Write(*UiKit::Place(*area, "status", Top, {RowWidth, 120.0f}), "", 36.0f,
                                         "text_secondary");
     transfer->statusText->SetWrap(true);
     const float half = (RowWidth - 24.0f) / 2.0f;

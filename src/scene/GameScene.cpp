@@ -58,6 +58,9 @@ namespace scene {
 
 namespace {
 
+// How much shorter than the reference the pages still fit: 24 px of notch on a 360×640 phone.
+constexpr float PageHeightSlack = 72.0f;
+
 using engine::SceneObject;
 
 // The pieces the managers are wired to once the canvas is in the scene.
@@ -200,6 +203,8 @@ std::unique_ptr<SceneObject> BuildCanvas(const SceneFileData& data, CanvasParts&
     auto canvas = SceneObject::Create("Canvas");
     // The pages use the whole window; their anchors and layouts follow the canvas's shape.
     canvas->AddComponent<engine::Canvas>()->SetFit(engine::Canvas::Fit::Expand);
+    // A phone's notch or home bar comes out of the pages' gaps before it shrinks the controls.
+    canvas->GetComponent<engine::Canvas>()->SetHeightSlack(PageHeightSlack);
     canvas->AddComponent<SceneBackgroundTheme>("background");
     UiKit::Paint(*UiKit::Fill(*canvas, "background"), "background");
     AddScreens(*canvas, data, parts);

@@ -17,6 +17,7 @@
 #include "scene/UiKit.h"
 #include "ui/GameScreen.h"
 #include "ui/MainScreen.h"
+#include "ui/ShortPageLayout.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenBackButton.h"
 #include "ui/ScreenManager.h"
@@ -210,7 +211,7 @@ std::unique_ptr<SceneObject> BuildStatsRow()
                                            {390.0f + 180.0f * static_cast<float>(i), 0});
         *values[i] = UiKit::Write(*UiKit::Place(*column, "value", Top, {180.0f, 70.0f}, {0.0f, -8.0f}), "", 46.0f,
                                   "text_primary", true);
-        UiKit::Write(*UiKit::Place(*column, "caption", Bottom, {180.0f, 44.0f}, {0.0f, 14.0f}), captions[i], 30.0f,
+        UiKit::Write(*UiKit::Place(*column, "caption", Bottom, {180.0f, 44.0f}, {0.0f, 14.0f}), captions[i], 36.0f,
                      "text_secondary");
     }
     return root;
@@ -250,6 +251,10 @@ MainView BuildMainScreen(SceneObject& screens, const std::vector<GroupEntry>& gr
 
     view.statsButton = AddFooterButton(page, "stats_button", "\u2261", "Statistics", -242.0f);
     view.settingsButton = AddFooterButton(page, "settings_button", "\u2699", "Settings", 242.0f);
+    auto* shortPage = page.AddComponent<ShortPageLayout>();
+    shortPage->referenceHeight = engine::Canvas::DefaultReferenceSize.y;
+    shortPage->Lower(*view.statsButton);
+    shortPage->Lower(*view.settingsButton);
     UiKit::OnClick(*view.statsButton, [statsScreenId] { ShowScreen(statsScreenId); });
     UiKit::OnClick(*view.settingsButton, [settingsPopupId] { ShowPopup(settingsPopupId); });
     return view;
