@@ -132,7 +132,7 @@ void AddRowText(SceneObject& row, const RowText& words, float rightRoom)
                  words.caption, 44.0f, "text_primary", false, Alignment::MiddleLeft);
     if (twoLines) {
         UiKit::Write(*UiKit::Place(*text, "detail", {0.0f, 0.0f}, {textWidth, 48.0f}, {0.0f, 22.0f}), words.detail,
-                     36.0f, "text_secondary", false, Alignment::MiddleLeft);
+                     30.0f, "text_secondary", false, Alignment::MiddleLeft);
     }
 }
 
