@@ -317,9 +317,9 @@ PuzzleCompletePopup* BuildPuzzleCompletePopup(SceneObject& parent, const std::st
 
     AddStatCard(panel, "time_card", "TIME", -200.0f, -450.0f, popup->puzzleTimeText);
     AddStatCard(panel, "best_card", "BEST", 200.0f, -450.0f, popup->bestTimeText);
-    SceneObject* newBest = UiKit::Place(panel, "new_best", Top, {220.0f, 58.0f}, {200.0f, -662.0f});
-    UiKit::Paint(*newBest, "accent", 29.0f)->SetRaycastTarget(false);
-    UiKit::Label(*newBest, "label", "\u2605 New best", 28.0f, "on_accent", true);
+    SceneObject* newBest = UiKit::Place(panel, "new_best", Top, {260.0f, 64.0f}, {200.0f, -662.0f});
+    UiKit::Paint(*newBest, "accent", 32.0f)->SetRaycastTarget(false);
+    UiKit::Label(*newBest, "label", "\u2605 New best", 36.0f, "on_accent", true);
     popup->newBestIndicator = newBest;
 
     SceneObject* hints = UiKit::Place(panel, "hints", Top, {RowWidth, 100.0f}, {0.0f, -740.0f});

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cctype>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameSession.h"
+#include "board/PuzzleBoard.h"
 #include "engine/Button.h"
 #include "engine/Event.h"
+#include "game/GameManager.h"
+#include "engine/Key.h"
 #include "engine/Rect.h"
 #include "engine/SceneObject.h"
+#include "puzzle/PuzzleData.h"
 #include "services/ThemeManager.h"
 #include "support/TempFolder.h"
 #include "ui/PopupManager.h"
@@ -20,8 +26,8 @@
 // Every page and popup of the whole game on the window shapes players have: phones in
 // portrait (9:16 and 20:9), a tablet, a phone in landscape and a desktop window, in every
 // shipped theme. One window pixel stands for one CSS pixel. What a tap can reach must not
-// overlap and must lie in the safe area; touch targets under 44 px and texts under 12 px are
-// listed in the output.
+// overlap, must lie in the safe area and must be at least 44 px; every drawn text at least
+// 12 px. What a shape cannot hold is exempt in a table, with the reason.
 
 namespace {
 
@@ -90,6 +96,70 @@ bool Inside(const Rect& inner, const Rect& outer)
            inner.y + inner.height <= outer.y + outer.height + OverlapTolerance;
 }
 
+// A target (by its path) or a text (by its words) that may be small on some shapes and
+// states. Empty fields match anything; `what` matches the start of a path or a whole text.
+struct Exemption {
+    const char* shape;
+    const char* state;
+    const char* what;
+    const char* reason;
+};
+
+// Notes stay on the board once written; in the larger-notes state they must pass.
+constexpr const char* AnyNoteDigit = "<a note digit>";
+constexpr const char* LargerNotesState = "larger notes";
+
+const Exemption CannotHold[] = {
+    {"phone", "", "Canvas/screens/game/board_area/board/cells/",
+     "nine cells across 360 px are at most 40 px: the grid is the target, a tap picks among "
+     "neighbours and the keyboard and screen reader move within it"},
+    {"", "", "Canvas/screens/enter_puzzle/board/cells/",
+     "the entry grid shares its page with a pad of 44 px keys that type into the selected cell; "
+     "the grid is the target as on the game page"},
+    {"phone", "", AnyNoteDigit,
+     "nine notes share a cell under 44 px; the \"Larger notes\" setting exists for this and its "
+     "state must pass"},
+};
+
+// Shortfalls waiting for arrangements that other work brings: landscape pages and popups, and
+// settings rows whose detail line shrinks to fit beside its switch. Empty it as they land.
+const Exemption AwaitingArrangements[] = {
+    {"915x412", "", "", "pages and popups are the portrait column squeezed into 412 px"},
+    {"1280x800", "", "Canvas/screens/", "pages are the portrait column at 800 px of height"},
+    {"1280x800", "", "Canvas/top_bar/", "pages are the portrait column at 800 px of height"},
+    {"phone", "game settings", "A placed number clears its notes", "detail line shrinks beside the switch"},
+    {"phone", "game settings", "Hides a number once all are placed", "detail line shrinks beside the switch"},
+    {"phone", "game settings", "Notes fill their part of a cell", "detail line shrinks beside the switch"},
+    {"phone", "game settings", "Tap a number, then its cells", "detail line shrinks beside the switch"},
+    {"phone", "settings", "Licence and third-party notices", "detail line shrinks beside the chevron"},
+    {"phone", "game settings", "Wrong numbers turn red", "detail line shrinks beside the switch"},
+    {"phone", "game settings", "New ones made on the device", "detail line shrinks beside the switch"},
+};
+
+bool IsNoteDigit(const std::string& text)
+{
+    return text.size() == 1 && text[0] >= '1' && text[0] <= '9';
+}
+
+bool Matches(const Exemption& rule, const Shape& shape, const std::string& state, const std::string& what)
+{
+    if (std::string(shape.name).find(rule.shape) == std::string::npos)
+        return false;
+    if (*rule.state != '\0' && state != rule.state)
+        return false;
+    if (std::string_view(rule.what) == AnyNoteDigit)
+        return IsNoteDigit(what) && state != LargerNotesState;
+    const std::string prefix = rule.what;
+    return prefix.empty() || what.rfind(prefix, 0) == 0;
+}
+
+bool Exempt(const Shape& shape, const std::string& state, const std::string& what)
+{
+    const auto matches = [&](const Exemption& rule) { return Matches(rule, shape, state, what); };
+    return std::any_of(std::begin(CannotHold), std::end(CannotHold), matches) ||
+           std::any_of(std::begin(AwaitingArrangements), std::end(AwaitingArrangements), matches);
+}
+
 struct Findings {
     std::vector<std::string> smallTargets;
     std::vector<std::string> smallTexts;
@@ -110,6 +180,7 @@ void CheckState(GameSession& game, const Shape& shape, const std::string& state,
             std::ostringstream line;
             line << state << ": " << reachable[i]->Path() << " " << a.width << "x" << a.height;
             findings.smallTargets.push_back(line.str());
+            EXPECT_TRUE(Exempt(shape, state, reachable[i]->Path())) << line.str() << " is under 44 px";
         }
         for (std::size_t j = i + 1; j < reachable.size(); ++j) {
             if (reachable[i]->IsAncestorOf(*reachable[j]) || reachable[j]->IsAncestorOf(*reachable[i]))
@@ -125,6 +196,7 @@ void CheckState(GameSession& game, const Shape& shape, const std::string& state,
             std::ostringstream line;
             line << state << ": \"" << call.text << "\" " << call.pixelSize << " px";
             findings.smallTexts.push_back(line.str());
+            EXPECT_TRUE(Exempt(shape, state, call.text)) << line.str() << " is under 12 px";
         }
     }
 }
@@ -139,6 +211,54 @@ void BackToMain(GameSession& game)
 {
     game.Screens().Show("main");
     game.RunFor(1.0f);
+}
+
+const std::string Game = "Canvas/screens/game/";
+const std::string Board = Game + "board_area/board/";
+
+void SwitchGameSetting(GameSession& game, const std::string& row)
+{
+    game.Tap(Game + "settings_button");
+    game.Tap("Canvas/popups/game_settings/panel/" + row);
+    ClosePopup(game);
+}
+
+void TapFirstBlankCell(GameSession& game)
+{
+    const puzzle::PuzzleData& puzzle = *game.Game().ActivePuzzleData();
+    for (int k = 0; k < puzzle.boardSize() * puzzle.boardSize(); ++k) {
+        const int row = k / puzzle.boardSize();
+        const int col = k % puzzle.boardSize();
+        if (puzzle.GetCellType(row, col) == puzzle::CellType::Blank) {
+            game.Tap(Board + "cells/" + board::PuzzleBoard::CellName(row, col));
+            return;
+        }
+    }
+}
+
+// The game page's own states: notes in both sizes, an explained step, a locked number.
+void VisitPlayStates(GameSession& game, const std::function<void(const std::string&)>& check)
+{
+    game.Tap(Board + "controls/notes_button");
+    TapFirstBlankCell(game);
+    for (engine::Key digit : {engine::Key::Digit1, engine::Key::Digit2, engine::Key::Digit3, engine::Key::Digit4,
+                              engine::Key::Digit5, engine::Key::Digit6, engine::Key::Digit7, engine::Key::Digit8,
+                              engine::Key::Digit9}) {
+        game.Press(digit);
+    }
+    check("notes");
+    SwitchGameSetting(game, "larger_notes");
+    check(LargerNotesState);
+    SwitchGameSetting(game, "larger_notes");
+    game.Tap(Board + "controls/notes_button");
+    game.Tap(Board + "controls/explain_button");
+    check("explain banner");
+    game.Tap(Board + "step_banner");
+    SwitchGameSetting(game, "number_first");
+    game.Tap(*game.At(Board + "number_buttons").Child(0));
+    check("number-first lock");
+    game.Tap(*game.At(Board + "number_buttons").Child(0));
+    SwitchGameSetting(game, "number_first");
 }
 
 // Every page and popup, reached the way a player reaches them.
@@ -157,21 +277,30 @@ void VisitEveryState(GameSession& game, const Shape& shape, Findings& findings)
     BackToMain(game);
     game.Tap("Canvas/screens/main/enter_puzzle_button");
     check("enter a puzzle");
+    game.Scene().GetBackend().SetClipboardText(
+        "000000010400000000020000000000050407008000300001090000300400200050100000000806000");
+    game.Tap("Canvas/screens/enter_puzzle/paste_button");
+    check("entered puzzle");
     BackToMain(game);
     game.Tap("Canvas/screens/main/group_easy");
     check("game");
-    game.Tap("Canvas/screens/game/settings_button");
+    game.Tap(Game + "settings_button");
     check("game settings");
     ClosePopup(game);
-    game.Tap("Canvas/screens/game/board_area/board/controls/tools_button");
+    game.Tap(Board + "controls/tools_button");
     check("more");
     ClosePopup(game);
-    game.Tap("Canvas/screens/game/pause_button");
+    VisitPlayStates(game, check);
+    game.Tap(Game + "pause_button");
     check("paused");
-    game.Tap("Canvas/screens/game/pause_panel");
+    game.Tap(Game + "pause_panel");
     BackToMain(game);
-    game.Tap("Canvas/screens/main/group_easy");
+    game.Tap("Canvas/screens/main/group_6x6");
     check("new game question");
+    game.Tap("Canvas/popups/new_game/panel/new_game_button");
+    game.SolveByTaps();
+    game.RunFor(1.0f);
+    check("completion");
     ClosePopup(game);
 }
 
