@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/WrappingRowLayoutGroup.h"
@@ -19,6 +20,13 @@ constexpr float SideRowScaleLimit = 2.0f;
 // On a phone taller than the reference the grid takes some of its side margins: a 20:9 phone
 // is no wider than a 9:16 one in units, and its cells would stay a little under 44 px.
 constexpr float TallSideMargin = 14.0f;
+// A portrait area this much wider than the reference's is a tablet's.
+constexpr float WidePortraitFactor = 1.08f;
+// A tablet's rows, drawn at this share of the grid's scale: the phone's 44 px controls would be
+// twice that on a tablet's larger units, and nine numbers fit one row.
+constexpr float TabletRowScale = 0.75f;
+// What a finger needs, in window pixels (CSS pixels in a browser).
+constexpr float MinTouchPixels = 44.0f;
 
 }  // namespace
 
@@ -37,7 +45,39 @@ void BoardLayout::Place(engine::SceneObject* object, engine::Vec2 size, engine::
     }
 }
 
-void BoardLayout::PlacePad(engine::Vec2 size, engine::Vec2 topCentre, float scale) const
+bool BoardLayout::WidePortrait(engine::Vec2 areaSize) const
+{
+    const Metrics& m = metrics;
+    return !SideBySide(areaSize) && areaSize.x >= WidePortraitFactor * (m.gridSide + 2.0f * m.gridMargin);
+}
+
+float BoardLayout::WideRowScale() const
+{
+    const engine::Canvas* canvas = engine::Canvas::RootOf(Owner());
+    const float pixelsPerUnit = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+    if (metrics.minControlSide <= 0.0f || pixelsPerUnit <= 0.0f) {
+        return 1.0f;
+    }
+    const float smallest = MinTouchPixels / (metrics.minControlSide * pixelsPerUnit);
+    return std::min(1.0f, std::max(TabletRowScale, smallest));
+}
+
+float BoardLayout::PadHeightFor(float width) const
+{
+    const engine::SceneObject* pad = numbers.Get();
+    const auto* rows = pad != nullptr ? pad->GetComponent<engine::WrappingRowLayoutGroup>() : nullptr;
+    if (rows == nullptr) {
+        return metrics.numberPadHeight;
+    }
+    int count = 0;
+    for (std::size_t i = 0; i < pad->ChildCount(); ++i) {
+        count += pad->Child(i)->ActiveSelf() ? 1 : 0;
+    }
+    const int padRows = rows->RowsFor(count, width);
+    return static_cast<float>(padRows) * metrics.numberRowHeight + static_cast<float>(padRows - 1) * rows->Spacing().y;
+}
+
+void BoardLayout::PlacePad(engine::Vec2 size, engine::Vec2 topCentre, float scale, float maxRowHeight) const
 {
     engine::SceneObject* pad = numbers.Get();
     Place(pad, size, topCentre, scale);
@@ -46,8 +86,29 @@ void BoardLayout::PlacePad(engine::Vec2 size, engine::Vec2 topCentre, float scal
         return;
     }
     if (auto* rows = pad->GetComponent<engine::WrappingRowLayoutGroup>()) {
-        rows->SetMaxRowHeight(metrics.numberRowHeight * size.y / metrics.numberPadHeight);
+        rows->SetMaxRowHeight(maxRowHeight);
     }
+}
+
+void BoardLayout::LayOutWidePortrait(engine::Vec2 area)
+{
+    const Metrics& m = metrics;
+    const float pad = m.framePadding;
+    const float scale = WideRowScale();
+    const float widest = area.x - 2.0f * m.gridMargin;
+    const float rowsHeight = (m.controlRowHeight + PadHeightFor(widest / scale)) * scale + 2.0f * m.rowGap;
+    const float side = std::min(widest, area.y - m.gridMargin - rowsHeight);
+    // The rows keep the grid's width in their own, smaller units.
+    const float rowWidth = side / scale;
+    const float padHeight = PadHeightFor(rowWidth);
+    const float used = m.gridMargin + side + (m.controlRowHeight + padHeight) * scale + 2.0f * m.rowGap;
+    // The rows stay near the grid: each gap takes a quarter of the room left, the rest is under.
+    const float gap = m.rowGap + std::max(0.0f, area.y - used) / 4.0f;
+    const float controlsTop = m.gridMargin + side + gap;
+    Place(frame.Get(), {side + 2.0f * pad, side + 2.0f * pad}, {0.0f, m.gridMargin - pad});
+    Place(cells.Get(), {side, side}, {0.0f, m.gridMargin});
+    Place(controls.Get(), {rowWidth, m.controlRowHeight}, {0.0f, controlsTop}, scale);
+    PlacePad({rowWidth, padHeight}, {0.0f, controlsTop + m.controlRowHeight * scale + gap}, scale, m.numberRowHeight);
 }
 
 void BoardLayout::Layout()
@@ -75,7 +136,12 @@ void BoardLayout::Layout()
         Place(frame.Get(), {side + 2.0f * pad, side + 2.0f * pad}, {gridX, gridTop - pad});
         Place(cells.Get(), {side, side}, {gridX, gridTop});
         Place(controls.Get(), {m.gridSide, m.controlRowHeight}, {rowsX, rowsTop}, scale);
-        PlacePad({m.gridSide, m.numberPadHeight}, {rowsX, rowsTop + (m.controlRowHeight + m.rowGap) * scale}, scale);
+        PlacePad({m.gridSide, m.numberPadHeight}, {rowsX, rowsTop + (m.controlRowHeight + m.rowGap) * scale}, scale,
+                 m.numberRowHeight);
+        return;
+    }
+    if (WidePortrait(area)) {
+        LayOutWidePortrait(area);
         return;
     }
     const float rowsHeight = m.controlRowHeight + m.numberPadHeight + 2.0f * m.rowGap;
@@ -92,7 +158,7 @@ void BoardLayout::Layout()
     Place(frame.Get(), {side + 2.0f * pad, side + 2.0f * pad}, {0.0f, m.gridMargin - pad});
     Place(cells.Get(), {side, side}, {0.0f, m.gridMargin});
     Place(controls.Get(), {side, control}, {0.0f, controlsTop});
-    PlacePad({side, number}, {0.0f, controlsTop + control + gap}, 1.0f);
+    PlacePad({side, number}, {0.0f, controlsTop + control + gap}, 1.0f, m.numberRowHeight * number / m.numberPadHeight);
 }
 
 }  // namespace board

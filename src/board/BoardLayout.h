@@ -15,7 +15,9 @@ namespace board {
 // - portrait, as wide as the reference: the grid at the top, the rows under it. Height past
 //   the reference area's goes to the rows (taller buttons, up to a limit) and the gaps, and
 //   the grid grows into part of its side margins;
-// - a wider portrait area (a tablet): the grid grows to the width, the rows with it;
+// - a portrait area clearly wider than the reference's (a tablet): the grid grows to the
+//   width; the rows keep its width but are drawn smaller than on a phone (never under 44 px),
+//   so the numbers fit one row, and the room left goes to the gaps;
 // - an area with room for the grid beside the rows (landscape, a desktop window): the grid
 //   as tall as the area allows on the left, the rows stacked right of it and scaled up into
 //   the room there, both centred.
@@ -34,6 +36,8 @@ public:
         float rowGap = 0.0f;
         // The area's height in the reference layout; height past it is extra.
         float referenceAreaHeight = 0.0f;
+        // The smallest side of a control a finger taps.
+        float minControlSide = 0.0f;
     };
 
     Metrics metrics;
@@ -46,12 +50,19 @@ public:
 
     // Whether an area of this size puts the rows beside the grid.
     bool SideBySide(engine::Vec2 areaSize) const;
+    // Whether an area of this size is a tablet's portrait, with its own row sizes.
+    bool WidePortrait(engine::Vec2 areaSize) const;
     void Layout() override;
 
 private:
+    void LayOutWidePortrait(engine::Vec2 area);
+    // The scale of the rows on a tablet: smaller than the grid's, but no control under 44 px.
+    float WideRowScale() const;
+    // The height of a number pad `width` wide (in its own units) whose rows do not grow.
+    float PadHeightFor(float width) const;
     // Top-centre anchored at `topCentre` (from the top, y down), scaled about that point.
     void Place(engine::SceneObject* object, engine::Vec2 size, engine::Vec2 topCentre, float scale = 1.0f) const;
-    void PlacePad(engine::Vec2 size, engine::Vec2 topCentre, float scale) const;
+    void PlacePad(engine::Vec2 size, engine::Vec2 topCentre, float scale, float maxRowHeight) const;
 };
 
 }  // namespace board

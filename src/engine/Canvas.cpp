@@ -93,8 +93,10 @@ float Canvas::ScaleFactor() const
         // canvas still covers the window around them.
         const Vec2 safe = SafeSize(*scene);
         const Vec2 ref = ShapeReference();
+        // The slack is what the insets may take: a window without them keeps the full height.
         const float slack = IsLandscape() ? 0.0f : root->heightSlack;
-        return std::min(safe.x / ref.x, safe.y / std::max(1.0f, ref.y - slack));
+        const float byHeight = std::min(window.y / ref.y, safe.y / std::max(1.0f, ref.y - slack));
+        return std::min(safe.x / ref.x, byHeight);
     }
     const Vec2 ref = root->referenceSize;
     return std::min(window.x / ref.x, window.y / ref.y);

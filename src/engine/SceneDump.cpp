@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
@@ -32,6 +33,10 @@ void DumpObject(const SceneObject& object, Json& out)
     }
     if (const Image* image = object.GetComponent<Image>()) {
         entry["imageColor"] = ColorJson(image->GetColor());
+    }
+    // A check of touch targets needs to tell a button from a label it holds.
+    if (const Button* button = object.GetComponent<Button>(); button != nullptr && button->Enabled()) {
+        entry["button"] = true;
     }
     out.push_back(std::move(entry));
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {

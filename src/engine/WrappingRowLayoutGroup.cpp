@@ -32,6 +32,12 @@ void WrappingRowLayoutGroup::SetSpacing(Vec2 value)
     }
 }
 
+int WrappingRowLayoutGroup::RowsFor(int count, float width) const
+{
+    const int fitting = std::max(1, static_cast<int>(std::floor((width + spacing.x) / (minChildWidth + spacing.x))));
+    return (std::max(count, 1) + fitting - 1) / fitting;
+}
+
 void WrappingRowLayoutGroup::Layout()
 {
     const std::vector<SceneObject*> items = ChildrenToLayOut();
@@ -41,9 +47,7 @@ void WrappingRowLayoutGroup::Layout()
     const Padding& pad = GetPadding();
     const Vec2 inner = InnerSize();
     const int count = static_cast<int>(items.size());
-    const int fitting =
-        std::max(1, static_cast<int>(std::floor((inner.x + spacing.x) / (minChildWidth + spacing.x))));
-    const int rows = (count + fitting - 1) / fitting;
+    const int rows = RowsFor(count, inner.x);
     const int perRow = (count + rows - 1) / rows;
     const float width = (inner.x - spacing.x * static_cast<float>(perRow - 1)) / static_cast<float>(perRow);
     const float height =

@@ -19,6 +19,8 @@ public:
     Vec2 Spacing() const { return spacing; }
     void SetSpacing(Vec2 value);
 
+    // How many rows `count` children take in a container whose inner width is `width`.
+    int RowsFor(int count, float width) const;
     void Layout() override;
 
 private:

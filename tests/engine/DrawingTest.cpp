@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineTestSupport.h"
+#include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FrameLoop.h"
 #include "engine/SceneDump.h"
@@ -241,11 +242,16 @@ TEST(Drawing, SceneDumpListsEveryObjectWithItsState)
     SceneObject* label = panel->CreateChild("label");
     label->AddComponent<Text>()->SetText("Hi \"there\"");
     label->SetActive(false);
+    World::Box(canvas, "button", {100, 100})->AddComponent<Button>();
+    World::Box(canvas, "switched_off", {100, 100})->AddComponent<Button>()->SetEnabled(false);
 
     const auto dump = nlohmann::json::parse(DumpSceneJson(world.scene));
     EXPECT_EQ(dump["window"]["width"], 540);
     const auto& objects = dump["objects"];
-    ASSERT_EQ(objects.size(), 3u);
+    ASSERT_EQ(objects.size(), 5u);
+    EXPECT_FALSE(objects[1].contains("button"));
+    EXPECT_EQ(objects[3]["button"], true);
+    EXPECT_FALSE(objects[4].contains("button"));
     EXPECT_EQ(objects[1]["path"], "Canvas/panel");
     EXPECT_EQ(objects[1]["interactable"], false);
     EXPECT_EQ(objects[1]["imageColor"], (nlohmann::json{1.0, 0.0, 0.0, 1.0}));
