@@ -52,6 +52,10 @@ constexpr float TrackHeight = 132.0f;
 constexpr float HandleSide = 108.0f;
 // Room between a settings row's text and its switch.
 constexpr float SwitchGap = 40.0f;
+// A settings row's detail line, and the height of a row whose detail may take two.
+constexpr float DetailLineHeight = 46.0f;
+constexpr float DetailRowHeight = 180.0f;
+constexpr float DetailRowPitch = 190.0f;
 // The symbol before a row's caption, centred in a slot of fixed width.
 constexpr float IconSlotWidth = 56.0f;
 constexpr float IconGap = 16.0f;
@@ -131,8 +135,12 @@ void AddRowText(SceneObject& row, const RowText& words, float rightRoom)
     UiKit::Write(*UiKit::Place(*text, "caption", captionAnchor, {textWidth - captionX, 60.0f}, {captionX, captionY}),
                  words.caption, 44.0f, "text_primary", false, Alignment::MiddleLeft);
     if (twoLines) {
-        UiKit::Write(*UiKit::Place(*text, "detail", {0.0f, 0.0f}, {textWidth, 48.0f}, {0.0f, 22.0f}), words.detail,
-                     30.0f, "text_secondary", false, Alignment::MiddleLeft);
+        // Under the caption, wrapped rather than shrunk: a long detail takes a second line.
+        engine::Text* detail = UiKit::Write(
+            *UiKit::Place(*text, "detail", {0.0f, 1.0f}, {textWidth, 2.0f * DetailLineHeight}, {0.0f, captionY - 60.0f}),
+            words.detail, 36.0f, "text_secondary", false, Alignment::UpperLeft);
+        detail->SetShrinkToFit(false);
+        detail->SetWrap(true);
     }
 }
 
@@ -349,22 +357,23 @@ GameSettingsPopup* BuildGameSettingsPopup(SceneObject& parent, const std::string
 {
     auto* popup = AddPopup<GameSettingsPopup>(parent, id);
     // Six switch rows, then Share puzzle and Done at the bottom.
-    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1500.0f}, timing.popupSeconds);
+    SceneObject& panel = *BuildFrame(popup->Owner(), *popup, {PanelWidth, 1660.0f}, timing.popupSeconds);
     AddTitle(panel, "Game settings", -60.0f);
-    popup->mistakesToggle = AddSwitchRow(panel, "mistakes", {"", "Show mistakes", "Wrong numbers turn red"}, -180.0f,
-                                         150.0f, timing.toggleSeconds);
+    const auto rowY = [](int index) { return -180.0f - DetailRowPitch * static_cast<float>(index); };
+    popup->mistakesToggle = AddSwitchRow(panel, "mistakes", {"", "Show mistakes", "Wrong numbers turn red"}, rowY(0),
+                                         DetailRowHeight, timing.toggleSeconds);
     popup->notesToggle = AddSwitchRow(panel, "notes", {"", "Auto-remove notes", "A placed number clears its notes"},
-                                      -340.0f, 150.0f, timing.toggleSeconds);
+                                      rowY(1), DetailRowHeight, timing.toggleSeconds);
     popup->numbersToggle =
-        AddSwitchRow(panel, "numbers", {"", "Hide finished numbers", "Hides a number once all are placed"}, -500.0f,
-                     150.0f, timing.toggleSeconds);
+        AddSwitchRow(panel, "numbers", {"", "Hide finished numbers", "Hides a number once all are placed"}, rowY(2),
+                     DetailRowHeight, timing.toggleSeconds);
     popup->largerNotesToggle = AddSwitchRow(panel, "larger_notes", {"", "Larger notes", "Notes fill their part of a cell"},
-                                            -660.0f, 150.0f, timing.toggleSeconds);
+                                            rowY(3), DetailRowHeight, timing.toggleSeconds);
     popup->numberFirstToggle = AddSwitchRow(panel, "number_first", {"", "Number first", "Tap a number, then its cells"},
-                                            -820.0f, 150.0f, timing.toggleSeconds);
+                                            rowY(4), DetailRowHeight, timing.toggleSeconds);
     popup->freshToggle =
-        AddSwitchRow(panel, "fresh", {"", "Fresh puzzles after the set", "New ones made on the device"}, -980.0f,
-                     150.0f, timing.toggleSeconds);
+        AddSwitchRow(panel, "fresh", {"", "Fresh puzzles after the set", "New ones made on the device"}, rowY(5),
+                     DetailRowHeight, timing.toggleSeconds);
     SceneObject* share = UiKit::TextButton(panel, "share_puzzle_button", "Share puzzle", "surface_alt",
                                            "text_primary", Bottom, {RowWidth, RowHeight}, {0.0f, 210.0f});
     engine::Text* shareCaption = share->GetComponentInChildren<engine::Text>();

@@ -121,19 +121,12 @@ const Exemption CannotHold[] = {
      "state must pass"},
 };
 
-// Shortfalls waiting for arrangements that other work brings: landscape pages and popups, and
-// settings rows whose detail line shrinks to fit beside its switch. Empty it as they land.
+// Shortfalls waiting for the landscape arrangements of the pages and popups. Empty it as they
+// land.
 const Exemption AwaitingArrangements[] = {
     {"915x412", "", "", "pages and popups are the portrait column squeezed into 412 px"},
     {"1280x800", "", "Canvas/screens/", "pages are the portrait column at 800 px of height"},
     {"1280x800", "", "Canvas/top_bar/", "pages are the portrait column at 800 px of height"},
-    {"phone", "game settings", "A placed number clears its notes", "detail line shrinks beside the switch"},
-    {"phone", "game settings", "Hides a number once all are placed", "detail line shrinks beside the switch"},
-    {"phone", "game settings", "Notes fill their part of a cell", "detail line shrinks beside the switch"},
-    {"phone", "game settings", "Tap a number, then its cells", "detail line shrinks beside the switch"},
-    {"phone", "settings", "Licence and third-party notices", "detail line shrinks beside the chevron"},
-    {"phone", "game settings", "Wrong numbers turn red", "detail line shrinks beside the switch"},
-    {"phone", "game settings", "New ones made on the device", "detail line shrinks beside the switch"},
 };
 
 bool IsNoteDigit(const std::string& text)

@@ -201,7 +201,7 @@ TEST_F(ScreenContent, ThePuzzleCompletePopupShowsItsInput)
     }
 }
 
-// Every text of a settings row, box and measured words, ends well before the row's switch,
+// Every text of a settings row, box and (unless it wraps) measured words, ends well before the row's switch,
 // and the switch stays inside the row.
 TEST_F(ScreenContent, SwitchRowTextsKeepClearOfTheirSwitches)
 {
@@ -222,7 +222,10 @@ TEST_F(ScreenContent, SwitchRowTextsKeepClearOfTheirSwitches)
                 const engine::Rect box = text->Owner().Transform().WindowRect();
                 const float words = world.Backend().MeasureText(text->GetText(), text->FontSize(), false).x;
                 EXPECT_LE(box.XMax() + MinimumGap, switchRect.XMin()) << rowName << " " << text->GetText();
-                EXPECT_LE(box.XMin() + words + MinimumGap, switchRect.XMin()) << rowName << " " << text->GetText();
+                // A wrapped line breaks within its box; a single line must fit as a whole.
+                if (!text->Wrap()) {
+                    EXPECT_LE(box.XMin() + words + MinimumGap, switchRect.XMin()) << rowName << " " << text->GetText();
+                }
             }
         }
         popups->CloseActivePopup();
