@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the browser version and plays it in headless Chromium as a phone (phone.test.js).
-# Screenshots of every screen, in both themes, go to build-web/test-shots/.
+# Builds the browser version and plays it in headless Chromium as a phone (phone.test.js), by
+# keyboard through the accessibility tree (access.test.js) and on five screen shapes
+# (shapes.test.js). Screenshots go to build-web/test-shots/ and build-web/test-shots/shapes/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -36,3 +37,4 @@ if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
 fi
 node phone.test.js "$root/build-web/site" "$root/build-web/test-shots"
 node access.test.js "$root/build-web/site"
+node shapes.test.js "$root/build-web/site" "$root/build-web/test-shots"
