@@ -29,47 +29,41 @@ const GRID_CELL = /\/board\/cells\/cell_\d+_\d+$/;
 // Until the pages have landscape arrangements, their targets there are the portrait column's.
 const AWAITING_LANDSCAPE = new Set(['915x412', '1280x800']);
 
-const settled = (page) => new Promise((r) => setTimeout(r, 150)).then(() =>
-  page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))));
 
-// The views of one theme: each is reached from the main page and left back to it.
-// The views of one theme: each is reached from the main page and left back to it; `still` is
-// what stands still once the view has slid or zoomed in.
+// The views of one theme, in the order a player meets them from the main page: `open` gets
+// there from the view before, `back` is how many presses of the back key leave it again, and
+// `still` is what stands still once the view has slid or zoomed in. The game's popups open
+// from the game page, which the last press leaves.
 const VIEWS = [
-  {name: 'main', open: async () => {}, still: /screens\/main\/settings_button$/},
-  {name: 'settings', open: (page) => tapPath(page, /screens\/main\/settings_button$/), popup: true,
+  {name: 'main', open: async () => {}, back: 0, still: /screens\/main\/settings_button$/},
+  {name: 'settings', open: (page) => tapPath(page, /screens\/main\/settings_button$/), back: 1, popup: true,
     still: /popups\/settings\/panel$/},
-  {name: 'statistics', open: (page) => tapPath(page, /screens\/main\/stats_button$/), still: /screens\/stats\/title$/},
-  {name: 'daily', open: (page) => tapPath(page, /screens\/main\/daily$/), still: /screens\/daily\/play_today$/},
-  {name: 'enter-a-puzzle', open: (page) => tapPath(page, /screens\/main\/enter_puzzle_button$/),
+  {name: 'statistics', open: (page) => tapPath(page, /screens\/main\/stats_button$/), back: 1,
+    still: /screens\/stats\/title$/},
+  {name: 'daily', open: (page) => tapPath(page, /screens\/main\/daily$/), back: 1, still: /screens\/daily\/play_today$/},
+  {name: 'enter-a-puzzle', open: (page) => tapPath(page, /screens\/main\/enter_puzzle_button$/), back: 1,
     still: /screens\/enter_puzzle\/action_button$/},
-  {name: 'game', open: (page) => startOrContinue(page), still: /screens\/game\/board_area\/board\/cells$/},
-  {name: 'game-settings', open: async (page) => {
-    await startOrContinue(page);
-    await tapPath(page, /screens\/game\/settings_button$/);
-  }, popup: true, still: /popups\/game_settings\/panel$/},
-  {name: 'more', open: async (page) => {
-    await startOrContinue(page);
-    await tapPath(page, /board\/controls\/tools_button$/);
-  }, popup: true, still: /popups\/play_tools\/panel$/},
+  {name: 'game', open: (page) => startOrContinue(page), back: 0, still: /screens\/game\/board_area\/board\/cells$/},
+  {name: 'game-settings', open: (page) => tapPath(page, /screens\/game\/settings_button$/), back: 1, popup: true,
+    still: /popups\/game_settings\/panel$/},
+  {name: 'more', open: (page) => tapPath(page, /board\/controls\/tools_button$/), back: 2, popup: true,
+    still: /popups\/play_tools\/panel$/},
 ];
 
 async function startOrContinue(page) {
   const dump = await dumpScene(page);
   await tapPath(page, byPath(dump, /screens\/main\/continue$/) ? /screens\/main\/continue$/ : /screens\/main\/group_easy$/);
-  await waitForScene(page, 'the board', (d) => byPath(d, /screens\/game\/board_area\/board$/));
 }
 
-async function backToMain(page, popup) {
-  if (popup) {
+const nextFrame = (page) =>
+  page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+
+// A popup closes before the next press, which would otherwise reach it again.
+async function pressBack(page, times) {
+  for (let i = 0; i < times; ++i) {
     await page.keyboard.press('Escape');
-    await settled(page);
+    await waitForScene(page, 'the popup closed', (d) => !byPath(d, /^Canvas\/popups\/[^/]+\/panel$/));
   }
-  for (let i = 0; i < 3 && !byPath(await dumpScene(page), /screens\/main\/settings_button$/); ++i) {
-    await page.keyboard.press('Escape');
-    await settled(page);
-  }
-  await waitForScene(page, 'the main page', (d) => byPath(d, /screens\/main\/settings_button$/));
 }
 
 async function chooseTheme(page, theme) {
@@ -77,7 +71,6 @@ async function chooseTheme(page, theme) {
   await tapPath(page, new RegExp(`settings/panel/theme_choice/theme_${theme}$`));
   await tapPath(page, /popups\/settings\/panel\/done_button$/);
   await waitForScene(page, 'the settings closed', (d) => !byPath(d, /popups\/settings\/panel$/));
-  await settled(page);
 }
 
 async function canvasCoversTheViewport(page, shape) {
@@ -115,7 +108,7 @@ async function visitShape(browser, site, shotsDir, shape) {
       for (const view of VIEWS) {
         await view.open(page);
         await stillObject(page, view.still);
-        await settled(page);
+        await nextFrame(page);
         await page.screenshot({path: path.join(shotsDir, `${shape.name}-${theme.replace(' ', '-')}-${view.name}.png`)});
         await canvasCoversTheViewport(page, shape);
         if (theme === THEMES[0]) {
@@ -123,7 +116,7 @@ async function visitShape(browser, site, shotsDir, shape) {
             small.push(`${view.name}: ${o.path} ${o.rect.width.toFixed(1)}x${o.rect.height.toFixed(1)}`);
           }
         }
-        await backToMain(page, view.popup);
+        await pressBack(page, view.back);
       }
     }
     if (AWAITING_LANDSCAPE.has(shape.name)) {
