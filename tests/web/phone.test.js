@@ -300,8 +300,12 @@ async function main() {
       assert.ok(solution, `the board has no solution: ${JSON.stringify(board)}`);
       const boardObject = byPath(game, /\/board$/);
       assert.ok(boardObject.rect.width > 300, JSON.stringify(boardObject.rect));
+      // The dark ink is mostly the givens' digits, so the bound follows their count: a 6×6
+      // puzzle may start with only eight or nine (about 0.0005 of the board's pixels each).
+      const givens = board.flat().filter((v) => v !== 0).length;
       const pixels = await canvasPixels(page, boardObject.rect);
-      assert.ok(pixels.colours > 10 && pixels.darkShare > 0.005, JSON.stringify(pixels));
+      assert.ok(pixels.colours > 10 && pixels.darkShare > 0.00025 * givens,
+                JSON.stringify({...pixels, givens}));
       await shot('game-light.png');
     });
 
@@ -781,6 +785,29 @@ async function main() {
       await whileHidden(browser, privateTab, async () => assert.strictEqual(await readSave(privateTab), ''));
       assert.strictEqual((await notices()).length, 1);
       await privateTab.close();
+    });
+
+    await step('a first visit fetches each file of the site from the network once', async () => {
+      // As scripts/serve-web.py serves: the browser may keep a file but must ask before using it.
+      const host = await serve(siteDir, {cacheControl: 'no-cache'});
+      const tab = await browser.newPage();
+      try {
+        await tab.emulate({viewport: PHONE, userAgent: USER_AGENT});
+        await tab.goto(host.url);
+        await waitForGame(tab);
+        await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+        const cached = await tab.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys())
+          .map((r) => new URL(r.url).pathname));
+        // The page at its folder's URL is index.html: one file under two names.
+        const counts = {};
+        for (const p of host.requests.map((r) => r.replace(/\/$/, '/index.html'))) counts[p] = (counts[p] || 0) + 1;
+        // The browser fetches the page's icon for the tab itself, apart from the page's HTTP cache.
+        const files = [...cached, '/sw.js'].filter((p) => p !== '/icon-192.png' && p !== '/');
+        for (const p of files) assert.strictEqual(counts[p], 1, `${p} was fetched ${counts[p] || 0} times (${host.requests})`);
+      } finally {
+        await tab.close();
+        await host.close();
+      }
     });
 
     await step('a new version served with max-age headers arrives, and the game says so once on the main screen', async () => {
