@@ -117,6 +117,7 @@ TEST(RectTransform, AnExpandingCanvasCoversTheWindowAtTheReferenceScale)
         float scale;
         Vec2 size;
         bool turnsInLandscape = false;
+        float heightSlack = 0.0f;
     };
     const WindowCase cases[] = {
         {"reference", {1080, 1920}, std::nullopt, 1.0f, {1080, 1920}},
@@ -135,6 +136,15 @@ TEST(RectTransform, AnExpandingCanvasCoversTheWindowAtTheReferenceScale)
         {"turning desktop window: grows in height", {1280, 800}, std::nullopt, 1280.0f / 1920.0f, {1920, 1200}, true},
         {"turning: the reference fits beside a notch", {1000, 540}, Rect{40, 0, 960, 540}, 0.5f, {2000, 1080}, true},
         {"turning, portrait: as before", {540, 1200}, std::nullopt, 0.5f, {1080, 2400}, true},
+        // Height slack: what insets may take from the pages before the scale gives way.
+        {"slack: a notch keeps the width's scale", {360, 640}, Rect{0, 24, 360, 616}, 1.0f / 3.0f, {1080, 1920}, false,
+         72.0f},
+        {"slack: a deeper notch shrinks it", {360, 640}, Rect{0, 40, 360, 600}, 600.0f / 1848.0f,
+         {360.0f * 1848.0f / 600.0f, 640.0f * 1848.0f / 600.0f}, false, 72.0f},
+        {"slack: without insets the height's scale", {800, 1280}, std::nullopt, 1280.0f / 1920.0f, {1200, 1920}, false,
+         72.0f},
+        {"slack: none in landscape", {915, 412}, std::nullopt, 412.0f / 1080.0f, {915.0f * 1080.0f / 412.0f, 1080}, true,
+         72.0f},
     };
     for (const WindowCase& c : cases) {
         World world(c.window);
@@ -143,6 +153,7 @@ TEST(RectTransform, AnExpandingCanvasCoversTheWindowAtTheReferenceScale)
         auto* canvas = canvasObject->GetComponent<Canvas>();
         canvas->SetFit(Canvas::Fit::Expand);
         canvas->SetTurnsInLandscape(c.turnsInLandscape);
+        canvas->SetHeightSlack(c.heightSlack);
         SceneObject* top = canvasObject->CreateChild("top");
         top->Transform().SetFixed({0.5f, 1.0f}, {200, 100});
         EXPECT_FLOAT_EQ(canvas->ScaleFactor(), c.scale) << c.name;

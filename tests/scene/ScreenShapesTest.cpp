@@ -110,7 +110,7 @@ constexpr const char* AnyNoteDigit = "<a note digit>";
 constexpr const char* LargerNotesState = "larger notes";
 
 const Exemption CannotHold[] = {
-    {"phone", "", "Canvas/screens/game/board_area/board/cells/",
+    {"360x640", "", "Canvas/screens/game/board_area/board/cells/",
      "nine cells across 360 px are at most 40 px: the grid is the target, a tap picks among "
      "neighbours and the keyboard and screen reader move within it"},
     {"", "", "Canvas/screens/enter_puzzle/board/cells/",
@@ -345,6 +345,29 @@ TEST_P(ScreenShapes, BoardRowsAreLargeEnoughToTouchOnWiderShapes)
             EXPECT_GE(std::min(rect.width, rect.height), MinTarget) << container.Child(i)->Path();
         }
     }
+}
+
+// A tablet's board is not a phone's grown: the nine numbers sit in one row under a grid as
+// wide as the screen allows, and the rows are drawn smaller than the grid's scale would make them.
+TEST(ScreenShapes, ATabletPutsTheNineNumbersInOneRowUnderTheGrid)
+{
+    testsupport::TempFolder folder;
+    GameSession game(folder.Path(), Shapes[2].window);
+    game.Tap("Canvas/screens/main/group_easy");
+    const Rect grid = game.At(Board + "cells").Transform().WindowRect();
+    const SceneObject& pad = game.At(Board + "number_buttons");
+    ASSERT_EQ(pad.ChildCount(), 9u);
+    const Rect first = pad.Child(0)->Transform().WindowRect();
+    const Rect last = pad.Child(8)->Transform().WindowRect();
+    EXPECT_NEAR(first.y, last.y, 0.5f) << "one row";
+    EXPECT_GT(first.y, grid.y + grid.height);
+    EXPECT_NEAR(first.x, grid.x, 1.0f);
+    EXPECT_NEAR(last.x + last.width, grid.x + grid.width, 1.0f);
+    EXPECT_GE(grid.width, 0.9f * Shapes[2].window.x);
+    // Smaller than a phone's 132 units would be at the tablet's scale, and still 44 px.
+    const Rect notes = game.At(Board + "controls/notes_button").Transform().WindowRect();
+    EXPECT_LT(notes.height, 0.9f * 132.0f * Shapes[2].window.y / 1920.0f);
+    EXPECT_GE(std::min(first.width, first.height), MinTarget);
 }
 
 // Turning a phone lays the pages out anew: after each turn the game page, its popup and the
