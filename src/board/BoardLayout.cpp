@@ -108,7 +108,11 @@ void BoardLayout::LayOutWidePortrait(engine::Vec2 area)
     Place(frame.Get(), {side + 2.0f * pad, side + 2.0f * pad}, {0.0f, m.gridMargin - pad});
     Place(cells.Get(), {side, side}, {0.0f, m.gridMargin});
     Place(controls.Get(), {rowWidth, m.controlRowHeight}, {0.0f, controlsTop}, scale);
-    PlacePad({rowWidth, padHeight}, {0.0f, controlsTop + m.controlRowHeight * scale + gap}, scale, m.numberRowHeight);
+    const float padTop = controlsTop + m.controlRowHeight * scale + gap;
+    PlacePad({rowWidth, padHeight}, {0.0f, padTop}, scale, m.numberRowHeight);
+    // The step banner keeps a phone pad's height for its sentence, into the room under the pad.
+    const float bannerHeight = std::max(padHeight, std::min(m.numberPadHeight, (area.y - padTop) / scale));
+    Place(banner.Get(), {rowWidth, bannerHeight}, {0.0f, padTop}, scale);
 }
 
 void BoardLayout::Layout()
