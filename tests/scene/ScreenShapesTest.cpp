@@ -129,10 +129,6 @@ const Exemption AwaitingArrangements[] = {
     {"1280x800", "", "Canvas/top_bar/", "pages are the portrait column at 800 px of height"},
 };
 
-bool IsNoteDigit(const std::string& text)
-{
-    return text.size() == 1 && text[0] >= '1' && text[0] <= '9';
-}
 
 bool Matches(const Exemption& rule, const Shape& shape, const std::string& state, const std::string& what)
 {
@@ -140,8 +136,8 @@ bool Matches(const Exemption& rule, const Shape& shape, const std::string& state
         return false;
     if (*rule.state != '\0' && state != rule.state)
         return false;
-    if (std::string_view(rule.what) == AnyNoteDigit)
-        return IsNoteDigit(what) && state != LargerNotesState;
+    if (std::string_view(rule.what) == AnyNoteDigit && state == LargerNotesState)
+        return false;
     const std::string prefix = rule.what;
     return prefix.empty() || what.rfind(prefix, 0) == 0;
 }
@@ -151,6 +147,16 @@ bool Exempt(const Shape& shape, const std::string& state, const std::string& wha
     const auto matches = [&](const Exemption& rule) { return Matches(rule, shape, state, what); };
     return std::any_of(std::begin(CannotHold), std::end(CannotHold), matches) ||
            std::any_of(std::begin(AwaitingArrangements), std::end(AwaitingArrangements), matches);
+}
+
+const std::string Game = "Canvas/screens/game/";
+const std::string Board = Game + "board_area/board/";
+
+// A single digit drawn inside the game's grid, smaller than its numbers: a note.
+bool IsNoteDigit(const engine::NullBackend::DrawCall& call, const Rect& grid)
+{
+    const bool digit = call.text.size() == 1 && call.text[0] >= '1' && call.text[0] <= '9';
+    return digit && Inside(call.rect, grid) && call.rect.height < grid.height / 18.0f;
 }
 
 struct Findings {
@@ -182,6 +188,7 @@ void CheckState(GameSession& game, const Shape& shape, const std::string& state,
                 << reachable[i]->Path() << " overlaps " << reachable[j]->Path();
         }
     }
+    const Rect grid = game.At(Board + "cells").Transform().WindowRect();
     for (const auto& call : game.Backend().LastFrame()) {
         if (call.kind != engine::NullBackend::DrawCall::Kind::Text || call.text.empty())
             continue;
@@ -189,7 +196,8 @@ void CheckState(GameSession& game, const Shape& shape, const std::string& state,
             std::ostringstream line;
             line << state << ": \"" << call.text << "\" " << call.pixelSize << " px";
             findings.smallTexts.push_back(line.str());
-            EXPECT_TRUE(Exempt(shape, state, call.text)) << line.str() << " is under 12 px";
+            const std::string what = IsNoteDigit(call, grid) ? AnyNoteDigit : call.text;
+            EXPECT_TRUE(Exempt(shape, state, what)) << line.str() << " is under 12 px";
         }
     }
 }
@@ -205,9 +213,6 @@ void BackToMain(GameSession& game)
     game.Screens().Show("main");
     game.RunFor(1.0f);
 }
-
-const std::string Game = "Canvas/screens/game/";
-const std::string Board = Game + "board_area/board/";
 
 void SwitchGameSetting(GameSession& game, const std::string& row)
 {
