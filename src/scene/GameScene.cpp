@@ -199,7 +199,9 @@ std::unique_ptr<SceneObject> BuildCanvas(const SceneFileData& data, CanvasParts&
 {
     auto canvas = SceneObject::Create("Canvas");
     // The pages use the whole window; their anchors and layouts follow the canvas's shape.
-    canvas->AddComponent<engine::Canvas>()->SetFit(engine::Canvas::Fit::Expand);
+    auto* root = canvas->AddComponent<engine::Canvas>();
+    root->SetFit(engine::Canvas::Fit::Expand);
+    root->SetTurnsInLandscape(true);
     canvas->AddComponent<SceneBackgroundTheme>("background");
     UiKit::Paint(*UiKit::Fill(*canvas, "background"), "background");
     AddScreens(*canvas, data, parts);
