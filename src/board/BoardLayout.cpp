@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/WrappingRowLayoutGroup.h"
@@ -19,11 +20,36 @@ constexpr float SideRowScaleLimit = 2.0f;
 
 }  // namespace
 
+float BoardLayout::SideMargin() const
+{
+    return metrics.sideMargin > 0.0f ? metrics.sideMargin : metrics.gridMargin;
+}
+
+float BoardLayout::RowScaleFloor() const
+{
+    const engine::Canvas* canvas = engine::Canvas::RootOf(Owner());
+    if (metrics.minRowPixelsPerUnit <= 0.0f || canvas == nullptr || canvas->ScaleFactor() <= 0.0f)
+        return 1.0f;
+    return std::min(1.0f, metrics.minRowPixelsPerUnit / canvas->ScaleFactor());
+}
+
+BoardLayout::SideSizes BoardLayout::SideBySideSizes(engine::Vec2 areaSize) const
+{
+    // The grid as tall as the area allows, the rows scaled into the room beside it as far as
+    // the grid's height; rows that would fall below their floor keep it, and the grid gives
+    // them the room.
+    const Metrics& m = metrics;
+    const float margin = SideMargin();
+    const float fullSide = areaSize.y - 2.0f * margin;
+    const float rowsHeight = m.controlRowHeight + m.rowGap + m.numberPadHeight;
+    const float wanted = std::min((areaSize.x - fullSide - 4.0f * margin) / m.gridSide, fullSide / rowsHeight);
+    const float scale = std::clamp(wanted, RowScaleFloor(), SideRowScaleLimit);
+    return {std::min(fullSide, areaSize.x - m.gridSide * scale - 4.0f * margin), scale};
+}
+
 bool BoardLayout::SideBySide(engine::Vec2 areaSize) const
 {
-    const Metrics& m = metrics;
-    const float side = std::min(areaSize.y - 2.0f * m.gridMargin, areaSize.x - m.gridSide - 4.0f * m.gridMargin);
-    return side >= m.gridSide;
+    return areaSize.x > areaSize.y && SideBySideSizes(areaSize).side >= metrics.gridSide * RowScaleFloor();
 }
 
 void BoardLayout::Place(engine::SceneObject* object, engine::Vec2 size, engine::Vec2 topCentre, float scale) const
@@ -56,15 +82,13 @@ void BoardLayout::Layout()
     }
     const float pad = m.framePadding;
     if (SideBySide(area)) {
-        // The grid as tall as the area allows; the rows, labels and all, scaled up into the
-        // room beside it (a landscape phone's unit is small), as far as the grid's height.
-        const float side =
-            std::min(area.y - 2.0f * m.gridMargin, area.x - m.gridSide - 4.0f * m.gridMargin);
+        const SideSizes sizes = SideBySideSizes(area);
+        const float side = sizes.side;
+        const float scale = sizes.rowScale;
+        const float margin = SideMargin();
         const float rowsHeight = m.controlRowHeight + m.rowGap + m.numberPadHeight;
-        const float room = area.x - side - 4.0f * m.gridMargin;
-        const float scale = std::clamp(std::min(room / m.gridSide, side / rowsHeight), 1.0f, SideRowScaleLimit);
         const float rowsWidth = m.gridSide * scale;
-        const float block = side + 2.0f * m.gridMargin + rowsWidth;
+        const float block = side + 2.0f * margin + rowsWidth;
         const float gridX = -block / 2.0f + side / 2.0f;
         const float rowsX = block / 2.0f - rowsWidth / 2.0f;
         const float gridTop = (area.y - side) / 2.0f;

@@ -33,6 +33,13 @@ public:
         float rowGap = 0.0f;
         // The area's height in the reference layout; height past it is extra.
         float referenceAreaHeight = 0.0f;
+        // Beside the rows, the margin round the grid; zero keeps gridMargin.
+        float sideMargin = 0.0f;
+        // Beside the grid, the rows may shrink below their template size while they keep at
+        // least this many window pixels per canvas unit (the portrait reference phone's
+        // scale keeps them as large on screen as there); zero keeps them at least template
+        // size. The grid then takes the room they leave.
+        float minRowPixelsPerUnit = 0.0f;
     };
 
     Metrics metrics;
@@ -43,11 +50,21 @@ public:
     engine::Ref<engine::SceneObject> numbers;
     engine::Ref<engine::SceneObject> banner;
 
-    // Whether an area of this size puts the rows beside the grid.
+    // Whether an area of this size puts the rows beside the grid: one wider than tall, where
+    // the grid is at least as large on screen as the portrait side at the rows' least scale.
     bool SideBySide(engine::Vec2 areaSize) const;
     void Layout() override;
 
 private:
+    // Beside the grid: the side of the grid and the scale of the rows.
+    struct SideSizes {
+        float side = 0.0f;
+        float rowScale = 1.0f;
+    };
+    SideSizes SideBySideSizes(engine::Vec2 areaSize) const;
+    float SideMargin() const;
+    // The least scale the rows beside the grid take (1 unless they may shrink).
+    float RowScaleFloor() const;
     // Top-centre anchored at `topCentre` (from the top, y down), scaled about that point.
     void Place(engine::SceneObject* object, engine::Vec2 size, engine::Vec2 topCentre, float scale = 1.0f) const;
     void PlacePad(engine::Vec2 size, engine::Vec2 topCentre, float scale) const;
