@@ -70,9 +70,19 @@ BoardLayout::SideSizes BoardLayout::SideBySideSizes(engine::Vec2 areaSize, float
     return {std::min(fullSide, areaSize.x - m.gridSide * scale - 4.0f * margin), scale};
 }
 
+float BoardLayout::StackedSide(engine::Vec2 areaSize) const
+{
+    const Metrics& m = metrics;
+    const float rowsHeight = m.controlRowHeight + m.numberPadHeight + 2.0f * m.rowGap;
+    return std::min(areaSize.x - 2.0f * m.gridMargin, areaSize.y - m.gridMargin - rowsHeight);
+}
+
 bool BoardLayout::SideBySide(engine::Vec2 areaSize) const
 {
-    return areaSize.x > areaSize.y && SideBySideSizes(areaSize).side >= metrics.gridSide * RowScaleFloor();
+    if (areaSize.x <= areaSize.y)
+        return false;
+    const float side = SideBySideSizes(areaSize).side;
+    return side >= metrics.gridSide * RowScaleFloor() || side >= StackedSide(areaSize);
 }
 
 void BoardLayout::Place(engine::SceneObject* object, engine::Vec2 size, engine::Vec2 topCentre, float scale) const
@@ -123,7 +133,7 @@ void BoardLayout::Layout()
         return;
     }
     const float rowsHeight = m.controlRowHeight + m.numberPadHeight + 2.0f * m.rowGap;
-    const float side = std::min(area.x - 2.0f * m.gridMargin, area.y - m.gridMargin - rowsHeight);
+    const float side = StackedSide(area);
     const float extra = std::max(0.0f, area.y - std::max(m.referenceAreaHeight, m.gridMargin + side + rowsHeight));
     const float control = std::min(m.controlRowHeight + extra * ControlShare, m.controlRowHeight * RowGrowthLimit);
     const float number = std::min(m.numberPadHeight + extra * NumberShare, m.numberPadHeight * RowGrowthLimit);

@@ -55,7 +55,8 @@ public:
     engine::Ref<engine::SceneObject> banner;
 
     // Whether an area of this size puts the rows beside the grid: one wider than tall, where
-    // the grid is at least as large on screen as the portrait side at the rows' least scale.
+    // the grid is at least as large on screen as the portrait side at the rows' least scale,
+    // or at least as large as it would be above the rows.
     bool SideBySide(engine::Vec2 areaSize) const;
     void Layout() override;
 
@@ -68,6 +69,8 @@ private:
     SideSizes SideBySideSizes(engine::Vec2 areaSize) const;
     SideSizes SideBySideSizes(engine::Vec2 areaSize, float rowScaleFloor) const;
     float SideMargin() const;
+    // The grid's side with the rows under it.
+    float StackedSide(engine::Vec2 areaSize) const;
     // The least scale the rows beside the grid take (1 unless they may shrink).
     float RowScaleFloor() const;
     // The scale at which the rows keep `pixelsPerUnit` on screen, at most 1.
