@@ -78,10 +78,19 @@ std::vector<SceneObject*> MainListItems(SceneObject& page)
 
 }  // namespace
 
+// The main page's columns.
+constexpr float MainLeftWidth = 700.0f;
+constexpr float MainListWidth = 940.0f;
+
+float MainTitleX()
+{
+    return CentredColumns(MainLeftWidth, MainListWidth).left;
+}
+
 void ArrangeMainPage(SceneObject& page)
 {
-    constexpr float LeftWidth = 700.0f;
-    constexpr float ListWidth = 940.0f;
+    constexpr float LeftWidth = MainLeftWidth;
+    constexpr float ListWidth = MainListWidth;
     constexpr float FooterWidth = 456.0f;
     constexpr float ListTop = 110.0f;
     constexpr float ListBottom = 1040.0f;

@@ -18,6 +18,8 @@ namespace LandscapePages {
 // Title, subtitle, the continue card (or the mark) and the footer buttons on the left; the
 // caption and the list of groups, the daily card and "Enter a puzzle" on the right.
 void ArrangeMainPage(engine::SceneObject& page);
+// The centre of the main page's left column (its title), from the page's centre.
+float MainTitleX();
 // The top bar's items (difficulty, clock, pause, settings) in a column at the left under
 // the back button; the board, with its rows beside the grid, in the rest of the height.
 void ArrangeGamePage(engine::SceneObject& page, board::BoardLayout& board);

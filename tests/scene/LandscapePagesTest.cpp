@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
@@ -8,10 +9,12 @@
 
 #include "GameSession.h"
 #include "ReachableTargets.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Event.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "support/TempFolder.h"
+#include "ui/SaveProblemNotice.h"
 #include "ui/ScreenManager.h"
 
 // The full-screen pages held sideways: the game's grid uses the whole height with its
@@ -187,5 +190,39 @@ TEST(LandscapePages, TurningThePhoneGivesEachPageTheArrangementOfTheNewShape)
             ExpectSameButtons(Buttons(game), started[std::string(window->name) + page],
                               std::string("turned to ") + window->name + ", " + page);
         }
+    }
+}
+
+// Held sideways, a notice covers no button and, on the game page, none of the grid: the save
+// notice sits over the room above the number pad, the update notice over the main page's
+// title; both keep clear of a notch.
+TEST(LandscapePages, NoticesCoverNothingToTap)
+{
+    for (const Window* window : {&Landscapes[0], &TurnedPhone, &Landscapes[2]}) {
+        SCOPED_TRACE(window->name);
+        testsupport::TempFolder folder;
+        GameSession game(folder.Path(), window->size, window->safe);
+        game.Backend().SetNewVersionReady(true);
+        game.RunFor(1.0f);
+        const Rect update = WindowRectAt(game, "Canvas/update_notice/panel");
+        EXPECT_EQ(engine::CanvasGroup::EffectiveAlpha(game.At("Canvas/update_notice/panel/text")), 1.0f);
+        EXPECT_TRUE(scenetest::Inside(update, window->safe));
+        for (const auto& [path, rect] : Buttons(game))
+            EXPECT_EQ(scenetest::OverlapArea(update, rect), 0.0f) << "the update notice covers " << path;
+
+        game.RunFor(ui::SaveProblemNotice::ShownSeconds);
+        game.Tap("Canvas/screens/main/group_easy");
+        // A folder where the temporary file goes: every save fails.
+        std::filesystem::create_directory(folder.Path() / "save.json.tmp");
+        game.Background();
+        game.Foreground();
+        game.RunFor(0.5f);
+        game.Tap(Game + "pause_panel");  // coming back paused the game
+        ASSERT_EQ(engine::CanvasGroup::EffectiveAlpha(game.At("Canvas/save_notice/panel/text")), 1.0f);
+        const Rect save = WindowRectAt(game, "Canvas/save_notice/panel");
+        EXPECT_TRUE(scenetest::Inside(save, window->safe));
+        EXPECT_EQ(scenetest::OverlapArea(save, WindowRectAt(game, Board + "frame")), 0.0f) << "over the grid";
+        for (const auto& [path, rect] : Buttons(game))
+            EXPECT_EQ(scenetest::OverlapArea(save, rect), 0.0f) << "the save notice covers " << path;
     }
 }
