@@ -25,15 +25,38 @@ float BoardLayout::SideMargin() const
     return metrics.sideMargin > 0.0f ? metrics.sideMargin : metrics.gridMargin;
 }
 
-float BoardLayout::RowScaleFloor() const
+float BoardLayout::CanvasScale() const
 {
     const engine::Canvas* canvas = engine::Canvas::RootOf(Owner());
-    if (metrics.minRowPixelsPerUnit <= 0.0f || canvas == nullptr || canvas->ScaleFactor() <= 0.0f)
+    return canvas != nullptr ? canvas->ScaleFactor() : 0.0f;
+}
+
+float BoardLayout::RowScaleFor(float pixelsPerUnit) const
+{
+    const float scale = CanvasScale();
+    if (pixelsPerUnit <= 0.0f || scale <= 0.0f)
         return 1.0f;
-    return std::min(1.0f, metrics.minRowPixelsPerUnit / canvas->ScaleFactor());
+    return std::min(1.0f, pixelsPerUnit / scale);
+}
+
+float BoardLayout::RowScaleFloor() const
+{
+    return RowScaleFor(metrics.minRowPixelsPerUnit);
 }
 
 BoardLayout::SideSizes BoardLayout::SideBySideSizes(engine::Vec2 areaSize) const
+{
+    // The rows at their preferred size when the grid keeps its pixels; else at their floor.
+    const Metrics& m = metrics;
+    if (m.rowPixelsPerUnit > m.minRowPixelsPerUnit) {
+        const SideSizes preferred = SideBySideSizes(areaSize, RowScaleFor(m.rowPixelsPerUnit));
+        if (preferred.side * CanvasScale() >= m.minGridPixels)
+            return preferred;
+    }
+    return SideBySideSizes(areaSize, RowScaleFloor());
+}
+
+BoardLayout::SideSizes BoardLayout::SideBySideSizes(engine::Vec2 areaSize, float rowScaleFloor) const
 {
     // The grid as tall as the area allows, the rows scaled into the room beside it as far as
     // the grid's height; rows that would fall below their floor keep it, and the grid gives
@@ -43,13 +66,23 @@ BoardLayout::SideSizes BoardLayout::SideBySideSizes(engine::Vec2 areaSize) const
     const float fullSide = areaSize.y - 2.0f * margin;
     const float rowsHeight = m.controlRowHeight + m.rowGap + m.numberPadHeight;
     const float wanted = std::min((areaSize.x - fullSide - 4.0f * margin) / m.gridSide, fullSide / rowsHeight);
-    const float scale = std::clamp(wanted, RowScaleFloor(), SideRowScaleLimit);
+    const float scale = std::clamp(wanted, rowScaleFloor, SideRowScaleLimit);
     return {std::min(fullSide, areaSize.x - m.gridSide * scale - 4.0f * margin), scale};
+}
+
+float BoardLayout::StackedSide(engine::Vec2 areaSize) const
+{
+    const Metrics& m = metrics;
+    const float rowsHeight = m.controlRowHeight + m.numberPadHeight + 2.0f * m.rowGap;
+    return std::min(areaSize.x - 2.0f * m.gridMargin, areaSize.y - m.gridMargin - rowsHeight);
 }
 
 bool BoardLayout::SideBySide(engine::Vec2 areaSize) const
 {
-    return areaSize.x > areaSize.y && SideBySideSizes(areaSize).side >= metrics.gridSide * RowScaleFloor();
+    if (areaSize.x <= areaSize.y)
+        return false;
+    const float side = SideBySideSizes(areaSize).side;
+    return side >= metrics.gridSide * RowScaleFloor() || side >= StackedSide(areaSize);
 }
 
 void BoardLayout::Place(engine::SceneObject* object, engine::Vec2 size, engine::Vec2 topCentre, float scale) const
@@ -100,7 +133,7 @@ void BoardLayout::Layout()
         return;
     }
     const float rowsHeight = m.controlRowHeight + m.numberPadHeight + 2.0f * m.rowGap;
-    const float side = std::min(area.x - 2.0f * m.gridMargin, area.y - m.gridMargin - rowsHeight);
+    const float side = StackedSide(area);
     const float extra = std::max(0.0f, area.y - std::max(m.referenceAreaHeight, m.gridMargin + side + rowsHeight));
     const float control = std::min(m.controlRowHeight + extra * ControlShare, m.controlRowHeight * RowGrowthLimit);
     const float number = std::min(m.numberPadHeight + extra * NumberShare, m.numberPadHeight * RowGrowthLimit);

@@ -40,6 +40,10 @@ public:
         // scale keeps them as large on screen as there); zero keeps them at least template
         // size. The grid then takes the room they leave.
         float minRowPixelsPerUnit = 0.0f;
+        // Where the grid can spare the room, the rows keep this many pixels per unit instead
+        // (their small texts readable), as long as the grid keeps minGridPixels on a side.
+        float rowPixelsPerUnit = 0.0f;
+        float minGridPixels = 0.0f;
     };
 
     Metrics metrics;
@@ -51,7 +55,8 @@ public:
     engine::Ref<engine::SceneObject> banner;
 
     // Whether an area of this size puts the rows beside the grid: one wider than tall, where
-    // the grid is at least as large on screen as the portrait side at the rows' least scale.
+    // the grid is at least as large on screen as the portrait side at the rows' least scale,
+    // or at least as large as it would be above the rows.
     bool SideBySide(engine::Vec2 areaSize) const;
     void Layout() override;
 
@@ -62,9 +67,15 @@ private:
         float rowScale = 1.0f;
     };
     SideSizes SideBySideSizes(engine::Vec2 areaSize) const;
+    SideSizes SideBySideSizes(engine::Vec2 areaSize, float rowScaleFloor) const;
     float SideMargin() const;
+    // The grid's side with the rows under it.
+    float StackedSide(engine::Vec2 areaSize) const;
     // The least scale the rows beside the grid take (1 unless they may shrink).
     float RowScaleFloor() const;
+    // The scale at which the rows keep `pixelsPerUnit` on screen, at most 1.
+    float RowScaleFor(float pixelsPerUnit) const;
+    float CanvasScale() const;
     // Top-centre anchored at `topCentre` (from the top, y down), scaled about that point.
     void Place(engine::SceneObject* object, engine::Vec2 size, engine::Vec2 topCentre, float scale = 1.0f) const;
     void PlacePad(engine::Vec2 size, engine::Vec2 topCentre, float scale) const;

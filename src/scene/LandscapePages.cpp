@@ -123,11 +123,15 @@ void ArrangeGamePage(SceneObject& page, board::BoardLayout& board)
          Placement::Fixed({0.0f, 0.0f}, {ButtonSide, ButtonSide}, {HeaderWidth - Margin - ButtonSide, Margin}));
     Move(layout, page, "board_area", Placement::Fill(HeaderWidth, 0.0f, 0.0f, 0.0f));
     Move(layout, page, "pause_panel", Placement::Fill(HeaderWidth, 0.0f, 0.0f, 0.0f));
-    // Beside the grid only: the grid takes the whole height, and the rows may shrink to a
+    // Beside the grid only. The grid takes the whole height, and the rows may shrink to a
     // little over the reference phone's 1/3 pixel per unit, where a 132-unit control is 44
-    // pixels (the margin keeps it there after rounding).
+    // pixels (the margin keeps it there after rounding). Where the grid keeps 44-pixel
+    // cells anyway (a desktop window), the rows keep 0.4, so that their 30-unit counts
+    // are 12 pixels.
     board.metrics.sideMargin = 20.0f;
     board.metrics.minRowPixelsPerUnit = 0.34f;
+    board.metrics.rowPixelsPerUnit = 0.4f;
+    board.metrics.minGridPixels = 9.0f * 44.0f;
 }
 
 void ArrangeStatsPage(SceneObject& page)
