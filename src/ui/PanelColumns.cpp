@@ -75,7 +75,6 @@ void PanelColumns::CaptureTemplate()
         const Vec2 drawn = Times(size, rect.LocalScale());
         const float bottomUp = pivot.y - rect.Pivot().y * drawn.y;
         child.pivotPoint = {pivot.x, panelSize.y - pivot.y};
-        child.left = pivot.x - rect.Pivot().x * drawn.x;
         child.top = panelSize.y - (bottomUp + drawn.y);
         child.bottom = panelSize.y - bottomUp;
         child.takesTaps = TakesTaps(*object);
@@ -203,15 +202,6 @@ Vec2 PanelColumns::Room(const engine::Canvas& canvas) const
     return {std::max(width, 1.0f), std::max(height, 1.0f)};
 }
 
-float PanelColumns::SmallestFontSize() const
-{
-    float smallest = std::numeric_limits<float>::max();
-    for (const Font& font : fonts) {
-        smallest = std::min(smallest, font.size);
-    }
-    return smallest;
-}
-
 void PanelColumns::SetFonts(float smallest)
 {
     for (const Font& font : fonts) {
@@ -256,6 +246,37 @@ bool PanelColumns::Centred() const
     return p.anchorMin == middle && p.anchorMax == middle && p.pivot == middle && p.position == Vec2{};
 }
 
+float PanelColumns::GrowthForLegibleText(float pixelsPerUnit) const
+{
+    float smallest = std::numeric_limits<float>::max();
+    for (const Font& font : fonts) {
+        smallest = std::min(smallest, font.size);
+    }
+    if (fonts.empty() || smallest <= 0.0f || pixelsPerUnit <= 0.0f) {
+        return 1.0f;
+    }
+    return std::max(1.0f, legibleTextPixels / (smallest * pixelsPerUnit));
+}
+
+PanelColumns::Choice PanelColumns::Choose(const engine::Canvas& canvas) const
+{
+    const Vec2 room = Room(canvas);
+    const float growth = GrowthForLegibleText(canvas.ScaleFactor());
+    const auto scaleFor = [&](const Arrangement& arrangement) {
+        return std::min({growth, room.x / arrangement.size.x, room.y / arrangement.size.y});
+    };
+    Arrangement single;
+    single.size = panelSize;
+    Choice choice{single, scaleFor(single)};
+    if (pieces.size() > 1) {
+        const Arrangement two = TwoColumns();
+        if (scaleFor(two) > choice.scale) {
+            choice = {two, scaleFor(two)};
+        }
+    }
+    return choice;
+}
+
 void PanelColumns::Layout()
 {
     if (!captured) {
@@ -266,34 +287,14 @@ void PanelColumns::Layout()
         RestoreTemplate();
         return;
     }
-    const Vec2 room = Room(*canvas);
-    const float fontSize = SmallestFontSize();
-    const float pixelsPerUnit = canvas->ScaleFactor();
-    const float wanted = fontSize > 0.0f && pixelsPerUnit > 0.0f && fontSize < std::numeric_limits<float>::max()
-                             ? std::max(1.0f, legibleTextPixels / (fontSize * pixelsPerUnit))
-                             : 1.0f;
-    const auto scaleFor = [&](const Arrangement& arrangement) {
-        return std::min({wanted, room.x / arrangement.size.x, room.y / arrangement.size.y});
-    };
-
-    Arrangement single;
-    single.size = panelSize;
-    Arrangement chosen = single;
-    float scale = scaleFor(single);
-    if (pieces.size() > 1) {
-        const Arrangement two = TwoColumns();
-        if (scaleFor(two) > scale) {
-            chosen = two;
-            scale = scaleFor(two);
-        }
-    }
-    const float legibleFont = pixelsPerUnit > 0.0f ? legibleTextPixels / (pixelsPerUnit * scale) : 0.0f;
-    if (chosen.columns == 1 && scale == 1.0f && Centred()) {
+    const Choice choice = Choose(*canvas);
+    if (choice.arrangement.columns == 1 && choice.scale == 1.0f && Centred()) {
         RestoreTemplate();
     } else {
-        Apply(chosen, scale);
+        Apply(choice.arrangement, choice.scale);
     }
-    SetFonts(legibleFont);
+    const float pixelsPerUnit = canvas->ScaleFactor();
+    SetFonts(pixelsPerUnit > 0.0f ? legibleTextPixels / (pixelsPerUnit * choice.scale) : 0.0f);
 }
 
 }  // namespace ui

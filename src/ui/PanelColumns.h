@@ -49,9 +49,9 @@ private:
     struct Child {
         engine::Ref<engine::SceneObject> object;
         Placement placement;
-        // In the portrait panel: the pivot's point and the drawn box, from its top-left, y down.
+        // In the portrait panel, from its top-left corner, y down: the pivot's point and the
+        // drawn box's top and bottom edges.
         engine::Vec2 pivotPoint;
-        float left = 0.0f;
         float top = 0.0f;
         float bottom = 0.0f;
         bool takesTaps = false;
@@ -83,7 +83,14 @@ private:
     Arrangement TwoColumns() const;
     float ColumnHeight(std::size_t first, std::size_t end) const;
     engine::Vec2 Room(const engine::Canvas& canvas) const;
-    float SmallestFontSize() const;
+    struct Choice {
+        Arrangement arrangement;
+        float scale = 1.0f;
+    };
+    // One column or two, whichever lets the panel grow more, and how much.
+    Choice Choose(const engine::Canvas& canvas) const;
+    // How much the panel would grow for its smallest text to be legible (at least 1).
+    float GrowthForLegibleText(float pixelsPerUnit) const;
     void Apply(const Arrangement& arrangement, float scale);
     // Fonts of at least `smallest` canvas units, the template's where they are larger.
     void SetFonts(float smallest);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -174,6 +175,20 @@ TEST_P(LandscapeDialogs, EveryPopupFitsWithLargeEnoughControlsAndLegibleText)
     CheckPopup(game, "puzzle_complete");
 }
 
+// The simulated ad SDK's full-screen ad, as it shows it.
+TEST_P(LandscapeDialogs, TheInterstitialAdFitsToo)
+{
+    const Landscape& shape = GetParam();
+    testsupport::TempFolder folder;
+    setenv("SUDOKU_AD_SDK", "simulated", 1);
+    GameSession game(folder.Path(), shape.window, shape.safe);
+    unsetenv("SUDOKU_AD_SDK");
+    const std::string ad = "Canvas/Ads/Interstitial";
+    game.At(ad).SetActive(true);
+    game.RunFor(0.5f);
+    CheckOpen(game, "interstitial", ad, ad, ad + "/Card");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, LandscapeDialogs, testing::ValuesIn(Landscapes),
                          [](const testing::TestParamInfo<Landscape>& info) {
                              std::string name = info.param.name;
@@ -235,6 +250,11 @@ TEST(LandscapeDialogs, AnOpenPopupFollowsTheWindowTurningBothWays)
         EXPECT_FALSE(SideBySide(game));
         EXPECT_TRUE(ArrangementOf(popup) == portrait) << "turned back, the popup is the template's again";
     }
+    // Turned while closed, it opens in the new arrangement.
+    ClosePopup(game);
+    Turn(game, Phone.window, Phone.safe);
+    game.Tap("Canvas/screens/game/settings_button");
+    EXPECT_TRUE(SideBySide(game));
 }
 
 TEST(LandscapeDialogs, TwoColumnsZoomInCloseWithTheBackKeyAndTabReadsEachColumnDown)
