@@ -135,11 +135,11 @@ void ArrangeGamePage(SceneObject& page, board::BoardLayout& board)
     // Beside the grid only. The grid takes the whole height, and the rows may shrink to a
     // little over the reference phone's 1/3 pixel per unit, where a 132-unit control is 44
     // pixels (the margin keeps it there after rounding). Where the grid keeps 44-pixel
-    // cells anyway (a desktop window), the rows keep 0.4, so that their 30-unit counts
-    // are 12 pixels.
+    // cells anyway (a desktop window), the rows keep 0.41, so that their 30-unit counts
+    // are over 12 pixels.
     board.metrics.sideMargin = 20.0f;
     board.metrics.minRowPixelsPerUnit = 0.34f;
-    board.metrics.rowPixelsPerUnit = 0.4f;
+    board.metrics.rowPixelsPerUnit = 0.41f;
     board.metrics.minGridPixels = 9.0f * 44.0f;
 }
 
@@ -147,7 +147,8 @@ void ArrangeStatsPage(SceneObject& page)
 {
     constexpr float RowWidth = 940.0f;
     constexpr float RowGap = 40.0f;
-    constexpr float Scale = 0.9f;
+    // Two rows side by side, a little smaller, so that they keep a margin on a 16:9 canvas.
+    constexpr float Scale = 0.95f;
     SceneObject* list = page.Find("list");
     if (list == nullptr)
         return;
