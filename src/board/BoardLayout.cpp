@@ -53,7 +53,15 @@ BoardLayout::SideSizes BoardLayout::SideBySideSizes(engine::Vec2 areaSize) const
         if (preferred.side * CanvasScale() >= m.minGridPixels)
             return preferred;
     }
-    return SideBySideSizes(areaSize, RowScaleFloor());
+    const SideSizes atFloor = SideBySideSizes(areaSize, RowScaleFloor());
+    if (m.minRowPixelsPerUnit <= 0.0f || atFloor.side >= m.gridSide * atFloor.rowScale)
+        return atFloor;
+    // Too narrow for rows at their floor beside a grid as large (a small phone held
+    // sideways): the grid and the rows shrink alike from their portrait sizes.
+    const float margin = SideMargin();
+    const float alike = std::min((areaSize.x - 4.0f * margin) / (2.0f * m.gridSide),
+                                 (areaSize.y - 2.0f * margin) / m.gridSide);
+    return {m.gridSide * alike, alike};
 }
 
 BoardLayout::SideSizes BoardLayout::SideBySideSizes(engine::Vec2 areaSize, float rowScaleFloor) const
@@ -81,6 +89,10 @@ bool BoardLayout::SideBySide(engine::Vec2 areaSize) const
 {
     if (areaSize.x <= areaSize.y)
         return false;
+    // A board that knows its rows' floor in pixels is made for a turning canvas: it keeps the
+    // rows beside the grid on every area wider than tall.
+    if (metrics.minRowPixelsPerUnit > 0.0f)
+        return true;
     const float side = SideBySideSizes(areaSize).side;
     return side >= metrics.gridSide * RowScaleFloor() || side >= StackedSide(areaSize);
 }

@@ -56,7 +56,8 @@ public:
 
     // Whether an area of this size puts the rows beside the grid: one wider than tall, where
     // the grid is at least as large on screen as the portrait side at the rows' least scale,
-    // or at least as large as it would be above the rows.
+    // or at least as large as it would be above the rows. With a pixel floor for the rows,
+    // every area wider than tall.
     bool SideBySide(engine::Vec2 areaSize) const;
     void Layout() override;
 

@@ -226,3 +226,29 @@ TEST(LandscapePages, NoticesCoverNothingToTap)
             EXPECT_EQ(scenetest::OverlapArea(save, rect), 0.0f) << "the save notice covers " << path;
     }
 }
+
+// A 16:9 phone of 640×360 held sideways has no room for 44 px cells beside 44 px rows: the
+// grid and the rows shrink alike, side by side, and all of them stay on the screen.
+TEST(LandscapePages, OnASmallPhoneHeldSidewaysTheGridAndTheRowsShrinkAlike)
+{
+    const Rect window{0.0f, 0.0f, 640.0f, 360.0f};
+    testsupport::TempFolder folder;
+    GameSession game(folder.Path(), {window.width, window.height}, window);
+    game.Tap("Canvas/screens/main/group_easy");
+    const Rect grid = WindowRectAt(game, Board + "frame");
+    const Rect cell = WindowRectAt(game, Board + "cells/cell_0_0");
+    EXPECT_TRUE(scenetest::Inside(grid, window));
+    for (const char* row : {"controls", "number_buttons"}) {
+        const SceneObject& container = game.At(Board + row);
+        for (std::size_t i = 0; i < container.ChildCount(); ++i) {
+            if (!container.Child(i)->ActiveSelf())
+                continue;
+            const Rect button = container.Child(i)->Transform().WindowRect();
+            EXPECT_TRUE(scenetest::Inside(button, window)) << container.Child(i)->Path();
+            EXPECT_GT(button.x, grid.x + grid.width) << container.Child(i)->Path() << " beside the grid";
+            // Portrait draws a 132-unit control beside 113-unit cells; here both shrink by one factor.
+            EXPECT_NEAR(std::min(button.width, button.height) / cell.width, 132.0f / 113.3f, 0.15f)
+                << container.Child(i)->Path();
+        }
+    }
+}
