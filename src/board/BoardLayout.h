@@ -36,6 +36,17 @@ public:
         float rowGap = 0.0f;
         // The area's height in the reference layout; height past it is extra.
         float referenceAreaHeight = 0.0f;
+        // Beside the rows, the margin round the grid; zero keeps gridMargin.
+        float sideMargin = 0.0f;
+        // Beside the grid, the rows may shrink below their template size while they keep at
+        // least this many window pixels per canvas unit (the portrait reference phone's
+        // scale keeps them as large on screen as there); zero keeps them at least template
+        // size. The grid then takes the room they leave.
+        float minRowPixelsPerUnit = 0.0f;
+        // Where the grid can spare the room, the rows keep this many pixels per unit instead
+        // (their small texts readable), as long as the grid keeps minGridPixels on a side.
+        float rowPixelsPerUnit = 0.0f;
+        float minGridPixels = 0.0f;
         // The smallest side of a control a finger taps.
         float minControlSide = 0.0f;
     };
@@ -48,13 +59,31 @@ public:
     engine::Ref<engine::SceneObject> numbers;
     engine::Ref<engine::SceneObject> banner;
 
-    // Whether an area of this size puts the rows beside the grid.
+    // Whether an area of this size puts the rows beside the grid: one wider than tall, where
+    // the grid is at least as large on screen as the portrait side at the rows' least scale,
+    // or at least as large as it would be above the rows. With a pixel floor for the rows,
+    // every area wider than tall.
     bool SideBySide(engine::Vec2 areaSize) const;
     // Whether an area of this size is a tablet's portrait, with its own row sizes.
     bool WidePortrait(engine::Vec2 areaSize) const;
     void Layout() override;
 
 private:
+    // Beside the grid: the side of the grid and the scale of the rows.
+    struct SideSizes {
+        float side = 0.0f;
+        float rowScale = 1.0f;
+    };
+    SideSizes SideBySideSizes(engine::Vec2 areaSize) const;
+    SideSizes SideBySideSizes(engine::Vec2 areaSize, float rowScaleFloor) const;
+    float SideMargin() const;
+    // The grid's side with the rows under it.
+    float StackedSide(engine::Vec2 areaSize) const;
+    // The least scale the rows beside the grid take (1 unless they may shrink).
+    float RowScaleFloor() const;
+    // The scale at which the rows keep `pixelsPerUnit` on screen, at most 1.
+    float RowScaleFor(float pixelsPerUnit) const;
+    float CanvasScale() const;
     void LayOutWidePortrait(engine::Vec2 area);
     // The scale of the rows on a tablet: smaller than the grid's, but no control under 44 px.
     float WideRowScale() const;

@@ -373,8 +373,8 @@ BoardView BuildBoardView(SceneObject& parent)
     view.numberButtonContainer = AddNumberPad(*view.root, numbersTop);
     view.explainer = AddStepBanner(*view.root, numbersTop);
     view.layout = view.root->AddComponent<BoardLayout>();
-    view.layout->metrics = {GridSide, GridMargin, FramePadding, ControlRowHeight, NumberPadHeight, NumberRowHeight,
-                            RowGap,   0.0f,       MinControlSide};
+    view.layout->metrics = {GridSide, GridMargin, FramePadding, ControlRowHeight, NumberPadHeight, NumberRowHeight, RowGap, 0.0f};
+    view.layout->metrics.minControlSide = MinControlSide;
     view.layout->frame = frame;
     view.layout->cells = cells;
     view.layout->controls = controls;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 
@@ -15,6 +16,10 @@ void ShortPageLayout::Lower(engine::SceneObject& part)
 
 void ShortPageLayout::Layout()
 {
+    // Landscape has its own arrangement, and no slack.
+    if (const engine::Canvas* canvas = engine::Canvas::RootOf(Owner()); canvas != nullptr && canvas->IsLandscape()) {
+        return;
+    }
     const float shortfall = std::max(0.0f, referenceHeight - Transform().Size().y);
     for (const Part& part : lowered) {
         if (engine::SceneObject* object = part.object.Get()) {

@@ -117,18 +117,9 @@ const Exemption CannotHold[] = {
      "the entry grid shares its page with a pad of 44 px keys that type into the selected cell; "
      "the grid is the target as on the game page"},
     {"phone", "", AnyNoteDigit,
-     "nine notes share a cell under 44 px; the \"Larger notes\" setting exists for this and its "
-     "state must pass"},
+     "nine notes share a phone's cell of 40 to 45 px, a third of it each way; the \"Larger notes\" "
+     "setting exists for this and its state must pass"},
 };
-
-// Shortfalls waiting for the landscape arrangements of the pages and popups. Empty it as they
-// land.
-const Exemption AwaitingArrangements[] = {
-    {"915x412", "", "", "pages and popups are the portrait column squeezed into 412 px"},
-    {"1280x800", "", "Canvas/screens/", "pages are the portrait column at 800 px of height"},
-    {"1280x800", "", "Canvas/top_bar/", "pages are the portrait column at 800 px of height"},
-};
-
 
 bool Matches(const Exemption& rule, const Shape& shape, const std::string& state, const std::string& what)
 {
@@ -145,8 +136,7 @@ bool Matches(const Exemption& rule, const Shape& shape, const std::string& state
 bool Exempt(const Shape& shape, const std::string& state, const std::string& what)
 {
     const auto matches = [&](const Exemption& rule) { return Matches(rule, shape, state, what); };
-    return std::any_of(std::begin(CannotHold), std::end(CannotHold), matches) ||
-           std::any_of(std::begin(AwaitingArrangements), std::end(AwaitingArrangements), matches);
+    return std::any_of(std::begin(CannotHold), std::end(CannotHold), matches);
 }
 
 const std::string Game = "Canvas/screens/game/";
