@@ -24,10 +24,9 @@ const SHAPES = [
 ];
 const THEMES = ['Light', 'Dark', 'High contrast'];
 const MIN_TARGET = 44;
-// Cells of a 9x9 grid on a phone cannot all reach 44 px; the grid is the target there.
+// Cells of a 9x9 grid on a narrow phone, and of the entry page's grid, cannot all reach 44 px;
+// the grid is the target there.
 const GRID_CELL = /\/board\/cells\/cell_\d+_\d+$/;
-// Until the pages have landscape arrangements, their targets there are the portrait column's.
-const AWAITING_LANDSCAPE = new Set(['915x412', '1280x800']);
 
 
 // The views of one theme, in the order a player meets them from the main page: `open` gets
@@ -119,11 +118,7 @@ async function visitShape(browser, site, shotsDir, shape) {
         await pressBack(page, view.back);
       }
     }
-    if (AWAITING_LANDSCAPE.has(shape.name)) {
-      console.log(`# ${shape.name}: ${small.length} targets under ${MIN_TARGET} px wait for the landscape arrangements`);
-    } else {
-      assert.deepStrictEqual(small, [], `${shape.name}: targets under ${MIN_TARGET} CSS px`);
-    }
+    assert.deepStrictEqual(small, [], `${shape.name}: targets under ${MIN_TARGET} CSS px`);
     assert.deepStrictEqual(problems, []);
   } finally {
     await page.close();
