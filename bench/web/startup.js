@@ -4,8 +4,9 @@
 // machine falls on all of them alike. Per load, from the navigation (ms):
 //  - the page from the service worker (its response ends), sudoku.js's response ends and it
 //    has run, the wasm and data responses end;
-//  - the wasm compiled and instantiated, the runtime's init (the data package unpacked, the
-//    saved folder read from IndexedDB) done: main() starts;
+//  - the wasm compiled and instantiated; preRun starts (the data package unpacks, and start-up
+//    waits for the saved folder from IndexedDB), then main() starts;
+//  - main() to the first frame, as the game logs it ("first frame after N ms");
 //  - the first frame copied into the canvas, and the next animation frame after it (the frame
 //    on screen).
 // Medians of RELOADS warm loads (from the service worker) at each CPU throttling rate, and
@@ -54,7 +55,7 @@ function recordStartup() {
       Object.defineProperty(window, 'Module', {value: module, writable: true, configurable: true});
       const preInit = [].concat(module.preInit || []);
       module.preInit = preInit.concat(() => once('sudoku.js run'));
-      module.preRun = [() => once('runtime init starts')].concat(module.preRun || []);
+      module.preRun = [() => once('preRun starts')].concat(module.preRun || []);
       const initialized = module.onRuntimeInitialized;
       module.onRuntimeInitialized = function () {
         once('main() starts');
@@ -86,12 +87,13 @@ function responseTimes() {
 
 const ORDER = ['page response ends', 'sudoku.js response ends', 'sudoku.js run', 'wasm asked for',
   'sudoku.wasm response ends', 'sudoku.data response ends', 'wasm compiled', 'wasm instantiated',
-  'runtime init starts', 'main() starts', 'first frame', 'next animation frame'];
+  'preRun starts', 'main() starts', 'first frame', 'next animation frame'];
 
 async function newPhonePage(context, throttle) {
   const page = await context.newPage();
   await page.emulate({viewport: PHONE, userAgent: USER_AGENT});
   await page.evaluateOnNewDocument(recordStartup);
+  watchGameLog(page);
   const cdp = await page.createCDPSession();
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: throttle});
   return page;
@@ -103,9 +105,20 @@ async function load(page, url, reload) {
   return times(page);
 }
 
+// The game's own figure: main() to the first frame presented, from its log.
+function watchGameLog(page) {
+  page.on('console', (message) => {
+    const m = /first frame after ([\d.]+) ms/.exec(message.text());
+    if (m) page.gameFirstFrame = Number(m[1]);
+  });
+}
+
 async function times(page) {
   await page.waitForFunction(() => window.startupTimes['next animation frame'], {timeout: 60000, polling: 50});
-  return page.evaluate((respond) => Object.assign(eval(`(${respond})`)(), window.startupTimes), responseTimes.toString());
+  const out = Object.assign(await page.evaluate(responseTimes), await page.evaluate(() => window.startupTimes));
+  out['main() to first frame, the game\'s log'] = page.gameFirstFrame;
+  page.gameFirstFrame = undefined;
+  return out;
 }
 
 async function warmRun(browser, sites, throttle, reloads, mode) {
@@ -163,6 +176,8 @@ function report(title, dirs, runs) {
   const names = ORDER.filter((n) => runs.some((loads) => loads.some((l) => n in l)));
   const rows = names.map((n) => [n, runs.map((loads) => median(loads.map((l) => l[n])))]);
   rows.push(['main() to first frame', runs.map((loads) => median(loads.map((l) => l['first frame'] - l['main() starts'])))]);
+  const logged = 'main() to first frame, the game\'s log';
+  rows.push([logged, runs.map((loads) => median(loads.map((l) => l[logged])))]);
   const width = Math.max(...rows.map(([n]) => n.length));
   console.log(`${''.padEnd(width)}  ${dirs.map((d, i) => `[${i + 1}]`.padStart(9)).join('')}`);
   for (const [name, values] of rows) console.log(`${name.padEnd(width)}  ${values.map((v) => v.toFixed(1).padStart(9)).join('')}`);
