@@ -60,29 +60,51 @@ source_dir() { find "$out/src" -maxdepth 1 -type d -name "$1-[0-9]*" | sort | ta
 
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_INSTALL_PREFIX=$prefix" "-DCMAKE_PREFIX_PATH=$prefix"
   "-DCMAKE_FIND_ROOT_PATH=$prefix" -DBUILD_SHARED_LIBS=OFF)
-# build_lib NAME STAMP-FILE CMAKE-OPTIONS...: configure, build and install one library once.
+# What a library is built from besides its source: the options, and the contents of the header
+# folders they add with -I.
+options_key() {
+  printf '%s\n' "$@"
+  local option dir
+  for option in "$@"; do
+    case $option in
+      *-I*)
+        dir=${option##*-I}
+        dir=${dir%% *}
+        if [ -d "$dir" ]; then find "$dir" -type f -print0 | sort -z | xargs -0 sha256sum; fi ;;
+    esac
+  done
+}
+# build_lib NAME STAMP-FILE CMAKE-OPTIONS...: configure, build and install one library, again
+# only when its options (or the files under a folder that an option names) have changed.
 build_lib() {
   local name=$1 stamp=$prefix/$2
   shift 2
-  [ -e "$stamp" ] && return 0
+  local key_file=$out/lib-build/$name.options key
+  key=$(options_key "$@")
+  [ -e "$stamp" ] && [ "$(cat "$key_file" 2>/dev/null)" = "$key" ] && return 0
   local src log=$out/lib-build/$name.log
   src=$(source_dir "$name")
   step "$name ($(basename "$src")), log in $log"
   mkdir -p "$out/lib-build"
+  rm -rf "$out/lib-build/$name"
   if ! { emcmake cmake -S "$src" -B "$out/lib-build/$name" "${common[@]}" "$@" &&
     cmake --build "$out/lib-build/$name" -j "$jobs" && cmake --install "$out/lib-build/$name"; } >"$log" 2>&1; then
     tail -n 30 "$log" >&2
     echo "build-web: building $name failed (whole log: $log)" >&2
     exit 1
   fi
+  printf '%s' "$key" >"$key_file"
 }
 
 if [ ! -e "$prefix/lib/libSDL2_mixer.a" ]; then
   [ -n "$(source_dir libsdl2-mixer)" ] || fetch_sources libsdl2 freetype libsdl2-ttf libsdl2-mixer
 fi
-build_lib libsdl2 lib/libSDL2.a -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# The game reads no joysticks, game controllers or sensors.
+build_lib libsdl2 lib/libSDL2.a -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF \
+  -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF
+# Only the modules a TrueType font needs (scripts/freetype-modules).
 build_lib freetype lib/libfreetype.a -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON "-DCMAKE_C_FLAGS=-I$root/scripts/freetype-modules -include sudoku-ftmodule-choice.h"
 build_lib libsdl2-ttf lib/libSDL2_ttf.a -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 # The game mixes raw PCM only: every decoder is left out.
 build_lib libsdl2-mixer lib/libSDL2_mixer.a -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \

@@ -31,6 +31,18 @@ void Canvas::SetFit(Fit value)
     }
 }
 
+void Canvas::SetTurnsInLandscape(bool value)
+{
+    if (value == turnsInLandscape) {
+        return;
+    }
+    turnsInLandscape = value;
+    if (Scene* scene = GetScene()) {
+        scene->MarkLayoutChanged();
+        scene->MarkRedraw();
+    }
+}
+
 Vec2 Canvas::Size() const
 {
     const Canvas* root = Root();
@@ -38,7 +50,7 @@ Vec2 Canvas::Size() const
     if (root == nullptr || scene == nullptr) {
         return referenceSize;
     }
-    const Vec2 ref = root->referenceSize;
+    const Vec2 ref = ShapeReference();
     const float s = ScaleFactor();
     if (root->fit == Fit::Letterbox || s <= 0.0f) {
         return ref;
@@ -66,15 +78,46 @@ float Canvas::ScaleFactor() const
         return 1.0f;
     }
     const Vec2 window = scene->WindowSize();
-    const Vec2 ref = root->referenceSize;
     if (root->fit == Fit::Expand) {
-        // The reference's height fits between the safe area's top and bottom insets, which
-        // the pages keep clear; the canvas still covers the window around them.
-        const float safeHeight = scene->SafeArea().height;
-        const float height = safeHeight > 0.0f ? std::min(safeHeight, window.y) : window.y;
-        return std::min(window.x / ref.x, height / ref.y);
+        // The reference fits inside the safe area's insets, which the pages keep clear; the
+        // canvas still covers the window around them.
+        const Vec2 safe = SafeSize(*scene);
+        const Vec2 ref = ShapeReference();
+        return std::min(safe.x / ref.x, safe.y / ref.y);
     }
+    const Vec2 ref = root->referenceSize;
     return std::min(window.x / ref.x, window.y / ref.y);
+}
+
+bool Canvas::IsLandscape() const
+{
+    const Canvas* root = Root();
+    const Scene* scene = GetScene();
+    if (root == nullptr || scene == nullptr || root->fit != Fit::Expand || !root->turnsInLandscape) {
+        return false;
+    }
+    const Vec2 safe = SafeSize(*scene);
+    return safe.x > safe.y;
+}
+
+Vec2 Canvas::ShapeReference() const
+{
+    const Canvas* root = Root();
+    const Vec2 ref = root != nullptr ? root->referenceSize : referenceSize;
+    if (!IsLandscape()) {
+        return ref;
+    }
+    return {std::max(ref.x, ref.y), std::min(ref.x, ref.y)};
+}
+
+Vec2 Canvas::SafeSize(const Scene& scene)
+{
+    // An empty safe area means none was reported: the whole window is safe.
+    const Vec2 window = scene.WindowSize();
+    const Rect safe = scene.SafeArea();
+    const float width = safe.width > 0.0f ? std::min(safe.width, window.x) : window.x;
+    const float height = safe.height > 0.0f ? std::min(safe.height, window.y) : window.y;
+    return {width, height};
 }
 
 Rect Canvas::Viewport() const

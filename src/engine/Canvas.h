@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Scene;
 class SceneObject;
 
 // The root of a user interface: its object's rectangle is the reference resolution (default
@@ -18,9 +19,11 @@ class SceneObject;
 // With Fit::Expand a root canvas covers the whole window instead: it keeps the reference's
 // scale and grows past the reference along the axis where the window has more room (a taller
 // phone gets a taller canvas, a landscape window a wider one). A window of the reference's
-// own shape gets exactly the reference rect either way. Its scale fits the reference's height
-// into the safe area's, so pages that keep clear of the insets still have the reference's
-// room.
+// own shape gets exactly the reference rect either way. Its scale fits the reference into the
+// safe area, so pages that keep clear of the insets still have the reference's room. When the
+// safe area is wider than tall, the reference turns on its side (1920×1080 for the default):
+// a landscape phone gets controls as large as a portrait one, and the templates choose their
+// landscape arrangements from IsLandscape().
 class Canvas : public Component {
 public:
     static constexpr Vec2 DefaultReferenceSize{1080.0f, 1920.0f};
@@ -31,13 +34,20 @@ public:
     void SetReferenceSize(Vec2 size);
     Fit GetFit() const { return fit; }
     void SetFit(Fit value);
+    bool TurnsInLandscape() const { return turnsInLandscape; }
+    void SetTurnsInLandscape(bool value);
     // The root's rect size in canvas units: the reference, grown to the window's shape under
     // Fit::Expand. Never smaller than the reference.
     Vec2 Size() const;
 
     // Window pixels per canvas unit: min(window w / ref w, window h / ref h); under
-    // Fit::Expand the safe area's height stands for the window's.
+    // Fit::Expand the safe area stands for the window and the reference is ShapeReference().
     float ScaleFactor() const;
+    // Under Fit::Expand with TurnsInLandscape(), whether the root's safe area is wider than
+    // tall. Always false otherwise: the canvas keeps its reference's shape.
+    bool IsLandscape() const;
+    // The reference the root is fitted to: ReferenceSize(), turned on its side when landscape.
+    Vec2 ShapeReference() const;
     // Where the reference rect lands in the window, pixels.
     Rect Viewport() const;
     // Canvas units (origin bottom-left of the reference rect, y up) <-> window pixels.
@@ -52,8 +62,10 @@ public:
 
 private:
     Canvas* Root() const;
+    static Vec2 SafeSize(const Scene& scene);
     Vec2 referenceSize = DefaultReferenceSize;
     Fit fit = Fit::Letterbox;
+    bool turnsInLandscape = false;
 };
 
 }  // namespace engine

@@ -116,6 +116,7 @@ TEST(RectTransform, AnExpandingCanvasCoversTheWindowAtTheReferenceScale)
         std::optional<Rect> safeArea;
         float scale;
         Vec2 size;
+        bool turnsInLandscape = false;
     };
     const WindowCase cases[] = {
         {"reference", {1080, 1920}, std::nullopt, 1.0f, {1080, 1920}},
@@ -123,6 +124,17 @@ TEST(RectTransform, AnExpandingCanvasCoversTheWindowAtTheReferenceScale)
         {"taller: grows in height", {540, 1200}, std::nullopt, 0.5f, {1080, 2400}},
         {"wider: grows in width", {1920, 960}, std::nullopt, 0.5f, {3840, 1920}},
         {"insets: the reference fits between them", {540, 1000}, Rect{0, 30, 540, 960}, 0.5f, {1080, 2000}},
+        // Landscape turns the reference on its side, so controls keep their portrait size.
+        {"turning: the reference on its side", {1920, 1080}, std::nullopt, 1.0f, {1920, 1080}, true},
+        {"turning phone: grows in width",
+         {915, 412},
+         std::nullopt,
+         412.0f / 1080.0f,
+         {915.0f * 1080.0f / 412.0f, 1080},
+         true},
+        {"turning desktop window: grows in height", {1280, 800}, std::nullopt, 1280.0f / 1920.0f, {1920, 1200}, true},
+        {"turning: the reference fits beside a notch", {1000, 540}, Rect{40, 0, 960, 540}, 0.5f, {2000, 1080}, true},
+        {"turning, portrait: as before", {540, 1200}, std::nullopt, 0.5f, {1080, 2400}, true},
     };
     for (const WindowCase& c : cases) {
         World world(c.window);
@@ -130,15 +142,17 @@ TEST(RectTransform, AnExpandingCanvasCoversTheWindowAtTheReferenceScale)
         SceneObject* canvasObject = world.Canvas();
         auto* canvas = canvasObject->GetComponent<Canvas>();
         canvas->SetFit(Canvas::Fit::Expand);
+        canvas->SetTurnsInLandscape(c.turnsInLandscape);
         SceneObject* top = canvasObject->CreateChild("top");
         top->Transform().SetFixed({0.5f, 1.0f}, {200, 100});
         EXPECT_FLOAT_EQ(canvas->ScaleFactor(), c.scale) << c.name;
+        EXPECT_EQ(canvas->IsLandscape(), c.turnsInLandscape && c.window.x > c.window.y) << c.name;
         ExpectRect({0, 0, canvas->Size().x, canvas->Size().y}, {0, 0, c.size.x, c.size.y}, c.name);
         ExpectRect(canvas->Viewport(), {0, 0, c.window.x, c.window.y}, c.name);
         ExpectRect(canvasObject->Transform().WindowRect(), {0, 0, c.window.x, c.window.y}, c.name);
         // Anchors follow the grown canvas: a top-centred box sits at the window's top centre.
-        ExpectRect(top->Transform().WindowRect(),
-                   {c.window.x / 2 - 100 * c.scale, 0, 200 * c.scale, 100 * c.scale}, c.name);
+        ExpectRect(top->Transform().WindowRect(), {c.window.x / 2 - 100 * c.scale, 0, 200 * c.scale, 100 * c.scale},
+                   c.name);
         const Vec2 back = canvas->WindowToCanvas(canvas->CanvasToWindow({123, 456}));
         EXPECT_NEAR(back.x, 123, 1e-3f) << c.name;
         EXPECT_NEAR(back.y, 456, 1e-3f) << c.name;

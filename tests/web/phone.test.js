@@ -847,6 +847,29 @@ async function main() {
       await privateTab.close();
     });
 
+    await step('a first visit fetches each file of the site from the network once', async () => {
+      // As scripts/serve-web.py serves: the browser may keep a file but must ask before using it.
+      const host = await serve(siteDir, {cacheControl: 'no-cache'});
+      const tab = await browser.newPage();
+      try {
+        await tab.emulate({viewport: PHONE, userAgent: USER_AGENT});
+        await tab.goto(host.url);
+        await waitForGame(tab);
+        await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+        const cached = await tab.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys())
+          .map((r) => new URL(r.url).pathname));
+        // The page at its folder's URL is index.html: one file under two names.
+        const counts = {};
+        for (const p of host.requests.map((r) => r.replace(/\/$/, '/index.html'))) counts[p] = (counts[p] || 0) + 1;
+        // The browser fetches the page's icon for the tab itself, apart from the page's HTTP cache.
+        const files = [...cached, '/sw.js'].filter((p) => p !== '/icon-192.png' && p !== '/');
+        for (const p of files) assert.strictEqual(counts[p], 1, `${p} was fetched ${counts[p] || 0} times (${host.requests})`);
+      } finally {
+        await tab.close();
+        await host.close();
+      }
+    });
+
     await step('a new version served with max-age headers arrives, and the game says so once on the main screen', async () => {
       const deploys = fs.mkdtempSync(path.join(require('os').tmpdir(), 'sudoku-deploys-'));
       const first = path.join(deploys, 'first');

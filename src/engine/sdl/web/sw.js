@@ -2,10 +2,12 @@
 // build writes the file list and a version made from the files' contents, so it changes
 // exactly when a file does; a new version installs beside the old one and takes over at
 // once, while a page already running keeps the game it loaded until the player restarts.
-// Each file comes with the SHA-256 of its contents: a file the previous version's cache
-// already holds with the same hash is copied from there, so an update that changes only the
-// game downloads only the game. The others are fetched past the browser's HTTP cache: a host
-// that sends max-age would otherwise hand the new version's cache the old files.
+// Each file comes with the SHA-256 of its contents, and only bytes with that hash enter the
+// new cache. They are taken, cheapest first, from the previous version's cache (an update that
+// changes only the game downloads only the game), from the browser's HTTP cache (on a first
+// visit the page has just loaded this version's files there, so nothing is downloaded twice),
+// and last from the network past the HTTP cache: a host that sends max-age would otherwise
+// hand the new version's cache the old files.
 'use strict';
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
@@ -13,16 +15,23 @@ const CACHE = 'sudoku-' + VERSION;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => Promise.all(FILES.map(([file, hash]) => keepOrFetch(cache, file, hash))))
+    .then((cache) => Promise.all([...namesByContents()].map(([hash, names]) => keepOrFetch(cache, names, hash))))
     .then(() => self.skipWaiting()));
 });
 
-async function keepOrFetch(cache, file, hash) {
-  const kept = await unchangedCopy(file, hash);
-  if (kept) return cache.put(file, kept);
-  const response = await fetch(new Request(file, {cache: 'reload'}));
-  if (!response.ok) throw new Error(`${file}: ${response.status}`);
-  return cache.put(file, response);
+// The listed names grouped by their contents' hash: "./" and index.html are one file, got once.
+function namesByContents() {
+  const groups = new Map();
+  for (const [file, hash] of FILES) groups.set(hash, [...(groups.get(hash) || []), file]);
+  return groups;
+}
+
+async function keepOrFetch(cache, [file, ...sameFiles], hash) {
+  const copy = await unchangedCopy(file, hash) || await fetchMatching(file, hash, 'force-cache') ||
+    await fetchMatching(file, hash, 'reload');
+  if (!copy) throw new Error(`${file}: the server's copy is not this version's`);
+  await Promise.all(sameFiles.map((name) => cache.put(name, copy.clone())));
+  return cache.put(file, copy);
 }
 
 // The file from an older version's cache if its contents hash to `hash`: checked on the bytes
@@ -31,11 +40,24 @@ async function unchangedCopy(file, hash) {
   for (const name of await caches.keys()) {
     if (!name.startsWith('sudoku-') || name === CACHE) continue;
     const old = await (await caches.open(name)).match(file);
-    if (!old) continue;
-    const copy = old.clone();
-    if (await sha256(await old.arrayBuffer()) === hash) return copy;
+    const copy = old && await matching(old, hash);
+    if (copy) return copy;
   }
   return null;
+}
+
+// The file fetched in `mode` ('force-cache': the HTTP cache's copy, stale or not, else the
+// network; 'reload': the network) if its contents hash to `hash`.
+async function fetchMatching(file, hash, mode) {
+  const response = await fetch(new Request(file, {cache: mode}));
+  if (response.ok) return matching(response, hash);
+  if (mode === 'reload') throw new Error(`${file}: ${response.status}`);
+  return null;
+}
+
+async function matching(response, hash) {
+  const copy = response.clone();
+  return await sha256(await response.arrayBuffer()) === hash ? copy : null;
 }
 
 async function sha256(bytes) {

@@ -1,0 +1,3 @@
+/* Included ahead of every FreeType source by scripts/build-web.sh: FreeType registers the
+ * modules named in sudoku-ftmodule.h instead of all it was compiled with. */
+#define FT_CONFIG_MODULES_H <sudoku-ftmodule.h>
