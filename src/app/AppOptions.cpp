@@ -62,11 +62,6 @@ ParsedOptions ParseAppOptions(int argc, char** argv)
     AppOptions options;
     options.fontPath = FromEnvironment("SUDOKU_FONT");
     options.boldFontPath = FromEnvironment("SUDOKU_FONT_BOLD");
-    options.gameDataDir = DefaultGameDataDir().string();
-    // Nothing to parse (the browser, a launcher's plain start): the defaults stand, and the
-    // parser, whose making is a good share of a browser start, is not made at all.
-    if (argc <= 1)
-        return ParsedOptions{options, 0};
     std::string size;
     long frames = 0;
     double dt = 0.0;
@@ -91,6 +86,7 @@ ParsedOptions ParseAppOptions(int argc, char** argv)
     cli.add_option("--script", options.scriptPath, "Input script: one command per line")->check(NamesSomething());
     cli.add_option("--screenshot", options.screenshotPath, "PNG of the last frame, at exit")->check(NamesSomething());
     cli.add_option("--dump-scene", options.dumpScenePath, "JSON of the scene tree, at exit")->check(NamesSomething());
+    options.gameDataDir = DefaultGameDataDir().string();
     cli.add_option("--game-data", options.gameDataDir, "Folder of the game's data files (scene.json, puzzles)")
         ->check(NamesSomething());
     cli.add_option("--font", options.fontPath, "Regular font file (or SUDOKU_FONT)")->check(NamesSomething());

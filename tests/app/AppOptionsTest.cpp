@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <string>
 #include <vector>
 
@@ -38,41 +36,6 @@ TEST(AppOptions, RefusesValuesOutsideTheirRangeWithExitCodeTwo)
         EXPECT_FALSE(parsed.options) << arguments[0] << " \"" << arguments[1] << "\"";
         EXPECT_EQ(parsed.exitCode, 2) << arguments[0] << " \"" << arguments[1] << "\"";
     }
-}
-
-// A plain start skips the parser: it must give what parsing an option that changes nothing else
-// gives, the fonts from the environment and the default data folder included.
-TEST(AppOptions, APlainStartHasTheDefaultsTheParserGives)
-{
-    ::setenv("SUDOKU_FONT", "/fonts/regular.ttf", 1);
-    ::setenv("SUDOKU_FONT_BOLD", "/fonts/bold.ttf", 1);
-    const app::ParsedOptions plain = Parse({});
-    const app::ParsedOptions parsed = Parse({"--headless"});
-    ::unsetenv("SUDOKU_FONT");
-    ::unsetenv("SUDOKU_FONT_BOLD");
-    ASSERT_TRUE(plain.options);
-    ASSERT_TRUE(parsed.options);
-    EXPECT_EQ(plain.exitCode, 0);
-    const app::AppOptions& a = *plain.options;
-    const app::AppOptions& b = *parsed.options;
-    EXPECT_EQ(a.fontPath, "/fonts/regular.ttf");
-    EXPECT_EQ(a.boldFontPath, "/fonts/bold.ttf");
-    EXPECT_FALSE(a.headless);
-    EXPECT_EQ(a.fontPath, b.fontPath);
-    EXPECT_EQ(a.boldFontPath, b.boldFontPath);
-    EXPECT_EQ(a.gameDataDir, b.gameDataDir);
-    EXPECT_FALSE(a.gameDataDir.empty());
-    EXPECT_EQ(a.dataDir, b.dataDir);
-    EXPECT_EQ(a.width, b.width);
-    EXPECT_EQ(a.height, b.height);
-    EXPECT_EQ(a.frames, b.frames);
-    EXPECT_EQ(a.dt, b.dt);
-    EXPECT_EQ(a.scriptPath, b.scriptPath);
-    EXPECT_EQ(a.screenshotPath, b.screenshotPath);
-    EXPECT_EQ(a.puzzleText, b.puzzleText);
-    EXPECT_EQ(a.showcase, b.showcase);
-    EXPECT_EQ(a.exportPath, b.exportPath);
-    EXPECT_EQ(a.importPath, b.importPath);
 }
 
 }  // namespace
