@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/WrappingRowLayoutGroup.h"
@@ -19,11 +20,81 @@ constexpr float SideRowScaleLimit = 2.0f;
 
 }  // namespace
 
-bool BoardLayout::SideBySide(engine::Vec2 areaSize) const
+float BoardLayout::SideMargin() const
+{
+    return metrics.sideMargin > 0.0f ? metrics.sideMargin : metrics.gridMargin;
+}
+
+float BoardLayout::CanvasScale() const
+{
+    const engine::Canvas* canvas = engine::Canvas::RootOf(Owner());
+    return canvas != nullptr ? canvas->ScaleFactor() : 0.0f;
+}
+
+float BoardLayout::RowScaleFor(float pixelsPerUnit) const
+{
+    const float scale = CanvasScale();
+    if (pixelsPerUnit <= 0.0f || scale <= 0.0f)
+        return 1.0f;
+    return std::min(1.0f, pixelsPerUnit / scale);
+}
+
+float BoardLayout::RowScaleFloor() const
+{
+    return RowScaleFor(metrics.minRowPixelsPerUnit);
+}
+
+BoardLayout::SideSizes BoardLayout::SideBySideSizes(engine::Vec2 areaSize) const
+{
+    // The rows at their preferred size when the grid keeps its pixels; else at their floor.
+    const Metrics& m = metrics;
+    if (m.rowPixelsPerUnit > m.minRowPixelsPerUnit) {
+        const SideSizes preferred = SideBySideSizes(areaSize, RowScaleFor(m.rowPixelsPerUnit));
+        if (preferred.side * CanvasScale() >= m.minGridPixels)
+            return preferred;
+    }
+    const SideSizes atFloor = SideBySideSizes(areaSize, RowScaleFloor());
+    if (m.minRowPixelsPerUnit <= 0.0f || atFloor.side >= m.gridSide * atFloor.rowScale)
+        return atFloor;
+    // Too narrow for rows at their floor beside a grid as large (a small phone held
+    // sideways): the grid and the rows shrink alike from their portrait sizes.
+    const float margin = SideMargin();
+    const float alike = std::min((areaSize.x - 4.0f * margin) / (2.0f * m.gridSide),
+                                 (areaSize.y - 2.0f * margin) / m.gridSide);
+    return {m.gridSide * alike, alike};
+}
+
+BoardLayout::SideSizes BoardLayout::SideBySideSizes(engine::Vec2 areaSize, float rowScaleFloor) const
+{
+    // The grid as tall as the area allows, the rows scaled into the room beside it as far as
+    // the grid's height; rows that would fall below their floor keep it, and the grid gives
+    // them the room.
+    const Metrics& m = metrics;
+    const float margin = SideMargin();
+    const float fullSide = areaSize.y - 2.0f * margin;
+    const float rowsHeight = m.controlRowHeight + m.rowGap + m.numberPadHeight;
+    const float wanted = std::min((areaSize.x - fullSide - 4.0f * margin) / m.gridSide, fullSide / rowsHeight);
+    const float scale = std::clamp(wanted, rowScaleFloor, SideRowScaleLimit);
+    return {std::min(fullSide, areaSize.x - m.gridSide * scale - 4.0f * margin), scale};
+}
+
+float BoardLayout::StackedSide(engine::Vec2 areaSize) const
 {
     const Metrics& m = metrics;
-    const float side = std::min(areaSize.y - 2.0f * m.gridMargin, areaSize.x - m.gridSide - 4.0f * m.gridMargin);
-    return side >= m.gridSide;
+    const float rowsHeight = m.controlRowHeight + m.numberPadHeight + 2.0f * m.rowGap;
+    return std::min(areaSize.x - 2.0f * m.gridMargin, areaSize.y - m.gridMargin - rowsHeight);
+}
+
+bool BoardLayout::SideBySide(engine::Vec2 areaSize) const
+{
+    if (areaSize.x <= areaSize.y)
+        return false;
+    // A board that knows its rows' floor in pixels is made for a turning canvas: it keeps the
+    // rows beside the grid on every area wider than tall.
+    if (metrics.minRowPixelsPerUnit > 0.0f)
+        return true;
+    const float side = SideBySideSizes(areaSize).side;
+    return side >= metrics.gridSide * RowScaleFloor() || side >= StackedSide(areaSize);
 }
 
 void BoardLayout::Place(engine::SceneObject* object, engine::Vec2 size, engine::Vec2 topCentre, float scale) const
@@ -56,15 +127,13 @@ void BoardLayout::Layout()
     }
     const float pad = m.framePadding;
     if (SideBySide(area)) {
-        // The grid as tall as the area allows; the rows, labels and all, scaled up into the
-        // room beside it (a landscape phone's unit is small), as far as the grid's height.
-        const float side =
-            std::min(area.y - 2.0f * m.gridMargin, area.x - m.gridSide - 4.0f * m.gridMargin);
+        const SideSizes sizes = SideBySideSizes(area);
+        const float side = sizes.side;
+        const float scale = sizes.rowScale;
+        const float margin = SideMargin();
         const float rowsHeight = m.controlRowHeight + m.rowGap + m.numberPadHeight;
-        const float room = area.x - side - 4.0f * m.gridMargin;
-        const float scale = std::clamp(std::min(room / m.gridSide, side / rowsHeight), 1.0f, SideRowScaleLimit);
         const float rowsWidth = m.gridSide * scale;
-        const float block = side + 2.0f * m.gridMargin + rowsWidth;
+        const float block = side + 2.0f * margin + rowsWidth;
         const float gridX = -block / 2.0f + side / 2.0f;
         const float rowsX = block / 2.0f - rowsWidth / 2.0f;
         const float gridTop = (area.y - side) / 2.0f;
@@ -76,7 +145,7 @@ void BoardLayout::Layout()
         return;
     }
     const float rowsHeight = m.controlRowHeight + m.numberPadHeight + 2.0f * m.rowGap;
-    const float side = std::min(area.x - 2.0f * m.gridMargin, area.y - m.gridMargin - rowsHeight);
+    const float side = StackedSide(area);
     const float extra = std::max(0.0f, area.y - std::max(m.referenceAreaHeight, m.gridMargin + side + rowsHeight));
     const float control = std::min(m.controlRowHeight + extra * ControlShare, m.controlRowHeight * RowGrowthLimit);
     const float number = std::min(m.numberPadHeight + extra * NumberShare, m.numberPadHeight * RowGrowthLimit);

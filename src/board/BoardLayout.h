@@ -33,6 +33,17 @@ public:
         float rowGap = 0.0f;
         // The area's height in the reference layout; height past it is extra.
         float referenceAreaHeight = 0.0f;
+        // Beside the rows, the margin round the grid; zero keeps gridMargin.
+        float sideMargin = 0.0f;
+        // Beside the grid, the rows may shrink below their template size while they keep at
+        // least this many window pixels per canvas unit (the portrait reference phone's
+        // scale keeps them as large on screen as there); zero keeps them at least template
+        // size. The grid then takes the room they leave.
+        float minRowPixelsPerUnit = 0.0f;
+        // Where the grid can spare the room, the rows keep this many pixels per unit instead
+        // (their small texts readable), as long as the grid keeps minGridPixels on a side.
+        float rowPixelsPerUnit = 0.0f;
+        float minGridPixels = 0.0f;
     };
 
     Metrics metrics;
@@ -43,11 +54,29 @@ public:
     engine::Ref<engine::SceneObject> numbers;
     engine::Ref<engine::SceneObject> banner;
 
-    // Whether an area of this size puts the rows beside the grid.
+    // Whether an area of this size puts the rows beside the grid: one wider than tall, where
+    // the grid is at least as large on screen as the portrait side at the rows' least scale,
+    // or at least as large as it would be above the rows. With a pixel floor for the rows,
+    // every area wider than tall.
     bool SideBySide(engine::Vec2 areaSize) const;
     void Layout() override;
 
 private:
+    // Beside the grid: the side of the grid and the scale of the rows.
+    struct SideSizes {
+        float side = 0.0f;
+        float rowScale = 1.0f;
+    };
+    SideSizes SideBySideSizes(engine::Vec2 areaSize) const;
+    SideSizes SideBySideSizes(engine::Vec2 areaSize, float rowScaleFloor) const;
+    float SideMargin() const;
+    // The grid's side with the rows under it.
+    float StackedSide(engine::Vec2 areaSize) const;
+    // The least scale the rows beside the grid take (1 unless they may shrink).
+    float RowScaleFloor() const;
+    // The scale at which the rows keep `pixelsPerUnit` on screen, at most 1.
+    float RowScaleFor(float pixelsPerUnit) const;
+    float CanvasScale() const;
     // Top-centre anchored at `topCentre` (from the top, y down), scaled about that point.
     void Place(engine::SceneObject* object, engine::Vec2 size, engine::Vec2 topCentre, float scale = 1.0f) const;
     void PlacePad(engine::Vec2 size, engine::Vec2 topCentre, float scale) const;

@@ -6,6 +6,7 @@
 #include "monetization/AdController.h"
 #include "monetization/SimulatedAdSdk.h"
 #include "scene/UiKit.h"
+#include "ui/PanelColumns.h"
 
 namespace scene {
 
@@ -53,6 +54,7 @@ SceneObject* BuildInterstitial(SceneObject& ads, SimulatedAdSdk& sdk)
     SceneObject* card = panel->CreateChild("Card");
     card->Transform().SetFixed({0.5f, 0.5f}, {900.0f, 900.0f});
     UiKit::Paint(*card, "surface", 48.0f);
+    card->AddComponent<ui::PanelColumns>();
 
     SceneObject* tag = card->CreateChild("Tag");
     tag->Transform().SetFixed({0.5f, 1.0f}, {200.0f, 200.0f}, {0.0f, -90.0f});

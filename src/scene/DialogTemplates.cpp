@@ -17,6 +17,7 @@
 #include "services/ThemeBehaviour.h"
 #include "ui/GameSettingsPopup.h"
 #include "ui/MainScreen.h"
+#include "ui/PanelColumns.h"
 #include "ui/PuzzleCompletePopup.h"
 #include "ui/SettingsPopup.h"
 #include "ui/ThemeChoice.h"
@@ -295,6 +296,8 @@ SceneObject* BuildFrame(SceneObject& object, Popup& popup, Vec2 panelSize, float
     UiKit::Paint(*overlay, "overlay");
     SceneObject* panel = UiKit::Place(object, "panel", Centre, panelSize);
     UiKit::Paint(*panel, "surface", 48.0f);
+    // Reflowed, and grown for legible text, when the canvas is landscape.
+    panel->AddComponent<PanelColumns>();
     popup.animType = Popup::AnimType::Zoom;
     popup.animDuration = seconds;
     popup.animCurve = SettleCurve;

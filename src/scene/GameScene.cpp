@@ -26,6 +26,7 @@
 #include "scene/PlayToolsTemplates.h"
 #include "scene/PuzzleEntryTemplate.h"
 #include "scene/SaveNoticeTemplate.h"
+#include "scene/LandscapePages.h"
 #include "scene/ScreenTemplates.h"
 #include "scene/UiKit.h"
 #include "services/SaveManager.h"
@@ -45,6 +46,8 @@
 #include "ui/SettingsPopup.h"
 #include "ui/DailyScreen.h"
 #include "ui/StatsScreen.h"
+#include "ui/SafeAreaTracker.h"
+#include "ui/TopBar.h"
 
 using namespace board;
 using namespace core;
@@ -158,7 +161,24 @@ void AddScreens(SceneObject& canvas, const SceneFileData& data, CanvasParts& par
     parts.entry = PuzzleEntryTemplate::BuildPuzzleEntryScreen(*screens, NewGamePopupId);
     ApplyTransitions(*parts.entry, records, ScreenKind::Stats);
 
-    ScreenTemplates::BuildTopBar(canvas, records.durations.backButtonFade);
+    LandscapePages::ArrangeMainPage(main.screen->Owner());
+    LandscapePages::ArrangeGamePage(game.screen->Owner(), *game.board.layout);
+    LandscapePages::ArrangeStatsPage(stats->Owner());
+    LandscapePages::ArrangeDailyPage(daily->Owner());
+    LandscapePages::ArrangeEntryPage(parts.entry->Owner());
+
+    ui::TopBar* bar = ScreenTemplates::BuildTopBar(canvas, records.durations.backButtonFade).bar;
+    // A turned phone moves its notch: the pages and the bar follow the safe area.
+    for (Screen* screen : {parts.main, parts.game, parts.stats, parts.daily, static_cast<Screen*>(parts.entry)}) {
+        screen->Owner().AddComponent<ui::SafeAreaTracker>([page = engine::Ref<Screen>(screen)] {
+            if (Screen* live = page.Get())
+                live->AdjustScreen();
+        });
+    }
+    bar->Owner().AddComponent<ui::SafeAreaTracker>([target = engine::Ref<ui::TopBar>(bar)] {
+        if (ui::TopBar* live = target.Get())
+            live->FitSafeArea();
+    });
 }
 
 void AddPopups(SceneObject& canvas, const SceneFileData& data, CanvasParts& parts)
@@ -199,7 +219,10 @@ std::unique_ptr<SceneObject> BuildCanvas(const SceneFileData& data, CanvasParts&
 {
     auto canvas = SceneObject::Create("Canvas");
     // The pages use the whole window; their anchors and layouts follow the canvas's shape.
-    canvas->AddComponent<engine::Canvas>()->SetFit(engine::Canvas::Fit::Expand);
+    auto* root = canvas->AddComponent<engine::Canvas>();
+    root->SetFit(engine::Canvas::Fit::Expand);
+    // Wider than tall, the reference turns on its side; the templates arrange for it.
+    root->SetTurnsInLandscape(true);
     canvas->AddComponent<SceneBackgroundTheme>("background");
     UiKit::Paint(*UiKit::Fill(*canvas, "background"), "background");
     AddScreens(*canvas, data, parts);

@@ -7,6 +7,7 @@
 #include "monetization/NotEnoughCurrencyPopup.h"
 #include "scene/UiKit.h"
 #include "ui/DisabledButtonFade.h"
+#include "ui/PanelColumns.h"
 #include "engine/Accessible.h"
 
 namespace scene {
@@ -67,6 +68,7 @@ std::unique_ptr<SceneObject> BuildNotEnoughCurrencyPopup(const std::string& name
     SceneObject* panel = root->CreateChild("Panel");
     panel->Transform().SetFixed({0.5f, 0.5f}, {PanelWidth, PanelHeight});
     UiKit::Paint(*panel, "surface", CornerRadius);
+    panel->AddComponent<PanelColumns>();
     popup->animContainer = panel;
 
     BuildBadge(*panel, currencyId);

@@ -18,6 +18,7 @@
 #include "ui/GameScreen.h"
 #include "ui/MainScreen.h"
 #include "ui/PopupManager.h"
+#include "ui/PanelColumns.h"
 #include "ui/ScreenBackButton.h"
 #include "ui/ScreenManager.h"
 #include "ui/StatsListItem.h"
@@ -180,6 +181,8 @@ void AddPauseControls(SceneObject& page, GameScreen& screen)
     panel->AddComponent<engine::Button>();
     SceneObject* card = UiKit::Place(*panel, "card", UiKit::Top, {ContentWidth, 640.0f}, {0.0f, -260.0f});
     UiKit::Paint(*card, "surface", UiKit::CardRadius)->SetRaycastTarget(false);
+    // In landscape the card sits in the middle of the shorter board area.
+    card->AddComponent<PanelColumns>();
     UiKit::Write(*UiKit::Place(*card, "title", UiKit::Top, {ContentWidth, 120.0f}, {0.0f, -90.0f}), "Paused", 96.0f,
                  "text_primary", true);
     SceneObject* play = UiKit::Place(*card, "play", UiKit::Centre, {180.0f, 180.0f}, {0.0f, -30.0f});

@@ -57,13 +57,14 @@ void Screen::StartFade(const TransitionInfo& info, float duration, bool show)
 void Screen::StartSwipe(const TransitionInfo& info, float duration, bool back, bool show)
 {
     // Forward navigation moves both pages to the left, back navigation both to the right.
+    // Both ends are measured from the page's rest, which side insets move off zero.
     const float w = RectT().Size().x;
-    float from = 0.0f;
-    float to = 0.0f;
+    float from = RestX();
+    float to = RestX();
     if (show) {
-        from = back ? -w : w;
+        from += back ? -w : w;
     } else {
-        to = back ? w : -w;
+        to += back ? w : -w;
     }
     UIAnimation* tween = UIAnimation::PositionX(Owner(), from, to, duration);
     FinishTween(*tween, info, show);

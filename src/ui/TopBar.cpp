@@ -11,10 +11,7 @@ using namespace services;
 
 void TopBar::Start()
 {
-    // The bar sits below the status bar and cut-outs, as the screens' own top rows do.
-    engine::RectTransform& rect = Owner().Transform();
-    const engine::Vec2 at = rect.AnchoredPosition();
-    rect.SetAnchoredPosition({at.x, at.y - SafeInsetsOf(*this).top});
+    FitSafeArea();
     if (engine::CanvasGroup* group = backButton.Get())
         group->SetAlpha(0.0f);
     engine::Ref<TopBar> self = this;
@@ -24,6 +21,20 @@ void TopBar::Start()
                 bar->OnSwitchingScreens(from, to);
         });
     }
+}
+
+void TopBar::FitSafeArea()
+{
+    // The bar sits below the status bar and cut-outs, as the screens' own top rows do, and
+    // clear of a notch at either side. Only the change since the last fit moves it.
+    const SafeInsets now = SafeInsetsOf(*this);
+    engine::RectTransform& rect = Owner().Transform();
+    const float across = (now.left + now.right) - (fitted.left + fitted.right);
+    const engine::Vec2 at = rect.AnchoredPosition();
+    rect.SetAnchoredPosition(
+        {at.x + (now.left - fitted.left) - rect.Pivot().x * across, at.y - (now.top - fitted.top)});
+    rect.SetSizeDelta({rect.SizeDelta().x - across, rect.SizeDelta().y});
+    fitted = now;
 }
 
 void TopBar::OnSwitchingScreens(const std::string& fromScreen, const std::string& toScreen)

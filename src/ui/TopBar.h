@@ -5,6 +5,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/AdjustRectForSafeArea.h"
 
 namespace ui {
 
@@ -18,6 +19,8 @@ public:
     void SetBackButton(engine::CanvasGroup* group) { backButton = group; }
 
     void OnSwitchingScreens(const std::string& fromScreen, const std::string& toScreen);
+    // Moves the bar inside the current safe area; again whenever the insets change.
+    void FitSafeArea();
 
 protected:
     void Start() override;
@@ -26,6 +29,8 @@ private:
     void Fade(float from, float to);
 
     engine::Ref<engine::CanvasGroup> backButton;
+    // The insets the bar was last moved inside.
+    SafeInsets fitted;
 };
 
 }  // namespace ui

@@ -385,8 +385,12 @@ async function main() {
       assert.ok(solution, `the board has no solution: ${JSON.stringify(board)}`);
       const boardObject = byPath(game, /\/board$/);
       assert.ok(boardObject.rect.width > 300, JSON.stringify(boardObject.rect));
+      // The dark ink is mostly the givens' digits, so the bound follows their count: a 6×6
+      // puzzle may start with only eight or nine (about 0.0005 of the board's pixels each).
+      const givens = board.flat().filter((v) => v !== 0).length;
       const pixels = await canvasPixels(page, boardObject.rect);
-      assert.ok(pixels.colours > 10 && pixels.darkShare > 0.005, JSON.stringify(pixels));
+      assert.ok(pixels.colours > 10 && pixels.darkShare > 0.00025 * givens,
+                JSON.stringify({...pixels, givens}));
       await shot('game-light.png');
     });
 
