@@ -139,7 +139,7 @@ async function warmRun(browser, sites, throttle, reloads, mode) {
       } else {
         // The game opened again in a new tab, with the service worker stopped or still running.
         await p.page.close();
-        if (mode === 'new tab, worker stopped') await stopWorkers(p.context);
+        if (mode === 'new tab (worker stopped)') await stopWorkers(p.context);
         p.page = await newPhonePage(p.context, throttle);
         p.loads.push(await load(p.page, p.url, false));
       }
@@ -188,7 +188,7 @@ async function main() {
   let reloads = 21;
   let cold = 5;
   let cpus = [4, 1];
-  let modes = ['reload', 'new tab', 'new tab, worker stopped'];
+  let modes = ['reload', 'new tab', 'new tab (worker stopped)'];
   const dirs = [];
   for (let i = 0; i < argv.length; ++i) {
     if (argv[i] === '--reloads') reloads = Number(argv[++i]);
