@@ -18,7 +18,7 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 # The two DejaVu fonts cut down to the characters the game can show (scripts/subset-fonts.py):
-# 116 KB instead of 1.47 MB. The characters are taken from the scene data and the code at
+# 81 KB instead of 1.47 MB. The characters are taken from the scene data and the code at
 # every build, so a new symbol in a text is kept without touching this.
 function(sudoku_web_fonts font_dir out_dir)
   set(fonts ${font_dir}/DejaVuSans.ttf ${font_dir}/DejaVuSans-Bold.ttf)

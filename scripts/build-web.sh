@@ -99,9 +99,10 @@ build_lib() {
 if [ ! -e "$prefix/lib/libSDL2_mixer.a" ]; then
   [ -n "$(source_dir libsdl2-mixer)" ] || fetch_sources libsdl2 freetype libsdl2-ttf libsdl2-mixer
 fi
-# The game reads no joysticks, game controllers or sensors.
+# The game reads no joysticks, game controllers or sensors. SDL's own iconv (UTF-8, UTF-16,
+# UTF-32, ASCII, Latin-1) instead of the C library's, whose Asian code pages are 140 KB of tables.
 build_lib libsdl2 lib/libSDL2.a -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF \
-  -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF
+  -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_SYSTEM_ICONV=OFF
 # Only the modules a TrueType font needs (scripts/freetype-modules).
 build_lib freetype lib/libfreetype.a -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON "-DCMAKE_C_FLAGS=-I$root/scripts/freetype-modules -include sudoku-ftmodule-choice.h"

@@ -8,6 +8,10 @@ files (texts in the scene data, string literals in the code, \\uXXXX escapes) an
 replacement glyph, so texts added later in plain Latin script need nothing here, and new
 symbols are picked up at the next build. Every name-table entry (the copyright and licence
 strings) is kept. Uses fonttools' pyftsubset (Debian package fonttools).
+
+The fonts' own hinting (TrueType instructions and the tables made for them) is left out: the
+game asks for light hinting, which FreeType does with its auto-hinter from the outlines alone,
+so those instructions are never run and the glyphs come out the same.
 """
 import argparse
 import os
@@ -60,7 +64,7 @@ def main():
         out = os.path.join(args.out_dir, os.path.basename(font))
         result = subprocess.run(["pyftsubset", font, "--unicodes-file=" + unicodes, "--output-file=" + out,
                                  "--layout-features=*", "--name-IDs=*", "--name-languages=*", "--name-legacy",
-                                 "--notdef-outline", "--no-glyph-names"], capture_output=True, text=True)
+                                 "--notdef-outline", "--no-glyph-names", "--no-hinting"], capture_output=True, text=True)
         if result.returncode != 0:
             sys.exit("subset-fonts: pyftsubset failed on %s:\n%s" % (font, result.stderr))
     print("subset-fonts: %d characters kept in %s" % (len(wanted), ", ".join(map(os.path.basename, args.fonts))))

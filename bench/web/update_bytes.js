@@ -1,5 +1,6 @@
-// Bytes an update costs a player who already has the site: a first visit installs the service
-// worker, then a deploy that changes only the game (the wasm alone, then the wasm and the
+// Bytes a first visit and an update cost: a first visit installs the service worker (every
+// request counted, as a host that sends no-cache like serve-web.py answers them, and each file
+// once), then a deploy that changes only the game (the wasm alone, then the wasm and the
 // script) is published and the page reloaded, and every request the server answers until the
 // new version's cache is the only one is counted, at the sizes serve-web.py sends (gzip -9,
 // brotli).
@@ -35,14 +36,16 @@ const mb = (n) => (n / 1e6).toFixed(3);
 async function measureUpdate(siteDir, work, script) {
   const first = path.join(work, 'first');
   fs.cpSync(siteDir, first, {recursive: true});
-  const host = await serve(first);
+  const host = await serve(first, {cacheControl: 'no-cache'});
   const browser = await launch(path.join(work, 'profile'));
   try {
     const page = await browser.newPage();
     await page.emulate({viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile'});
     await page.goto(host.url);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 60000});
-    const visit = compressedSizes(first, [...new Set(host.requests)]);
+    const fetchedOnVisit = host.requests.map((p) => (p.endsWith('/') ? p + 'index.html' : p));
+    const visit = compressedSizes(first, [...new Set(fetchedOnVisit)]);
+    const visitAsFetched = compressedSizes(first, fetchedOnVisit);
 
     const nextDir = path.join(work, 'next');
     const next = nextVersion(first, nextDir, {script});
@@ -55,7 +58,11 @@ async function measureUpdate(siteDir, work, script) {
     }, {timeout: 60000}, next.version);
     const fetched = [...new Set(host.requests)];
     const update = compressedSizes(nextDir, fetched);
-    if (!script) console.log(`first visit (each file once): gzip ${mb(visit.gzip)} MB, brotli ${mb(visit.brotli)} MB`);
+    if (!script) {
+      console.log(`first visit as fetched: ${fetchedOnVisit.length} requests, gzip ${mb(visitAsFetched.gzip)} MB, ` +
+        `brotli ${mb(visitAsFetched.brotli)} MB`);
+      console.log(`first visit (each file once): gzip ${mb(visit.gzip)} MB, brotli ${mb(visit.brotli)} MB`);
+    }
     console.log(`update changing ${script ? 'the wasm and sudoku.js' : 'the wasm alone'}: ${fetched.length} files ` +
       `(${fetched.join(' ')}), gzip ${mb(update.gzip)} MB, brotli ${mb(update.brotli)} MB`);
   } finally {

@@ -132,7 +132,7 @@ ORIGINS = [
     ('ours: app', r'^(\S+ )?\(?app::'),
     ('ours: core', r'^(\S+ )?\(?core::'),
     ('ours: monetization', r'^(\S+ )?\(?monetization::'),
-    ('libc++ iostream/locale', r'std::__2::(basic_(i|o)?stream|basic_(string|stream)buf|basic_[io]fstream|basic_filebuf|'
+    ('libc++ iostream and locale', r'std::__2::(basic_(i|o)?stream|basic_(string|stream)buf|basic_[io]fstream|basic_filebuf|'
      r'ios_base|basic_ios|locale|ctype|num_(get|put)|money|time_(get|put)|codecvt|collate|messages|moneypunct|numpunct|'
      r'__num_(get|put)|__stdinbuf|__stdoutbuf|__time|__money|__codecvt|__narrow_to_utf8|__widen_from_utf8|'
      r'basic_istringstream|basic_ostringstream|basic_stringstream|istreambuf_iterator|ostreambuf_iterator|use_facet|__scan_keyword|'
@@ -165,7 +165,7 @@ ORIGINS = [
 
 
 def archive_symbols(archives):
-    """Symbol name -> 'library:member' (the object file inside it), from llvm-nm."""
+    """Symbol name -> 'library/member' (the object file inside it), from llvm-nm."""
     defined = {}
     for archive in archives:
         library = re.sub(r'^lib|\.a$', '', archive.rsplit('/', 1)[-1])
@@ -177,7 +177,7 @@ def archive_symbols(archives):
                 continue
             parts = line.split()
             if len(parts) == 3 and parts[1] in 'TtWw':
-                defined.setdefault(parts[2], f'{library}:{member}')
+                defined.setdefault(parts[2], f'{library}/{member}')
     return defined
 
 
@@ -234,7 +234,7 @@ def main():
         name = readable.get(mangled, mangled)
         label = origin(name, mangled, defined)
         if not args.by_member:
-            label = label.split(':')[0]
+            label = label.split('/')[0]
         functions.append((name, size, label))
     total = sum(sizes)
 

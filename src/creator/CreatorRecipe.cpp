@@ -3,8 +3,8 @@
 #include <charconv>
 #include <limits>
 #include <optional>
-#include <sstream>
 
+#include "core/TextSplit.h"
 #include "creator/RecipeFields.h"
 #include "creator/Strategy.h"
 #include "creator/SudokuCreatorWorker.h"
@@ -99,13 +99,12 @@ std::optional<std::string> CheckRanges(const CreatorRecipe& recipe)
 
 std::optional<CreatorRecipe::Line> CreatorRecipe::SplitLine(const std::string& line)
 {
-    std::istringstream words(line);
-    Line split;
-    if (!(words >> split.groupId)) {
+    std::string_view groupId;
+    std::string_view options;
+    if (!core::TextSplit::FirstWordAndRest(line, groupId, options)) {
         return std::nullopt;
     }
-    std::getline(words, split.options);
-    return split;
+    return Line{std::string(groupId), std::string(options)};
 }
 
 core::Result<CreatorRecipe> CreatorRecipe::Parse(std::string_view options)
@@ -113,14 +112,17 @@ core::Result<CreatorRecipe> CreatorRecipe::Parse(std::string_view options)
     CreatorRecipe recipe;
     recipe.required.assign(StrategyCount, false);
     recipe.rejected.assign(StrategyCount, false);
-    std::istringstream words{std::string(options)};
-    std::string option;
+    const std::vector<std::string_view> words = core::TextSplit::Words(options);
     std::string tiers;
     bool hasBox = false;
-    while (words >> option) {
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const std::string option(words[at]);
         std::string value;
-        if (option != "--force-clues" && !(words >> value)) {
-            return core::Result<CreatorRecipe>::Fail(option + ": a value is missing");
+        if (option != "--force-clues") {
+            if (at + 1 == words.size()) {
+                return core::Result<CreatorRecipe>::Fail(option + ": a value is missing");
+            }
+            value = words[++at];
         }
         recipe.forceClues = recipe.forceClues || option == "--force-clues";
         hasBox = hasBox || option == "--box";

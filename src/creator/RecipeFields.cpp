@@ -1,8 +1,8 @@
 #include "creator/RecipeFields.h"
 
 #include <cctype>
-#include <sstream>
 
+#include "core/TextSplit.h"
 #include "core/Utilities.h"
 #include "creator/Strategy.h"
 
@@ -39,10 +39,8 @@ std::optional<std::string> ReadStrategyList(const std::string& option, const std
                                             std::vector<bool>& flags)
 {
     flags.assign(StrategyCount, false);
-    std::stringstream stream(list);
-    std::string item;
-    while (std::getline(stream, item, ',')) {
-        const std::string name = Trimmed(item);
+    for (const std::string_view item : core::TextSplit::Pieces(list, ',')) {
+        const std::string name = Trimmed(std::string(item));
         if (name.empty()) {
             continue;
         }

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 
 #include "core/Format.h"
+#include "core/TextSplit.h"
 #include "creator/CreatorRecipe.h"
 #include "engine/Files.h"
 #include "puzzle/PuzzleText.h"
@@ -316,9 +316,10 @@ void ReadRecipes(const JsonNode& scene, const fs::path& sceneFolder, std::vector
         problems.Add("recipes", Utilities::Format("cannot read {0}: {1}", name, text.Error()));
         return;
     }
-    std::istringstream lines(text.Value());
-    std::string line;
-    for (int number = 1; std::getline(lines, line) && !problems.Any(); ++number) {
+    const std::vector<std::string_view> lines = core::TextSplit::Pieces(text.Value(), '\n');
+    for (std::size_t at = 0; at < lines.size() && !problems.Any(); ++at) {
+        const std::string line(lines[at]);
+        const int number = static_cast<int>(at) + 1;
         const std::string where = Utilities::Format("recipes ({0} line {1})", name, number);
         const std::optional<creator::CreatorRecipe::Line> split = creator::CreatorRecipe::SplitLine(line);
         if (!split)

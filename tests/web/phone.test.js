@@ -115,6 +115,14 @@ async function waitForGame(page) {
   await page.waitForFunction(() => window.sudoku, {timeout: FIRST_FRAME_LIMIT_MS});
 }
 
+// A first visit of `url` in `tab` as the phone, until the service worker controls the page.
+async function visitUntilInstalled(tab, url) {
+  await tab.emulate({viewport: PHONE, userAgent: USER_AGENT});
+  await tab.goto(url);
+  await waitForGame(tab);
+  await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+}
+
 // ---- the board
 
 // The board as numbers from the dump: rows of cell numbers, 0 for empty.
@@ -877,10 +885,7 @@ async function main() {
       const host = await serve(siteDir, {cacheControl: 'no-cache'});
       const tab = await browser.newPage();
       try {
-        await tab.emulate({viewport: PHONE, userAgent: USER_AGENT});
-        await tab.goto(host.url);
-        await waitForGame(tab);
-        await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+        await visitUntilInstalled(tab, host.url);
         const cached = await tab.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys())
           .map((r) => new URL(r.url).pathname));
         // The page at its folder's URL is index.html: one file under two names.
@@ -902,10 +907,7 @@ async function main() {
       const host = await serve(first, {cacheControl: 'public, max-age=86400'});
       const tab = await browser.newPage();
       try {
-        await tab.emulate({viewport: PHONE, userAgent: USER_AGENT});
-        await tab.goto(host.url);
-        await waitForGame(tab);
-        await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 30000});
+        await visitUntilInstalled(tab, host.url);
         await waitForScene(tab, 'the main screen', mainShown);
         assert.strictEqual(updateNotice(await dumpScene(tab)), null, 'no notice on the first visit');
 
