@@ -36,6 +36,21 @@ function(sudoku_web_fonts font_dir out_dir)
   add_custom_target(web_fonts DEPENDS ${outputs})
 endfunction()
 
+# The data folder as the page ships it (scripts/pack-puzzles.py): each group's puzzle folder
+# as one list file, so start-up unpacks and reads five files instead of five hundred.
+function(sudoku_web_data out_dir)
+  file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+  set(stamp ${out_dir}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${SUDOKU_PYTHON3} ${CMAKE_SOURCE_DIR}/scripts/pack-puzzles.py ${CMAKE_SOURCE_DIR}/data ${out_dir}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${CMAKE_SOURCE_DIR}/scripts/pack-puzzles.py ${data_files}
+    COMMENT "Listing the puzzles for the page"
+    VERBATIM)
+  add_custom_target(web_data DEPENDS ${stamp})
+endfunction()
+
 # Link settings of the game for the page: the data package (data/ at /data and the cut-down
 # fonts at their Debian paths, where the game looks by default), IndexedDB for the persistent
 # folder, the page script, and memory that grows with the window.
@@ -44,6 +59,9 @@ function(sudoku_web_executable target)
   set(subset_dir ${CMAKE_BINARY_DIR}/fonts)
   sudoku_web_fonts(${font_dir} ${subset_dir})
   add_dependencies(${target} web_fonts)
+  set(web_data_dir ${CMAKE_BINARY_DIR}/web-data)
+  sudoku_web_data(${web_data_dir})
+  add_dependencies(${target} web_data)
   set(page_script ${CMAKE_SOURCE_DIR}/src/engine/sdl/WebPage.js)
   set(mirror_script ${CMAKE_SOURCE_DIR}/src/engine/sdl/AccessibleMirror.js)
   file(WRITE ${CMAKE_BINARY_DIR}/web-library-functions.json "[\"$dynCall\"]\n")
@@ -57,10 +75,10 @@ function(sudoku_web_executable target)
     -lidbfs.js
     "SHELL:--pre-js ${page_script}"
     "SHELL:--pre-js ${mirror_script}"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
+    "SHELL:--preload-file ${web_data_dir}@/data"
     "SHELL:--preload-file ${subset_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
     "SHELL:--preload-file ${subset_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_script} ${mirror_script} ${subset_dir}/DejaVuSans.ttf
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_script} ${mirror_script} ${web_data_dir}.stamp ${subset_dir}/DejaVuSans.ttf
                ${subset_dir}/DejaVuSans-Bold.ttf)
 endfunction()
 

@@ -24,6 +24,9 @@ namespace fs = std::filesystem;
 
 // What the main screen's list of difficulty buttons can hold.
 constexpr int MaxGroups = 8;
+// A group's puzzles as one file beside where its folder would be: "puzzles/easy.list".
+constexpr const char* PuzzleListExtension = ".list";
+constexpr std::uintmax_t MaxPuzzleListBytes = 64u * 1024u * 1024u;
 
 // The first problem found while reading; later checks are skipped once one is set.
 class Problems {
@@ -145,14 +148,22 @@ std::vector<fs::path> PuzzleFilesIn(const fs::path& folder)
     return files;
 }
 
-void ReadPuzzleTexts(GroupRecord& group, const fs::path& sceneFolder, const std::string& where, Problems& problems)
+// Checked, not kept parsed: a game parses the one text it plays. False (with the problem
+// added) when `text` is not a puzzle text.
+bool KeepPuzzleText(GroupRecord& group, std::string text, const std::string& name, const std::string& where,
+                    Problems& problems)
 {
-    const fs::path folder = sceneFolder / group.puzzleFolder;
-    std::error_code error;
-    if (!fs::is_directory(folder, error)) {
-        problems.Add(where, Utilities::Format("the puzzle folder \"{0}\" does not exist", group.puzzleFolder));
-        return;
+    if (!PuzzleText::IsWellFormed(text)) {
+        const Result<PuzzleText> parsed = PuzzleText::Parse(text);
+        problems.Add(where, Utilities::Format("{0} is not a puzzle text: {1}", name, parsed.Error()));
+        return false;
     }
+    group.puzzleTexts.push_back(std::move(text));
+    return true;
+}
+
+void ReadPuzzleFolder(GroupRecord& group, const fs::path& folder, const std::string& where, Problems& problems)
+{
     for (const fs::path& file : PuzzleFilesIn(folder)) {
         const std::string name = group.puzzleFolder + "/" + file.filename().string();
         Result<std::string> text = engine::Files::ReadText(file, PuzzleText::MaxTextBytes);
@@ -160,15 +171,52 @@ void ReadPuzzleTexts(GroupRecord& group, const fs::path& sceneFolder, const std:
             problems.Add(where, Utilities::Format("cannot read {0}: {1}", name, text.Error()));
             return;
         }
-        // Checked, not kept parsed: a game parses the one text it plays.
-        if (!PuzzleText::IsWellFormed(text.Value())) {
-            const Result<PuzzleText> parsed = PuzzleText::Parse(text.Value());
-            problems.Add(where, Utilities::Format("{0} is not a puzzle text: {1}", name, parsed.Error()));
+        if (!KeepPuzzleText(group, std::move(text).Value(), name, where, problems))
             return;
-        }
-        group.puzzleTexts.push_back(std::move(text).Value());
     }
-    if (group.puzzleTexts.empty()) {
+}
+
+// A puzzle list holds a folder's texts one per line, in the folder's order of file names.
+// The browser build ships its groups so: one file to unpack and read instead of hundreds.
+void ReadPuzzleList(GroupRecord& group, const fs::path& list, const std::string& where, Problems& problems)
+{
+    const std::string listName = group.puzzleFolder + PuzzleListExtension;
+    Result<std::string> lines = engine::Files::ReadText(list, MaxPuzzleListBytes);
+    if (!lines) {
+        problems.Add(where, Utilities::Format("cannot read {0}: {1}", listName, lines.Error()));
+        return;
+    }
+    const std::string& text = lines.Value();
+    std::size_t lineNumber = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        ++lineNumber;
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty())
+            continue;
+        const std::string name = Utilities::Format("{0} line {1}", listName, lineNumber);
+        if (!KeepPuzzleText(group, std::move(line), name, where, problems))
+            return;
+    }
+}
+
+void ReadPuzzleTexts(GroupRecord& group, const fs::path& sceneFolder, const std::string& where, Problems& problems)
+{
+    const fs::path folder = sceneFolder / group.puzzleFolder;
+    const fs::path list = sceneFolder / (group.puzzleFolder + PuzzleListExtension);
+    std::error_code error;
+    if (fs::is_directory(folder, error)) {
+        ReadPuzzleFolder(group, folder, where, problems);
+    } else if (fs::is_regular_file(list, error)) {
+        ReadPuzzleList(group, list, where, problems);
+    } else {
+        problems.Add(where, Utilities::Format("the puzzle folder \"{0}\" does not exist", group.puzzleFolder));
+        return;
+    }
+    if (group.puzzleTexts.empty() && !problems.Any()) {
         problems.Add(where,
                      Utilities::Format("the puzzle folder \"{0}\" holds no puzzle texts (*.txt)", group.puzzleFolder));
     }

@@ -12,7 +12,8 @@ namespace scene {
 // texts their groups name. `sceneFolder` is where relative puzzle folders start.
 //
 //   "groups":    [ {"id": "easy", "displayName": "Easy", "puzzles": "puzzles/easy"}, ... ]
-//                every *.txt of the folder, by file name, is one puzzle text
+//                every *.txt of the folder, by file name, is one puzzle text; without the
+//                folder, "puzzles/easy.list" holds the same texts one per line
 //   "screens":   {"home": "main",
 //                 "list": [ {"id": "main", "kind": "main",
 //                            "show": TRANSITION, "hide": TRANSITION}, ... ]}

@@ -183,4 +183,22 @@ TEST_F(SceneFolder, AHugePuzzleFileIsRefusedUnreadWithItsSize)
         << records.Error();
 }
 
+// The browser build ships each group's folder as one list file, a text per line.
+TEST_F(SceneFolder, APuzzleListStandsForItsFolder)
+{
+    const std::string other = "7,2,2,t1,0,3,2,3,t2,1,0,0,1,t2,3,2,3,0,t1";
+    WritePuzzle("puzzles/listed.list", std::string(kSmallPuzzle) + "\n" + other + "\n\n");
+    const std::string group = R"("groups": [{"id": "listed", "displayName": "Listed", "puzzles": "puzzles/listed"}])";
+    const Result<scene::GameRecords> records = Load("{" + group + "," + kScreens + "}");
+    ASSERT_TRUE(records) << records.Error();
+    EXPECT_EQ(records->groups[0].puzzleTexts, (std::vector<std::string>{kSmallPuzzle, other}));
+
+    WritePuzzle("puzzles/listed.list", std::string(kSmallPuzzle) + "\n7,2,2,t0,1\n");
+    const Result<scene::GameRecords> broken = Load("{" + group + "," + kScreens + "}");
+    ASSERT_FALSE(broken);
+    EXPECT_NE(broken.Error().find("groups[0] (\"listed\"): puzzles/listed.list line 2 is not a puzzle text"),
+              std::string::npos)
+        << broken.Error();
+}
+
 }  // namespace

@@ -93,6 +93,22 @@ async function hear(page, pattern, action) {
   }
 }
 
+// Waits until the grid's selected cell (aria-selected, from the scene) is row r, column c
+// (0-based).
+async function waitForSelected(page, r, c) {
+  const prefix = `Row ${r + 1}, column ${c + 1},`;
+  const until = Date.now() + 10000;
+  for (;;) {
+    const name = await page.evaluate(() => {
+      const cell = document.querySelector('#accessible-mirror [role="gridcell"][aria-selected="true"]');
+      return cell ? cell.getAttribute('aria-label') || cell.textContent : '';
+    });
+    if (name.startsWith(prefix)) return;
+    if (Date.now() > until) throw new Error(`the selected cell is "${name}", not ${prefix}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
 // Tabs forward until the focus is on what `test` accepts.
 async function tabTo(page, what, test) {
   for (let i = 0; i < 60; ++i) {
@@ -278,6 +294,8 @@ async function main() {
         for (; at[0] > r; --at[0]) await page.keyboard.press('ArrowUp');
         for (; at[1] < c; ++at[1]) await page.keyboard.press('ArrowRight');
         for (; at[1] > c; --at[1]) await page.keyboard.press('ArrowLeft');
+        // A screen-reader player hears the cell before typing: wait for the scene to select it.
+        await waitForSelected(page, r, c);
         const n = solution[r][c];
         const last = i === empty.length - 1;
         const heard = last ? /^Puzzle complete in \d\d:\d\d$/ : new RegExp(`^${n} placed in row ${r + 1}, column ${c + 1}$`);

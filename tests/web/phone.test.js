@@ -175,6 +175,15 @@ function recordPaints() {
   document.addEventListener('touchend', (event) => window.touchEndTimes.push(event.timeStamp), true);
 }
 
+// Every byte count the loading screen showed ("1.2 of 3.4 MB").
+function recordLoadingCounts() {
+  window.loadingCounts = [];
+  new MutationObserver(() => {
+    const line = document.getElementById('loading-bytes');
+    if (line && line.textContent) window.loadingCounts.push(line.textContent);
+  }).observe(document, {subtree: true, childList: true, characterData: true});
+}
+
 // After the last touch end: the milliseconds to the first frame drawn, and the longest wait
 // for a frame (from the tap or the frame before) during the 300 ms that follow, while a slide
 // or a zoom runs. A frame loop that goes on sleeping after the tap shows as a long wait.
@@ -238,6 +247,7 @@ async function main() {
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
   await page.emulate({viewport: PHONE, userAgent: USER_AGENT});
   await page.evaluateOnNewDocument(recordPaints);
+  await page.evaluateOnNewDocument(recordLoadingCounts);
   const shot = (name) => page.screenshot({path: path.join(shotsDir, name)});
 
   let solution;
@@ -247,6 +257,17 @@ async function main() {
       await page.goto(site.url);
       await waitForGame(page);
       await waitForScene(page, 'the main screen', mainShown);
+    });
+
+    await step('on a first visit the loading screen counts the bytes of the game\'s code and data', async () => {
+      const counts = await page.evaluate(() => window.loadingCounts);
+      const done = counts.map((text) => /^(\d+\.\d) of (\d+\.\d) MB$/.exec(text)).filter(Boolean);
+      assert.ok(done.length > 0, `no byte count shown (${JSON.stringify(counts)})`);
+      const total = Number(done[0][2]);
+      const shown = done.map((m) => Number(m[1]));
+      assert.ok(total > 0 && shown.every((n) => n <= total), JSON.stringify(counts));
+      // The code is most of the total: counted, the screen goes past the data's share.
+      assert.ok(Math.max(...shown) > total / 2, `the code's bytes were not counted (${JSON.stringify(counts)})`);
     });
 
     await step('the canvas fills the phone screen at device resolution, nothing scrolls or zooms', async () => {

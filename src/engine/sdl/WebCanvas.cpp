@@ -108,14 +108,19 @@ void WebCanvas::Present(const PixelCanvas& frame, const PixelBox& box)
     storeBlank = false;
     if (area.Empty())
         return;
-    rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (rgbaPixels != pixels) {
+        // Left unfilled: a first fill would be a whole extra pass over the frame at start.
+        rgba.reset(new std::uint32_t[pixels]);
+        rgbaPixels = pixels;
+    }
     const int rowPixels = frame.PitchBytes() / static_cast<int>(sizeof(std::uint32_t));
     for (int y = area.y0; y < area.y1; ++y) {
         const std::uint32_t* from = frame.Pixels() + static_cast<std::ptrdiff_t>(y) * rowPixels;
-        std::uint32_t* to = rgba.data() + static_cast<std::ptrdiff_t>(y) * width;
+        std::uint32_t* to = rgba.get() + static_cast<std::ptrdiff_t>(y) * width;
         for (int x = area.x0; x < area.x1; ++x) to[x] = SwapRedBlue(from[x]);
     }
-    WebCanvasPut(rgba.data(), width, height, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+    WebCanvasPut(rgba.get(), width, height, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
 }
 
 }  // namespace engine::sdl

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "engine/Rect.h"
 #include "engine/sdl/PixelCanvas.h"
@@ -39,8 +40,10 @@ private:
     int height = 0;
     // The backing store was made again (cleared) since the last Present.
     bool storeBlank = true;
-    // The frame in the byte order a canvas's ImageData takes (R, G, B, A).
-    std::vector<std::uint32_t> rgba;
+    // The frame in the byte order a canvas's ImageData takes (R, G, B, A). Not cleared when
+    // made: only the box just written is ever put, and a new size puts the whole frame.
+    std::unique_ptr<std::uint32_t[]> rgba;
+    std::size_t rgbaPixels = 0;
 };
 
 }  // namespace engine::sdl

@@ -166,8 +166,19 @@ var autoResumeAudioContext;
       gestures.forEach(function (type) { document.addEventListener(type, resume, true); });
   };
 
-  // The persistent folder is loaded from IndexedDB before main reads save.json.
-  Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+  // The persistent folder is loaded from IndexedDB before main reads save.json. The read starts
+  // once the runtime's script has run (preInit), while the code still compiles: its steps each
+  // wait for a turn of the page's busy thread, so started after the code it would end well
+  // after the data package has unpacked. Start-up waits for it (a run dependency) only if it
+  // is still going when the runtime is otherwise ready (preRun).
+  var loadingFolder = false;
+  var folderWaited = false;
+  function folderLoaded(error) {
+    if (error) storageRefused(error);
+    loadingFolder = false;
+    if (folderWaited) removeRunDependency('sudoku-persistent');
+  }
+  Module['preInit'] = [].concat(Module['preInit'] || [], function () {
     FS.mkdir(folder);
     if (typeof indexedDB === 'undefined' || !indexedDB) {
       // No IndexedDB at all: a folder in memory, and the player is told.
@@ -176,17 +187,18 @@ var autoResumeAudioContext;
     }
     FS.mount(IDBFS, {}, folder);
     page.mounted = true;
-    addRunDependency('sudoku-persistent');
+    loadingFolder = true;
     try {
-      FS.syncfs(true, function (error) {
-        if (error) storageRefused(error);
-        removeRunDependency('sudoku-persistent');
-      });
+      FS.syncfs(true, folderLoaded);
     } catch (error) {
-      storageRefused(error);
-      removeRunDependency('sudoku-persistent');
+      folderLoaded(error);
     }
     watchWrites();
+  });
+  Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+    if (!loadingFolder) return;
+    folderWaited = true;
+    addRunDependency('sudoku-persistent');
   });
 
   // CSS env(safe-area-inset-*) in CSS pixels, read from a probe element; side 0 top, 1
