@@ -113,9 +113,9 @@ const Exemption CannotHold[] = {
     {"360x640", "", "Canvas/screens/game/board_area/board/cells/",
      "nine cells across 360 px are at most 40 px: the grid is the target, a tap picks among "
      "neighbours and the keyboard and screen reader move within it"},
-    {"", "", "Canvas/screens/enter_puzzle/board/cells/",
-     "the entry grid shares its page with a pad of 44 px keys that type into the selected cell; "
-     "the grid is the target as on the game page"},
+    {"phone", "", "Canvas/screens/enter_puzzle/board/cells/",
+     "on a phone the entry grid shares its page with a pad of 44 px keys that type into the "
+     "selected cell; the grid is the target as on the game page"},
     {"phone", "", AnyNoteDigit,
      "nine notes share a phone's cell of 40 to 45 px, a third of it each way; the \"Larger notes\" "
      "setting exists for this and its state must pass"},
