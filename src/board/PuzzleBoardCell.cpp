@@ -225,8 +225,13 @@ void PuzzleBoardCell::SetupNotesContainer(int boxRows, int boxCols)
         }
     }
 
-    noteFontSize =
-        std::max(1.0f, std::min(slotSize.x, slotSize.y) * (largerNotes ? LargerNoteTextFraction : NoteTextFraction));
+    // The notes never go under the smallest text the game draws, as far as the slot holds it
+    // (up to the larger notes' size): pencil marks too small to read are what players
+    // complain of first.
+    const float slotSide = std::min(slotSize.x, slotSize.y);
+    const float fraction = largerNotes ? LargerNoteTextFraction : NoteTextFraction;
+    const float least = std::min(MinNoteTextSize, slotSide * LargerNoteTextFraction);
+    noteFontSize = std::max({1.0f, slotSide * fraction, least});
     if (views.numberText != nullptr) {
         const engine::Vec2 cellSize = Transform().Size();
         views.numberText->SetFontSize(std::max(1.0f, std::min(cellSize.x, cellSize.y) * NumberTextFraction));

@@ -83,7 +83,10 @@ public:
     static constexpr float NoteTextFraction = 0.85f;
     // With the "Larger notes" setting: the digits fill their slot (a digit's ink is about
     // three quarters of its font size, so neighbours still do not touch).
-    static constexpr float LargerNoteTextFraction = 1.1f;
+    static constexpr float LargerNoteTextFraction = 1.15f;
+    // The least note size while the slot holds it: 12 CSS px on a 360 px wide phone, where a
+    // 9×9 grid's note slots are a little larger.
+    static constexpr float MinNoteTextSize = 36.0f;
 
     void SetViews(const Views& value) { views = value; }
     const Views& GetViews() const { return views; }

@@ -116,9 +116,6 @@ const Exemption CannotHold[] = {
     {"phone", "", "Canvas/screens/enter_puzzle/board/cells/",
      "on a phone the entry grid shares its page with a pad of 44 px keys that type into the "
      "selected cell; the grid is the target as on the game page"},
-    {"phone", "", AnyNoteDigit,
-     "nine notes share a phone's cell of 40 to 45 px, a third of it each way; the \"Larger notes\" "
-     "setting exists for this and its state must pass"},
 };
 
 bool Matches(const Exemption& rule, const Shape& shape, const std::string& state, const std::string& what)
