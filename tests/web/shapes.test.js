@@ -66,7 +66,17 @@ async function pressBack(page, times) {
 }
 
 async function chooseTheme(page, theme) {
-  await tapPath(page, /screens\/main\/settings_button$/);
+  // A tap can be lost while a loaded machine is busy with the page; it is tapped again only
+  // while the settings are not open (a tap there on an open popup would close it).
+  for (let attempt = 1; ; ++attempt) {
+    await tapPath(page, /screens\/main\/settings_button$/);
+    try {
+      await waitForScene(page, 'the settings open', (d) => byPath(d, /popups\/settings\/panel$/), 4000);
+      break;
+    } catch (error) {
+      if (attempt === 3) throw error;
+    }
+  }
   await tapPath(page, new RegExp(`settings/panel/theme_choice/theme_${theme}$`));
   await tapPath(page, /popups\/settings\/panel\/done_button$/);
   await waitForScene(page, 'the settings closed', (d) => !byPath(d, /popups\/settings\/panel$/));
