@@ -1,10 +1,12 @@
 #include "scene/PuzzleEntryTemplate.h"
 
+#include "engine/Accessible.h"
+#include "engine/Canvas.h"
 #include "engine/Ref.h"
+#include "engine/TallGrowthLayout.h"
 #include "scene/UiKit.h"
 #include "ui/PuzzleEntryScreen.h"
 #include "ui/ScreenManager.h"
-#include "engine/Accessible.h"
 
 namespace scene {
 
@@ -27,6 +29,8 @@ constexpr float KeyGap = 16.0f;
 constexpr int KeysPerRow = 5;
 constexpr float PadTop = 1148.0f;
 constexpr float ToolsTop = PadTop + 2.0f * KeyHeight + KeyGap + 24.0f;
+// On a tall phone the board grows to the page's width less this, as the game's grid does.
+constexpr float TallSideMargin = 14.0f;
 
 // Runs an action on the page while it is alive.
 template <typename Action>
@@ -101,6 +105,19 @@ void AddTools(SceneObject& page, PuzzleEntryScreen& screen)
     }
 }
 
+// The board takes a tall page's spare height; the pad, the tools and the status move down
+// with it. The action button keeps its place at the bottom.
+void GrowOnTallPages(SceneObject& board, SceneObject& page)
+{
+    auto* growth = board.AddComponent<engine::TallGrowthLayout>();
+    growth->referenceHeight = engine::Canvas::DefaultReferenceSize.y;
+    growth->sideMargin = TallSideMargin;
+    for (const char* name : {"number_pad", "paste_button", "size_button", "clear_button", "status"}) {
+        if (SceneObject* below = page.Find(name))
+            growth->Below(*below);
+    }
+}
+
 }  // namespace
 
 PuzzleEntryScreen* BuildPuzzleEntryScreen(SceneObject& screens, const std::string& newGamePopupId)
@@ -122,6 +139,7 @@ PuzzleEntryScreen* BuildPuzzleEntryScreen(SceneObject& screens, const std::strin
     screen->statusText = UiKit::Write(*UiKit::Place(page, "status", Top, {ContentWidth, 116.0f}, {0.0f, -(ToolsTop + KeyHeight + 16.0f)}),
                                       PuzzleEntryScreen::Prompt, 40.0f, "text_secondary");
     screen->statusText->SetWrap(true);
+    GrowOnTallPages(*board, page);
     SceneObject* action = UiKit::TextButton(page, "action_button", "Check", "accent", "on_accent", Bottom,
                                             {ContentWidth, KeyHeight}, {0.0f, 48.0f});
     screen->actionCaption = action->GetComponentInChildren<engine::Text>();

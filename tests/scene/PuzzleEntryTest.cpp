@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "GameSession.h"
 #include "engine/Backend.h"
+#include "engine/Event.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneObject.h"
 #include "game/GameManager.h"
 #include "puzzle/PuzzleData.h"
 #include "support/TempFolder.h"
@@ -122,3 +126,83 @@ TEST_F(PuzzleEntry, AFinishedPuzzleSharesItsResultLine)
 }
 
 }  // namespace
+
+namespace {
+
+void OpenEntry(GameSession& game)
+{
+    game.Screens().Show(std::string(ui::PuzzleEntryScreen::ScreenId));
+    game.RunFor(1.0f);
+}
+
+// The entry page's parts, in window pixels.
+std::map<std::string, engine::Rect> EntryRects(GameSession& game)
+{
+    std::map<std::string, engine::Rect> rects;
+    for (const char* part : {"board", "board/cells/cell_0_0", "number_pad", "paste_button", "status", "action_button"})
+        rects[part] = game.At(kEntry + part).Transform().WindowRect();
+    return rects;
+}
+
+float Bottom(const engine::Rect& rect)
+{
+    return rect.y + rect.height;
+}
+
+}  // namespace
+
+// On a phone taller than 9:16 the grid grows to the page's width less a thin margin and the
+// pad, the tools and the status move down with it, as near under it as on the reference;
+// the Check button keeps its place and nothing reaches it. A 9:16 phone keeps the template.
+TEST(PuzzleEntryShapes, OnATallPhoneTheGridGrowsAndWhatIsUnderItMovesDown)
+{
+    const struct {
+        engine::Vec2 window;
+        float boardPixels;
+    } shapes[] = {
+        {{360.0f, 640.0f}, 924.0f / 3.0f},
+        {{412.0f, 915.0f}, 1052.0f * 412.0f / 1080.0f},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.window.x) + "x" + std::to_string(shape.window.y));
+        testsupport::TempFolder folder;
+        GameSession game(folder.Path(), shape.window);
+        OpenEntry(game);
+        auto rects = EntryRects(game);
+        const float unit = shape.window.x / 1080.0f;
+        EXPECT_NEAR(rects["board"].width, shape.boardPixels, 0.5f);
+        EXPECT_NEAR(rects["board"].height, shape.boardPixels, 0.5f);
+        // 94 units of a 924-unit board are one cell.
+        EXPECT_NEAR(rects["board/cells/cell_0_0"].width, shape.boardPixels * 94.22f / 924.0f, 0.5f);
+        EXPECT_NEAR((rects["number_pad"].y - Bottom(rects["board"])) / unit, 24.0f, 1.0f);
+        EXPECT_LT(rects["paste_button"].y, rects["status"].y);
+        EXPECT_LE(Bottom(rects["status"]), rects["action_button"].y);
+        EXPECT_NEAR(Bottom(rects["action_button"]), shape.window.y - 48.0f * unit, 0.5f);
+    }
+}
+
+// A window resized from tall to 9:16 and back gets the template's heights and sizes again,
+// however often: the growth never compounds.
+TEST(PuzzleEntryShapes, AWindowResizedFromTallToReferenceGetsTheTemplateBack)
+{
+    testsupport::TempFolder reference;
+    GameSession fresh(reference.Path(), {360.0f, 640.0f});
+    OpenEntry(fresh);
+    const auto expected = EntryRects(fresh);
+    testsupport::TempFolder folder;
+    GameSession game(folder.Path(), {412.0f, 915.0f});
+    OpenEntry(game);
+    for (const engine::Vec2 size :
+         {engine::Vec2{360.0f, 640.0f}, engine::Vec2{412.0f, 915.0f}, engine::Vec2{360.0f, 640.0f}}) {
+        game.Backend().SetWindowSize(size);
+        game.Backend().SetSafeArea(engine::Rect{0.0f, 0.0f, size.x, size.y});
+        game.Backend().QueueEvent(engine::Event::Of(engine::Event::Type::WindowChanged));
+        game.RunFor(0.5f);
+    }
+    auto rects = EntryRects(game);
+    for (const auto& [part, rect] : expected) {
+        EXPECT_NEAR(rects[part].y, rect.y, 0.01f) << part;
+        EXPECT_NEAR(rects[part].width, rect.width, 0.01f) << part;
+        EXPECT_NEAR(rects[part].height, rect.height, 0.01f) << part;
+    }
+}
