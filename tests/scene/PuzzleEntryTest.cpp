@@ -185,10 +185,15 @@ TEST(PuzzleEntryShapes, OnATallPhoneTheGridGrowsAndWhatIsUnderItMovesDown)
 // however often: the growth never compounds.
 TEST(PuzzleEntryShapes, AWindowResizedFromTallToReferenceGetsTheTemplateBack)
 {
-    testsupport::TempFolder reference;
-    GameSession fresh(reference.Path(), {360.0f, 640.0f});
-    OpenEntry(fresh);
-    const auto expected = EntryRects(fresh);
+    // The reference session ends before the other starts: two games alive at once in one
+    // process share the screens' static state, which a player's process never has.
+    std::map<std::string, engine::Rect> expected;
+    {
+        testsupport::TempFolder reference;
+        GameSession fresh(reference.Path(), {360.0f, 640.0f});
+        OpenEntry(fresh);
+        expected = EntryRects(fresh);
+    }
     testsupport::TempFolder folder;
     GameSession game(folder.Path(), {412.0f, 915.0f});
     OpenEntry(game);
@@ -202,7 +207,9 @@ TEST(PuzzleEntryShapes, AWindowResizedFromTallToReferenceGetsTheTemplateBack)
     auto rects = EntryRects(game);
     for (const auto& [part, rect] : expected) {
         EXPECT_NEAR(rects[part].y, rect.y, 0.01f) << part;
+        EXPECT_NEAR(rects[part].x, rect.x, 0.01f) << part;
         EXPECT_NEAR(rects[part].width, rect.width, 0.01f) << part;
         EXPECT_NEAR(rects[part].height, rect.height, 0.01f) << part;
     }
 }
+
