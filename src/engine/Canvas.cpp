@@ -8,16 +8,22 @@
 
 namespace engine {
 
+void Canvas::MarkSceneChanged()
+{
+    // Every object's rect under the canvas follows its size and scale.
+    if (Scene* scene = GetScene()) {
+        scene->MarkLayoutChanged();
+        scene->MarkRedraw();
+    }
+}
+
 void Canvas::SetReferenceSize(Vec2 size)
 {
     if (size.x <= 0.0f || size.y <= 0.0f || size == referenceSize) {
         return;
     }
     referenceSize = size;
-    if (Scene* scene = GetScene()) {
-        scene->MarkLayoutChanged();
-        scene->MarkRedraw();
-    }
+    MarkSceneChanged();
 }
 
 void Canvas::SetFit(Fit value)
@@ -26,19 +32,13 @@ void Canvas::SetFit(Fit value)
         return;
     }
     fit = value;
-    if (Scene* scene = GetScene()) {
-        scene->MarkLayoutChanged();
-        scene->MarkRedraw();
-    }
+    MarkSceneChanged();
 }
 
 void Canvas::SetHeightSlack(float units)
 {
     heightSlack = std::max(0.0f, units);
-    if (Scene* scene = GetScene()) {
-        scene->MarkLayoutChanged();
-        scene->MarkRedraw();
-    }
+    MarkSceneChanged();
 }
 
 void Canvas::SetTurnsInLandscape(bool value)
@@ -47,10 +47,7 @@ void Canvas::SetTurnsInLandscape(bool value)
         return;
     }
     turnsInLandscape = value;
-    if (Scene* scene = GetScene()) {
-        scene->MarkLayoutChanged();
-        scene->MarkRedraw();
-    }
+    MarkSceneChanged();
 }
 
 Vec2 Canvas::Size() const

@@ -67,6 +67,7 @@ public:
     static Canvas* NearestOf(const SceneObject& object);
 
 private:
+    void MarkSceneChanged();
     Canvas* Root() const;
     static Vec2 SafeSize(const Scene& scene);
     Vec2 referenceSize = DefaultReferenceSize;
