@@ -166,19 +166,11 @@ var autoResumeAudioContext;
       gestures.forEach(function (type) { document.addEventListener(type, resume, true); });
   };
 
-  // The persistent folder is loaded from IndexedDB before main reads save.json. The read starts
-  // once the runtime's script has run (preInit), while the code still compiles: its steps each
-  // wait for a turn of the page's busy thread, so started after the code it would end well
-  // after the data package has unpacked. Start-up waits for it (a run dependency) only if it
-  // is still going when the runtime is otherwise ready (preRun).
-  var loadingFolder = false;
-  var folderWaited = false;
-  function folderLoaded(error) {
-    if (error) storageRefused(error);
-    loadingFolder = false;
-    if (folderWaited) removeRunDependency('sudoku-persistent');
-  }
-  Module['preInit'] = [].concat(Module['preInit'] || [], function () {
+  // The persistent folder is loaded from IndexedDB before main reads save.json, from preRun.
+  // Started earlier, while the code still compiles, the read failed now and then on a reload
+  // on a slow machine (we think it met the page before still writing its last save), and the
+  // game started without the player's progress.
+  Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     FS.mkdir(folder);
     if (typeof indexedDB === 'undefined' || !indexedDB) {
       // No IndexedDB at all: a folder in memory, and the player is told.
@@ -187,18 +179,17 @@ var autoResumeAudioContext;
     }
     FS.mount(IDBFS, {}, folder);
     page.mounted = true;
-    loadingFolder = true;
+    addRunDependency('sudoku-persistent');
     try {
-      FS.syncfs(true, folderLoaded);
+      FS.syncfs(true, function (error) {
+        if (error) storageRefused(error);
+        removeRunDependency('sudoku-persistent');
+      });
     } catch (error) {
-      folderLoaded(error);
+      storageRefused(error);
+      removeRunDependency('sudoku-persistent');
     }
     watchWrites();
-  });
-  Module['preRun'] = [].concat(Module['preRun'] || [], function () {
-    if (!loadingFolder) return;
-    folderWaited = true;
-    addRunDependency('sudoku-persistent');
   });
 
   // CSS env(safe-area-inset-*) in CSS pixels, read from a probe element; side 0 top, 1
