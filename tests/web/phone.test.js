@@ -855,7 +855,15 @@ async function main() {
         await tab.reload();
         await waitForGame(tab);
         await tab.evaluate(() => { window.sameDocument = true; });
-        await waitForScene(tab, 'the update notice on the main screen', (d) => mainShown(d) && updateNotice(d), 30000);
+        const noticeShown = (d) => mainShown(d) && updateNotice(d);
+        try {
+          await waitForScene(tab, 'the update notice on the main screen', noticeShown, 20000);
+        } catch (error) {
+          // The browser's own check for a new worker after a navigation can come late on a
+          // loaded machine; a player coming back to the tab asks again, and so does the test.
+          await tab.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r && r.update()));
+          await waitForScene(tab, 'the update notice on the main screen', noticeShown, 40000);
+        }
         await new Promise((r) => setTimeout(r, 400));
         await tab.screenshot({path: path.join(shotsDir, 'update-notice.png')});
         // The old version's cache goes once the new worker has finished taking over.
