@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "GameSession.h"
+#include "ReachableTargets.h"
 #include "board/PuzzleBoard.h"
-#include "engine/Button.h"
 #include "engine/Event.h"
 #include "game/GameManager.h"
 #include "engine/Key.h"
@@ -53,47 +53,13 @@ const Shape Shapes[] = {
 
 constexpr float MinTarget = 44.0f;
 constexpr float MinText = 12.0f;
-// Rects that share an edge are laid out with float sums; less than this is touching.
-constexpr float OverlapTolerance = 0.5f;
-
-void Collect(const SceneObject& object, std::vector<const SceneObject*>& out)
-{
-    if (!object.ActiveSelf())
-        return;
-    if (const auto* button = object.GetComponent<engine::Button>(); button != nullptr && button->Enabled())
-        out.push_back(&object);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), out);
-}
+using scenetest::Inside;
+using scenetest::OverlapArea;
 
 // The buttons a tap at their centre reaches: what the player can touch now.
 std::vector<const SceneObject*> Reachable(GameSession& game)
 {
-    std::vector<const SceneObject*> all;
-    Collect(game.At("Canvas"), all);
-    std::vector<const SceneObject*> reachable;
-    for (const SceneObject* object : all) {
-        const Rect rect = object->Transform().WindowRect();
-        if (rect.width <= 0.0f || rect.height <= 0.0f)
-            continue;
-        const SceneObject* hit = game.Scene().Raycast(rect.Center());
-        if (hit != nullptr && (hit == object || object->IsAncestorOf(*hit)))
-            reachable.push_back(object);
-    }
-    return reachable;
-}
-
-float OverlapArea(const Rect& a, const Rect& b)
-{
-    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
-    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
-    return w > OverlapTolerance && h > OverlapTolerance ? w * h : 0.0f;
-}
-
-bool Inside(const Rect& inner, const Rect& outer)
-{
-    return inner.x >= outer.x - OverlapTolerance && inner.y >= outer.y - OverlapTolerance &&
-           inner.x + inner.width <= outer.x + outer.width + OverlapTolerance &&
-           inner.y + inner.height <= outer.y + outer.height + OverlapTolerance;
+    return scenetest::ReachableButtons(game);
 }
 
 // A target (by its path) or a text (by its words) that may be small on some shapes and
