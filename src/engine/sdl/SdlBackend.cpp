@@ -11,6 +11,8 @@
 #include "engine/sdl/NoticesAddress.h"
 #include "engine/sdl/Screenshot.h"
 #ifdef __EMSCRIPTEN__
+#include <emscripten/console.h>
+
 #include "engine/sdl/WebTransfer.h"
 #include "engine/sdl/WebPersistentFolder.h"
 #include "engine/sdl/WebTheme.h"
@@ -466,6 +468,15 @@ void SdlBackend::WriteLog(LogLevel level, std::string_view message)
         priority = SDL_LOG_PRIORITY_WARN;
     if (level == LogLevel::Error)
         priority = SDL_LOG_PRIORITY_ERROR;
+#ifdef __EMSCRIPTEN__
+    // Through stdio the page's console gets a line a character at a time, each character a
+    // call into the page's script: at start-up on a slow phone that was milliseconds.
+    if (SDL_LogGetPriority(SDL_LOG_CATEGORY_APPLICATION) <= priority) {
+        const char* prefix = priority == SDL_LOG_PRIORITY_INFO ? "INFO: " : priority == SDL_LOG_PRIORITY_WARN ? "WARN: " : "ERROR: ";
+        _emscripten_err((prefix + std::string(message)).c_str());
+    }
+    return;
+#endif
     const std::string line(message);
     SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, priority, "%s", line.c_str());
 }

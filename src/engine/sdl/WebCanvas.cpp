@@ -48,6 +48,7 @@ WebCanvas::~WebCanvas()
 
 void WebCanvas::Fit()
 {
+    safeArea.reset();
     double cssWidth = 0;
     double cssHeight = 0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
@@ -85,6 +86,8 @@ void WebCanvas::Fit()
 
 Rect WebCanvas::SafeArea() const
 {
+    if (safeArea)
+        return *safeArea;
     double cssWidth = 0;
     double cssHeight = 0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
@@ -95,12 +98,14 @@ Rect WebCanvas::SafeArea() const
     const float right = inset(1);
     const float bottom = inset(2);
     const float left = inset(3);
-    return Rect{left, top, std::max(0.0F, static_cast<float>(width) - left - right),
-                std::max(0.0F, static_cast<float>(height) - top - bottom)};
+    safeArea = Rect{left, top, std::max(0.0F, static_cast<float>(width) - left - right),
+                    std::max(0.0F, static_cast<float>(height) - top - bottom)};
+    return *safeArea;
 }
 
 void WebCanvas::Present(const PixelCanvas& frame, const PixelBox& box)
 {
+    safeArea.reset();
     if (frame.Width() != width || frame.Height() != height)
         return;
     // The frame's memory holds all of it: a blank store gets the whole frame.

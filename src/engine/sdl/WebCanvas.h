@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/Rect.h"
 #include "engine/sdl/PixelCanvas.h"
@@ -29,7 +30,9 @@ public:
     // Sizes the backing store to the canvas's CSS box now; a new size or ratio queues a window
     // event so the next frame is laid out and painted whole.
     void Fit();
-    // The canvas minus the page's CSS env(safe-area-inset-*) insets, in its pixels.
+    // The canvas minus the page's CSS env(safe-area-inset-*) insets, in its pixels. Read from
+    // the page once per frame: layout asks for it many times, and each read makes the browser
+    // compute the page's style and layout.
     Rect SafeArea() const;
     // Copies `box` of the frame into the page canvas (the canvas must be this size).
     void Present(const PixelCanvas& frame, const PixelBox& box);
@@ -40,6 +43,8 @@ private:
     int height = 0;
     // The backing store was made again (cleared) since the last Present.
     bool storeBlank = true;
+    // The safe area read since the last Present or resize.
+    mutable std::optional<Rect> safeArea;
     // The frame in the byte order a canvas's ImageData takes (R, G, B, A). Not cleared when
     // made: only the box just written is ever put, and a new size puts the whole frame.
     std::unique_ptr<std::uint32_t[]> rgba;
