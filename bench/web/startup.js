@@ -12,7 +12,7 @@
 // Medians of RELOADS warm loads (from the service worker) at each CPU throttling rate, and
 // of COLD first visits (a new browser context each).
 //
-// Usage: node startup.js [--reloads N] [--cold N] [--cpu 4,1] SITE_DIR [SITE_DIR...]
+// Usage: node startup.js [--reloads N] [--cold N] [--cpu 4,1] [--warm reload,"new tab"] [--gpu] SITE_DIR...
 'use strict';
 const path = require('path');
 const root = path.resolve(__dirname, '../..');
@@ -189,16 +189,20 @@ async function main() {
   let cold = 5;
   let cpus = [4, 1];
   let modes = ['reload', 'new tab', 'new tab (worker stopped)'];
+  let gpu = false;
   const dirs = [];
   for (let i = 0; i < argv.length; ++i) {
     if (argv[i] === '--reloads') reloads = Number(argv[++i]);
     else if (argv[i] === '--cold') cold = Number(argv[++i]);
     else if (argv[i] === '--cpu') cpus = argv[++i].split(',').map(Number);
     else if (argv[i] === '--warm') modes = argv[++i].split(',');
+    else if (argv[i] === '--gpu') gpu = true;
     else dirs.push(argv[i]);
   }
   if (dirs.length === 0) dirs.push(path.join(root, 'build-web/site'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  // A phone draws with its GPU: --gpu gives the browser its software GPU (a process of its
+  // own, which CPU throttling leaves alone) instead of compositing on the CPU.
+  const args = ['--headless', ...(gpu ? ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'] : ['--disable-gpu']), '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args});

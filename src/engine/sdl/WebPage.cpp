@@ -44,6 +44,8 @@ struct Running {
     // The drawing and the accessible values the tree was last read at.
     std::uint64_t treeDraws = ~std::uint64_t{0};
     std::uint64_t treeChanges = 0;
+    // The tree is given to the page at the next animation frame, before anything else runs.
+    bool mirrorDue = false;
 };
 
 // Made once by Start; the page never ends the program, so it is never freed.
@@ -103,7 +105,11 @@ void RunStep()
 {
     RunActivations();
     const bool more = running->loop.Step();
-    if (more)
+    // The first frame goes to the screen without waiting for the page to build the whole
+    // mirror: that comes at the next animation frame.
+    if (more && running->backend.FramesPresented() == 1 && !running->hookInstalled)
+        running->mirrorDue = true;
+    else if (more)
         MirrorAccessibleTree();
     if (!running->hookInstalled && running->backend.FramesPresented() > 0) {
         running->hookInstalled = true;
@@ -168,13 +174,17 @@ void AnimationFrame()
 {
     if (running == nullptr || running->done)
         return;
+    if (running->mirrorDue) {
+        running->mirrorDue = false;
+        MirrorAccessibleTree();
+    }
     if (SecondsUntilStepDue() > 0.0)
         return;
     RunStep();
     if (running->done)
         return;
     const double idle = SecondsUntilStepDue();
-    if (idle > kPauseFramesAfter)
+    if (idle > kPauseFramesAfter && !running->mirrorDue)
         PauseFramesFor(idle);
 }
 
@@ -182,7 +192,7 @@ void AnimationFrame()
 
 void WebPage::Start(SdlBackend& backend, Scene& scene, FrameLoop& loop, std::function<void(int exitCode)> finished)
 {
-    running = std::make_unique<Running>(Running{backend, scene, loop, std::move(finished), false, false, false, {}, {}, {}, {}, ~std::uint64_t{0}, 0});
+    running = std::make_unique<Running>(Running{backend, scene, loop, std::move(finished), false, false, false, {}, {}, {}, {}, ~std::uint64_t{0}, 0, false});
     // 0 frames per second: the browser's animation frames; no simulated infinite loop, so
     // main returns and the runtime stays alive.
     SDL_AddEventWatch(&ResumeOnEvent, nullptr);
