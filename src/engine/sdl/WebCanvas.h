@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <memory>
-
 #include "engine/Rect.h"
 #include "engine/sdl/PixelCanvas.h"
 
@@ -31,7 +27,8 @@ public:
     void Fit();
     // The canvas minus the page's CSS env(safe-area-inset-*) insets, in its pixels.
     Rect SafeArea() const;
-    // Copies `box` of the frame into the page canvas (the canvas must be this size).
+    // Copies `box` of the frame into the page canvas (the canvas must be this size), straight
+    // from the frame's memory: its words are in the canvas's byte order and its rows contiguous.
     void Present(const PixelCanvas& frame, const PixelBox& box);
 
 private:
@@ -40,10 +37,6 @@ private:
     int height = 0;
     // The backing store was made again (cleared) since the last Present.
     bool storeBlank = true;
-    // The frame in the byte order a canvas's ImageData takes (R, G, B, A). Not cleared when
-    // made: only the box just written is ever put, and a new size puts the whole frame.
-    std::unique_ptr<std::uint32_t[]> rgba;
-    std::size_t rgbaPixels = 0;
 };
 
 }  // namespace engine::sdl
