@@ -6,7 +6,6 @@
 
 namespace engine::sdl {
 
-using pixel_mix::kOpaque;
 using pixel_mix::MulDiv255;
 using pixel_mix::Pack;
 
@@ -20,19 +19,24 @@ void PixelCanvas::Resize(int newWidth, int newHeight)
     newWidth = std::max(newWidth, 0);
     newHeight = std::max(newHeight, 0);
     const std::size_t count = static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight);
-    if (owned.size() != count)
-        owned.assign(count, kOpaque);
+    if (ownedPixels != count || owned == nullptr) {
+        // Left unfilled: the first frame in new memory repaints every pixel (the backend
+        // repaints the whole frame when the memory or the size changes), and filling 10 MB
+        // first would cost as much again at start.
+        owned.reset(new std::uint32_t[count]);
+        ownedPixels = count;
+    }
     width = newWidth;
     height = newHeight;
     pitch = newWidth;
-    target = owned.data();
+    target = owned.get();
     ResetClip();
 }
 
 void PixelCanvas::Attach(std::uint32_t* pixels, int newWidth, int newHeight, int pitchBytes)
 {
-    owned.clear();
-    owned.shrink_to_fit();
+    owned.reset();
+    ownedPixels = 0;
     target = pixels;
     width = pixels == nullptr ? 0 : std::max(newWidth, 0);
     height = pixels == nullptr ? 0 : std::max(newHeight, 0);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "engine/sdl/AlphaMask.h"
 #include "engine/sdl/PixelMix.h"
@@ -18,8 +19,9 @@ struct PixelBox {
     PixelBox Intersect(const PixelBox& o) const;
 };
 
-// The frame as it will be shown: opaque ARGB8888 pixels in memory, painted a row span at a
-// time (fills as spans, masks by their runs, translucent spans four pixels a step).
+// The frame as it will be shown: opaque pixels in memory (words in pixel_mix's channel order),
+// painted a row span at a time (fills as spans, masks by their runs, translucent spans four
+// pixels a step).
 //
 // SDL's own software renderer fills and blends through general-purpose blitters (a 106-pixel
 // wide opaque fill costs ~3 ns a pixel there, ten times a plain loop), too slow for a full
@@ -29,7 +31,8 @@ struct PixelBox {
 // Every operation is clipped to the current clip box (initially the whole frame).
 class PixelCanvas {
 public:
-    // Paints into its own memory of that size (kept when the size is unchanged).
+    // Paints into its own memory of that size, rows `width` apart (kept when the pixel count
+    // is unchanged). New memory holds no picture until painted whole.
     void Resize(int width, int height);
     // Paints into memory owned by someone else (a window surface), `pitchBytes` apart per
     // row, until the next Attach or Resize. The memory must stay valid while painting.
@@ -60,7 +63,8 @@ private:
     int width = 0;
     int height = 0;
     int pitch = 0;  // pixels from one row to the next
-    std::vector<std::uint32_t> owned;
+    std::unique_ptr<std::uint32_t[]> owned;
+    std::size_t ownedPixels = 0;
     std::uint32_t* target = nullptr;
     PixelBox clip;
 };

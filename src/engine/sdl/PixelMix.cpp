@@ -21,8 +21,7 @@ using Words4 = std::uint32_t __attribute__((vector_size(16)));
 int MixFours(std::uint32_t* pixels, int count, Rgba src, std::uint32_t alpha)
 {
     const auto inverse = static_cast<std::uint16_t>(255U - alpha);
-    const std::uint32_t share =
-        (MulDiv255(src.r, alpha) << 16U) | (MulDiv255(src.g, alpha) << 8U) | MulDiv255(src.b, alpha);
+    const std::uint32_t share = PackChannels(MulDiv255(src.r, alpha), MulDiv255(src.g, alpha), MulDiv255(src.b, alpha));
     const Words4 shares = Words4{} + share;
     const Words4 opaque = Words4{} + kOpaque;
     int i = 0;

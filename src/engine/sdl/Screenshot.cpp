@@ -7,6 +7,7 @@
 
 #include "core/Log.h"
 #include "engine/Files.h"
+#include "engine/sdl/SdlPixelFormat.h"
 
 using namespace core;
 
@@ -54,7 +55,7 @@ bool SaveScreenshot(const PixelCanvas& canvas, const std::string& path)
     // SDL only reads through this surface; the const_cast does not lead to writes.
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(canvas.Pixels()), canvas.Width(), canvas.Height(),
-                                           32, canvas.PitchBytes(), SDL_PIXELFORMAT_ARGB8888);
+                                           32, canvas.PitchBytes(), kFramePixelFormat);
     if (surface == nullptr) {
         Log::Error("[Screenshot] {0} : {1}", path, SDL_GetError());
         return false;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/Log.h"
+#include "engine/sdl/SdlPixelFormat.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/sdl/WebCanvas.h"
 #endif
@@ -134,7 +135,7 @@ bool SdlWindow::EnsureTexture(int width, int height)
     if (texture != nullptr && textureWidth == width && textureHeight == height)
         return true;
     ResetPresenter();
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    texture = SDL_CreateTexture(renderer, kFramePixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (texture == nullptr) {
         Log::Error("[SdlWindow] Frame texture {0}x{1}: {2}", width, height, SDL_GetError());
         return false;
@@ -157,8 +158,8 @@ PixelCanvas& SdlWindow::BeginFrame()
     }
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     const Uint32 format = surface == nullptr ? 0 : surface->format->format;
-    // Our pixels are opaque ARGB8888, which an XRGB8888 surface takes as it is.
-    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+    // Our pixels are opaque, which a surface of the same layout without alpha takes as it is.
+    if (format == kFramePixelFormat || format == kFrameOpaqueFormat) {
         canvas.Attach(static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
     } else {
         canvas.Resize(surface == nullptr ? 0 : surface->w, surface == nullptr ? 0 : surface->h);
@@ -202,8 +203,8 @@ void SdlWindow::Present(const PixelBox& changed)
     if (canvas.Pixels() != surface->pixels) {
         // Converted memory cannot tell what it held before: convert the whole frame.
         box = whole;
-        if (SDL_ConvertPixels(canvas.Width(), canvas.Height(), SDL_PIXELFORMAT_ARGB8888, canvas.Pixels(),
-                              canvas.PitchBytes(), surface->format->format, surface->pixels, surface->pitch) != 0) {
+        if (SDL_ConvertPixels(canvas.Width(), canvas.Height(), kFramePixelFormat, canvas.Pixels(), canvas.PitchBytes(),
+                              surface->format->format, surface->pixels, surface->pitch) != 0) {
             Log::Error("[SdlWindow] Present : {0}", SDL_GetError());
             return;
         }

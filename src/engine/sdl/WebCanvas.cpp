@@ -7,11 +7,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Log.h"
+
 namespace engine::sdl {
 
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+
+// A canvas's ImageData is bytes R, G, B, A: the frame is painted in that order to be put as it is.
+static_assert(pixel_mix::kRedShift == 0 && pixel_mix::kGreenShift == 8 && pixel_mix::kBlueShift == 16 &&
+                  pixel_mix::kAlphaShift == 24,
+              "the browser build paints words 0xAABBGGRR");
 
 // Copies a box of the pixels into the canvas (WebPage.js).
 EM_JS(void, WebCanvasPut, (const void* pixels, int width, int height, int x, int y, int w, int h),
@@ -23,12 +30,6 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* self)
 {
     static_cast<WebCanvas*>(self)->Fit();
     return EM_FALSE;
-}
-
-// 0xAARRGGBB (bytes B, G, R, A in memory) to bytes R, G, B, A.
-std::uint32_t SwapRedBlue(std::uint32_t p)
-{
-    return (p & 0xFF00FF00U) | ((p >> 16) & 0xFFU) | ((p & 0xFFU) << 16);
 }
 
 }  // namespace
@@ -108,24 +109,17 @@ void WebCanvas::Present(const PixelCanvas& frame, const PixelBox& box)
     safeArea.reset();
     if (frame.Width() != width || frame.Height() != height)
         return;
+    // The canvas takes the frame's memory as it is (bytes R, G, B, A, rows one after another).
+    if (frame.PitchBytes() != width * static_cast<int>(sizeof(std::uint32_t))) {
+        core::Log::Error("[WebCanvas] Present : the frame's rows are not contiguous");
+        return;
+    }
     // The frame's memory holds all of it: a blank store gets the whole frame.
     const PixelBox area = storeBlank ? PixelBox{0, 0, width, height} : box;
     storeBlank = false;
     if (area.Empty())
         return;
-    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (rgbaPixels != pixels) {
-        // Left unfilled: a first fill would be a whole extra pass over the frame at start.
-        rgba.reset(new std::uint32_t[pixels]);
-        rgbaPixels = pixels;
-    }
-    const int rowPixels = frame.PitchBytes() / static_cast<int>(sizeof(std::uint32_t));
-    for (int y = area.y0; y < area.y1; ++y) {
-        const std::uint32_t* from = frame.Pixels() + static_cast<std::ptrdiff_t>(y) * rowPixels;
-        std::uint32_t* to = rgba.get() + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = area.x0; x < area.x1; ++x) to[x] = SwapRedBlue(from[x]);
-    }
-    WebCanvasPut(rgba.get(), width, height, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+    WebCanvasPut(frame.Pixels(), width, height, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
 }
 
 }  // namespace engine::sdl

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "engine/Rect.h"
@@ -34,7 +31,8 @@ public:
     // the page once per frame: layout asks for it many times, and each read makes the browser
     // compute the page's style and layout.
     Rect SafeArea() const;
-    // Copies `box` of the frame into the page canvas (the canvas must be this size).
+    // Copies `box` of the frame into the page canvas (the canvas must be this size), straight
+    // from the frame's memory: its words are in the canvas's byte order and its rows contiguous.
     void Present(const PixelCanvas& frame, const PixelBox& box);
 
 private:
@@ -45,10 +43,6 @@ private:
     bool storeBlank = true;
     // The safe area read since the last Present or resize.
     mutable std::optional<Rect> safeArea;
-    // The frame in the byte order a canvas's ImageData takes (R, G, B, A). Not cleared when
-    // made: only the box just written is ever put, and a new size puts the whole frame.
-    std::unique_ptr<std::uint32_t[]> rgba;
-    std::size_t rgbaPixels = 0;
 };
 
 }  // namespace engine::sdl
