@@ -281,6 +281,16 @@ async function main() {
       });
     });
 
+    await step('what was said stays in the live region while the game draws on', async () => {
+      const said = await liveRegion(page);
+      assert.ok(said, 'something was said');
+      const drawn = await page.evaluate(() => document.querySelector('#accessible-mirror').innerHTML);
+      // The clock redraws each second, and each drawing updates the mirror.
+      await page.waitForFunction((before) => document.querySelector('#accessible-mirror').innerHTML !== before,
+        {timeout: 5000, polling: 50}, drawn);
+      assert.strictEqual(await liveRegion(page), said);
+    });
+
     await step('the puzzle played to the end with the keyboard alone, every move heard', async () => {
       const tree = await snapshot(page);
       const board = boardFromCells(withRole(tree, 'gridcell'));

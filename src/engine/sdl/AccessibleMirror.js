@@ -134,7 +134,9 @@
       return render(child, child.id !== undefined ? child.id : key + '/' + index, seen);
     });
     if (role === 'grid') children = gridRows(element, key, node, children, seen);
-    if (node.children) placeChildren(element, children);
+    // A live region's content is the sentence said last (set above), not elements: placing its
+    // (no) children would take the sentence out again at the next update, a frame later.
+    if (node.children && role !== 'status') placeChildren(element, children);
     return element;
   }
 
