@@ -14,9 +14,11 @@
 
 #include "engine/sdl/PixelCanvas.h"
 #include "engine/sdl/SdlPixelFormat.h"
+#include "PixelAt.h"
 
 namespace {
 
+using engine::sdl::testing::PixelAt;
 using engine::sdl::AlphaMask;
 using engine::sdl::PixelBox;
 using engine::sdl::PixelCanvas;
@@ -27,16 +29,6 @@ using engine::sdl::pixel_mix::Unpack;
 // Channels far apart, so a swap of any two shows.
 constexpr Rgba kBackground{40, 120, 200, 255};
 constexpr Rgba kPaint{250, 10, 90, 255};
-
-std::uint32_t PixelAt(const PixelCanvas& canvas, int x, int y)
-{
-    std::uint32_t value = 0;
-    std::memcpy(&value,
-                reinterpret_cast<const std::uint8_t*>(canvas.Pixels()) +
-                    static_cast<std::ptrdiff_t>(y) * canvas.PitchBytes() + static_cast<std::ptrdiff_t>(x) * 4,
-                sizeof value);
-    return value;
-}
 
 // dst + (src - dst) * alpha / 255 for one channel, each share rounded on its own.
 std::uint8_t Blended(std::uint8_t dst, std::uint8_t src, int alpha)

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/sdl/PixelCanvas.h"
+#include "PixelAt.h"
 
 namespace {
 
+using engine::sdl::testing::PixelAt;
 using engine::sdl::AlphaMask;
 using engine::sdl::PixelBox;
 using engine::sdl::PixelCanvas;
@@ -42,16 +44,6 @@ void PaintBackground(PixelCanvas& canvas)
         }
     }
     canvas.ResetClip();
-}
-
-std::uint32_t PixelAt(const PixelCanvas& canvas, int x, int y)
-{
-    std::uint32_t value = 0;
-    std::memcpy(&value,
-                reinterpret_cast<const std::uint8_t*>(canvas.Pixels()) +
-                    static_cast<std::ptrdiff_t>(y) * canvas.PitchBytes() + static_cast<std::ptrdiff_t>(x) * 4,
-                sizeof value);
-    return value;
 }
 
 // 23 x 12 coverage with runs of zeros, of 255 and of every value in between, of odd lengths.
