@@ -49,9 +49,21 @@ const VIEWS = [
     still: /popups\/play_tools\/panel$/},
 ];
 
+// A lost tap (a loaded machine) is tapped again, only while the main screen still shows it
+// and no board has come.
 async function startOrContinue(page) {
-  const dump = await dumpScene(page);
-  await tapPath(page, byPath(dump, /screens\/main\/continue$/) ? /screens\/main\/continue$/ : /screens\/main\/group_easy$/);
+  const board = /screens\/game\/board_area\/board\/cells$/;
+  for (let attempt = 1; ; ++attempt) {
+    const dump = await dumpScene(page);
+    if (attempt > 1 && (byPath(dump, board) || !byPath(dump, /screens\/main\/settings_button$/))) return;
+    await tapPath(page, byPath(dump, /screens\/main\/continue$/) ? /screens\/main\/continue$/ : /screens\/main\/group_easy$/);
+    try {
+      await waitForScene(page, 'the board', (d) => byPath(d, board), 4000);
+      return;
+    } catch (error) {
+      if (attempt === 3) throw error;
+    }
+  }
 }
 
 const nextFrame = (page) =>
