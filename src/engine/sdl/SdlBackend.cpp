@@ -472,7 +472,9 @@ void SdlBackend::WriteLog(LogLevel level, std::string_view message)
     // Through stdio the page's console gets a line a character at a time, each character a
     // call into the page's script: at start-up on a slow phone that was milliseconds.
     if (SDL_LogGetPriority(SDL_LOG_CATEGORY_APPLICATION) <= priority) {
-        const char* prefix = priority == SDL_LOG_PRIORITY_INFO ? "INFO: " : priority == SDL_LOG_PRIORITY_WARN ? "WARN: " : "ERROR: ";
+        const char* prefix = priority == SDL_LOG_PRIORITY_INFO   ? "INFO: "
+                             : priority == SDL_LOG_PRIORITY_WARN ? "WARN: "
+                                                                 : "ERROR: ";
         _emscripten_err((prefix + std::string(message)).c_str());
     }
     return;

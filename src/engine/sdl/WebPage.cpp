@@ -192,7 +192,8 @@ void AnimationFrame()
 
 void WebPage::Start(SdlBackend& backend, Scene& scene, FrameLoop& loop, std::function<void(int exitCode)> finished)
 {
-    running = std::make_unique<Running>(Running{backend, scene, loop, std::move(finished), false, false, false, {}, {}, {}, {}, ~std::uint64_t{0}, 0, false});
+    running = std::make_unique<Running>(Running{
+        backend, scene, loop, std::move(finished), false, false, false, {}, {}, {}, {}, ~std::uint64_t{0}, 0, false});
     // 0 frames per second: the browser's animation frames; no simulated infinite loop, so
     // main returns and the runtime stays alive.
     SDL_AddEventWatch(&ResumeOnEvent, nullptr);
