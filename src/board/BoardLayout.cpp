@@ -17,9 +17,6 @@ constexpr float ControlShare = 0.3f;
 constexpr float NumberShare = 0.4f;
 // Beside the grid the rows grow by at most this factor.
 constexpr float SideRowScaleLimit = 2.0f;
-// On a phone taller than the reference the grid takes some of its side margins: a 20:9 phone
-// is no wider than a 9:16 one in units, and its cells would stay a little under 44 px.
-constexpr float TallSideMargin = 14.0f;
 // A portrait area this much wider than the reference's is a tablet's.
 constexpr float WidePortraitFactor = 1.08f;
 // A tablet's rows, drawn at this share of the grid's scale: the phone's 44 px controls would be

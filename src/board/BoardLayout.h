@@ -25,6 +25,10 @@ namespace board {
 // the rects the template built.
 class BoardLayout : public engine::LayoutGroup {
 public:
+    // On a phone taller than the reference the grid takes some of its side margins: a 20:9
+    // phone is no wider than a 9:16 one in units, and its cells would stay a little under 44 px.
+    static constexpr float TallSideMargin = 14.0f;
+
     struct Metrics {
         float gridSide = 0.0f;
         float gridMargin = 0.0f;

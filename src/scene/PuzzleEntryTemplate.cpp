@@ -1,5 +1,6 @@
 #include "scene/PuzzleEntryTemplate.h"
 
+#include "board/BoardLayout.h"
 #include "engine/Accessible.h"
 #include "engine/Canvas.h"
 #include "engine/Ref.h"
@@ -29,8 +30,6 @@ constexpr float KeyGap = 16.0f;
 constexpr int KeysPerRow = 5;
 constexpr float PadTop = 1148.0f;
 constexpr float ToolsTop = PadTop + 2.0f * KeyHeight + KeyGap + 24.0f;
-// On a tall phone the board grows to the page's width less this, as the game's grid does.
-constexpr float TallSideMargin = 14.0f;
 
 // Runs an action on the page while it is alive.
 template <typename Action>
@@ -111,7 +110,8 @@ void GrowOnTallPages(SceneObject& board, SceneObject& page)
 {
     auto* growth = board.AddComponent<engine::TallGrowthLayout>();
     growth->referenceHeight = engine::Canvas::DefaultReferenceSize.y;
-    growth->sideMargin = TallSideMargin;
+    // The game's grid on a tall phone keeps the same margins.
+    growth->sideMargin = board::BoardLayout::TallSideMargin;
     for (const char* name : {"number_pad", "paste_button", "size_button", "clear_button", "status"}) {
         if (SceneObject* below = page.Find(name))
             growth->Below(*below);

@@ -477,10 +477,10 @@ void SdlBackend::WriteLog(LogLevel level, std::string_view message)
                                                                  : "ERROR: ";
         _emscripten_err((prefix + std::string(message)).c_str());
     }
-    return;
-#endif
+#else
     const std::string line(message);
     SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, priority, "%s", line.c_str());
+#endif
 }
 
 std::string SdlBackend::ClipboardText()

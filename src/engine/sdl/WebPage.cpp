@@ -105,13 +105,14 @@ void RunStep()
 {
     RunActivations();
     const bool more = running->loop.Step();
+    const bool firstFrame = !running->hookInstalled && running->backend.FramesPresented() > 0;
     // The first frame goes to the screen without waiting for the page to build the whole
     // mirror: that comes at the next animation frame.
-    if (more && running->backend.FramesPresented() == 1 && !running->hookInstalled)
+    if (more && firstFrame)
         running->mirrorDue = true;
     else if (more)
         MirrorAccessibleTree();
-    if (!running->hookInstalled && running->backend.FramesPresented() > 0) {
+    if (firstFrame) {
         running->hookInstalled = true;
         PageFirstFrameDrawn();
     }
